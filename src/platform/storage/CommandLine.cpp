@@ -1,0 +1,46 @@
+#include "platform/storage/CommandLine.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/runtime/Text.h"
+#include "platform/storage/Settings.h"
+
+namespace vorlix {
+
+CommandLine::CommandLine(std::vector<Option> options, std::span<const char* const> arguments)
+    : _options(std::move(options)) {
+  _options.push_back({"--help", "", "show this text"});
+  for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+    const auto option = std::ranges::find(_options, std::string_view(*argument), &Option::Name);
+    if (option == _options.end()) throw UsageError(fmt::format("Unknown option {} (try --help)", *argument));
+    std::string& value = _given[*argument];
+    if (option->Value.empty()) continue;
+    if (++argument == arguments.end())
+      throw UsageError(fmt::format("{} needs a value: {}", option->Name, option->Value));
+    value = *argument;
+  }
+}
+
+std::string CommandLine::Text(std::string_view name) const {
+  const auto given = _given.find(name);
+  return given == _given.end() ? "" : given->second;
+}
+
+std::optional<std::int64_t> CommandLine::Number(std::string_view name, std::int64_t min, std::int64_t max) const {
+  if (!Has(name)) return std::nullopt;
+  const auto number = text::Parse<std::int64_t>(Text(name));
+  if (number && *number >= min && *number <= max) return number;
+  throw UsageError(fmt::format("{} needs a whole number from {} to {}, not \"{}\"", name, min, max, Text(name)));
+}
+
+std::string CommandLine::Help(std::string_view program, std::string_view summary) const {
+  std::string help = fmt::format("Usage: {} [OPTIONS]\n{}\n\n", program, summary);
+  for (const Option& option : _options) {
+    help += fmt::format("  {:<18}{}\n", fmt::format("{} {}", option.Name, option.Value), option.Help);
+  }
+  return help;
+}
+
+}  // namespace vorlix
