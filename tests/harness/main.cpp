@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "tests/harness/QtForTests.h"
 #include "tests/harness/TestLog.h"
 
 // Fontconfig keeps its configuration for the life of the process, behind pointers that the leak checker cannot follow.
@@ -22,5 +23,7 @@ extern "C" const char* __ubsan_default_options() {
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   vorlix::TestLog::InstallInTestRunner();
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  vorlix::QtForTests::Shutdown();
+  return status;
 }

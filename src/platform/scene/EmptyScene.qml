@@ -1,0 +1,6 @@
+// The root of a scene that starts with nothing in it.
+import QtQuick
+
+Item {
+    anchors.fill: parent
+}

@@ -1,0 +1,65 @@
+#include "platform/scene/Stage.h"
+
+#include <QBuffer>
+
+#include "platform/runtime/Console.h"
+
+namespace vorlix {
+
+Stage::Stage(Application& application) : _application(application) {
+  _root.setParentItem(_window.contentItem());
+  _root.setTransformOrigin(QQuickItem::TopLeft);
+  _window.setTitle(ToQt(Application::ProductName));
+  _window.setColor(Qt::black);
+  _window.setMinimumSize(DesignSize / 2);
+  _window.resize(DesignSize);
+  _window.installEventFilter(this);
+  connect(&_window, &QWindow::windowStateChanged, this,
+          [this](Qt::WindowState state) { _application.ReportPaused(state == Qt::WindowMinimized); });
+  FitRoot();
+}
+
+void Stage::SetInputEnabled(bool enabled) {
+  _inputEnabled = enabled;
+  QQuickItem* const pressed = _window.mouseGrabberItem();
+  if (!enabled && pressed) pressed->ungrabMouse();
+}
+
+std::string Stage::CaptureScreenshot() {
+  QBuffer png;
+  _window.grabWindow().save(&png, "PNG");
+  return png.data().toStdString();
+}
+
+bool Stage::eventFilter(QObject*, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Resize: FitRoot(); return false;
+    case QEvent::KeyPress: return FilterKey(*static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress:
+      RunIsolated([&] { Touched.Raise(_root.mapFromScene(static_cast<QMouseEvent*>(event)->position())); });
+      return !_inputEnabled;
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::Wheel: return !_inputEnabled;
+    default: return false;
+  }
+}
+
+void Stage::FitRoot() {
+  const QSizeF size = _window.size();
+  const double scale = std::min(size.width() / DesignSize.width(), size.height() / DesignSize.height());
+  if (scale <= 0) return;
+  _root.setScale(scale);
+  _root.setSize(size / scale);
+  pixelRatio = scale * _window.effectiveDevicePixelRatio();
+}
+
+bool Stage::FilterKey(const QKeyEvent& key) {
+  const bool isBack = key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back;
+  const bool isFunction = key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F12;
+  if (isBack && !key.isAutoRepeat()) _application.ReportBackKey();
+  if (isFunction && !key.isAutoRepeat()) RunIsolated([&] { FunctionKeyPressed.Raise(key.key() - Qt::Key_F1 + 1); });
+  return isBack || isFunction || !_inputEnabled;
+}
+
+}  // namespace vorlix

@@ -1,0 +1,208 @@
+#include "tests/harness/StageDriver.h"
+
+#include <fmt/format.h>
+
+#include <QTest>
+#include <ranges>
+
+#include "platform/runtime/Text.h"
+#include "platform/scene/Widgets.h"
+
+namespace vorlix {
+namespace {
+
+/// What can be seen on and below an item, in the order in which it is drawn.
+void CollectVisible(QQuickItem* item, std::vector<QQuickItem*>& found) {
+  if (!item->isVisible() || item->opacity() == 0) return;
+  found.push_back(item);
+  QList<QQuickItem*> children = item->childItems();
+  std::ranges::stable_sort(children, {}, &QQuickItem::z);
+  for (QQuickItem* const child : children) CollectVisible(child, found);
+}
+
+std::vector<QQuickItem*> VisibleIn(QQuickItem* root) {
+  std::vector<QQuickItem*> found;
+  CollectVisible(root, found);
+  return found;
+}
+
+std::string DrawnText(const QQuickItem& item) {
+  const bool drawsText =
+      item.inherits("QQuickText") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
+  return drawsText ? item.property("text").toString().toStdString() : "";
+}
+
+bool Covers(const QQuickItem& item, QPointF point) {
+  for (const QQuickItem* above = &item; above; above = above->parentItem()) {
+    if ((above == &item || above->clip()) && !above->contains(above->mapFromScene(point))) return false;
+  }
+  return true;
+}
+
+bool TakesClicks(const QQuickItem& item) {
+  // A text takes a press only on one of its links.
+  return item.isEnabled() && item.acceptedMouseButtons().testFlag(Qt::LeftButton) && !item.inherits("QQuickText");
+}
+
+}  // namespace
+
+StageDriver::StageDriver() {
+  services.BindInstance(stage);
+  stage.Window().show();
+  QCoreApplication::processEvents();
+}
+
+QQuickItem* StageDriver::Find(std::string_view target) {
+  const std::vector<QQuickItem*> found = FindAll(target);
+  return found.empty() ? nullptr : found.front();
+}
+
+std::vector<QQuickItem*> StageDriver::FindAll(std::string_view target) {
+  const auto matchesWithin = [](const std::vector<QQuickItem*>& roots, std::string_view wanted) {
+    std::vector<QQuickItem*> found;
+    const QString name = ToQt(wanted);
+    for (QQuickItem* const root : roots) {
+      for (QQuickItem* const item : VisibleIn(root) | std::views::reverse) {
+        if (item->objectName() == name || DrawnText(*item) == wanted) found.push_back(item);
+      }
+    }
+    return found;
+  };
+
+  std::vector<QQuickItem*> found = matchesWithin({&stage.Root()}, target);
+  if (!found.empty() || !text::Contains(target, "/")) return found;
+  found = {&stage.Root()};
+  for (const std::string& step : text::Split(target, '/')) found = matchesWithin(found, step);
+  return found;
+}
+
+std::vector<std::string> StageDriver::Texts(std::string_view target) {
+  std::vector<std::string> texts;
+  for (const QQuickItem* const item : VisibleIn(target.empty() ? &stage.Root() : &Get(target))) {
+    if (std::string drawn = DrawnText(*item); !drawn.empty()) texts.push_back(std::move(drawn));
+  }
+  return texts;
+}
+
+std::string StageDriver::TextOf(std::string_view target) {
+  return fmt::format("{}", fmt::join(Texts(target), " "));
+}
+
+void StageDriver::WaitUntilGone(std::string_view target, Seconds limit) {
+  WaitUntil(
+      fmt::format("{} to go", target), [&] { return !Shows(target); }, limit);
+}
+
+void StageDriver::WaitUntil(const std::string& what, const std::function<bool()>& condition, Seconds limit) {
+  if (RunUntil(condition, limit)) return;
+  const testing::TestInfo* const test = testing::UnitTest::GetInstance()->current_test_info();
+  const auto picture = SharedContentFolder().parent_path() / "failures" /
+                       (text::ReplaceAll(test ? test->name() : "failure", "/", "-") + ".png");
+  files::Write(picture, stage.CaptureScreenshot());
+  throw DriverError(fmt::format("Waited {} s in vain for {}. See {}. On screen: {}", limit.count(), what,
+                                picture.string(), fmt::join(Texts(), " | ")));
+}
+
+void StageDriver::Click(std::string_view target, Seconds limit) {
+  QQuickItem* item = nullptr;
+  WaitUntil(
+      fmt::format("{} to be clickable", target), [&] { return (item = FindClickable(target)) != nullptr; }, limit);
+  ClickAt(*item);
+}
+
+bool StageDriver::CanClick(std::string_view target) {
+  return FindClickable(target) != nullptr;
+}
+
+QQuickItem* StageDriver::FindClickable(std::string_view target) {
+  if (!stage.IsInputEnabled() || !Shows(target)) return nullptr;
+  LayOut();
+  const std::vector<QQuickItem*> drawn = VisibleIn(&stage.Root());
+  for (QQuickItem* const item : FindAll(target)) {
+    const QPoint point = WindowPoint(*item, {0.5, 0.5});
+    const auto fromTop = drawn | std::views::reverse;
+    const auto taker =
+        std::ranges::find_if(fromTop, [&](auto* other) { return TakesClicks(*other) && Covers(*other, point); });
+    if (taker == fromTop.end() || !Covers(stage.Root(), point)) continue;
+
+    const QVariant interactable = (*taker)->property("interactable");
+    const bool isOwn = *taker == item || item->isAncestorOf(*taker) || *taker == ComponentAbove<Button>(item) ||
+                       ((*taker)->isAncestorOf(item) && (*taker)->inherits("QQuickMouseArea"));
+    if (isOwn && (!interactable.isValid() || interactable.toBool())) return item;
+  }
+  return nullptr;
+}
+
+void StageDriver::ClickAt(const QQuickItem& item, QPointF fraction) {
+  LayOut();
+  QTest::mouseClick(&stage.Window(), Qt::LeftButton, {}, WindowPoint(item, fraction));
+  Step();
+}
+
+void StageDriver::Drag(const QQuickItem& item, const std::vector<QPointF>& fractions) {
+  constexpr int MovesPerLeg = 8;
+  LayOut();
+  std::vector<QPoint> points;
+  for (const QPointF fraction : fractions) points.push_back(WindowPoint(item, fraction));
+
+  QTest::mousePress(&stage.Window(), Qt::LeftButton, {}, points.front());
+  for (std::size_t leg = 1; leg < points.size(); ++leg) {
+    for (int move = 1; move <= MovesPerLeg; ++move) {
+      QTest::mouseMove(&stage.Window(), points[leg - 1] + (points[leg] - points[leg - 1]) * move / MovesPerLeg);
+      Step();
+    }
+  }
+  QTest::mouseRelease(&stage.Window(), Qt::LeftButton, {}, points.back());
+  Step();
+}
+
+void StageDriver::Type(std::string_view target, std::string_view text) {
+  Click(target);
+  QTest::keyClick(&stage.Window(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&stage.Window(), Qt::Key_Backspace);
+  for (const QChar letter : ToQt(text)) QTest::sendKeyEvent(QTest::Click, &stage.Window(), Qt::Key_unknown, letter, {});
+  Step();
+}
+
+void StageDriver::PressKey(Qt::Key key) {
+  QTest::keyClick(&stage.Window(), key);
+  Step();
+}
+
+void StageDriver::Resize(int width, int height) {
+  stage.Window().resize(width, height);
+  QCoreApplication::processEvents();
+}
+
+void StageDriver::Snapshot(std::string_view name) {
+  const char* const folderName = std::getenv("VORLIX_SCREENS");
+  if (!folderName) return;
+  const auto save = [&](std::string_view suffix) {
+    files::Write(fmt::format("{}/{}{}.png", folderName, name, suffix), stage.CaptureScreenshot());
+  };
+  save("");
+  if (!std::getenv("VORLIX_SCREEN_SHAPES")) return;
+
+  const QSize size = stage.Window().size();
+  Resize(1024, 768);
+  save("-4x3");
+  Resize(1600, 720);
+  save("-20x9");
+  Resize(size.width(), size.height());
+}
+
+QPoint StageDriver::WindowPoint(const QQuickItem& item, QPointF fraction) {
+  return item.mapToScene({item.width() * fraction.x(), item.height() * fraction.y()}).toPoint();
+}
+
+/// Rows, columns and lists place their children only when a frame is drawn, and tests draw none.
+void StageDriver::LayOut() {
+  for (int pass = 0; pass < 2; ++pass) {
+    const auto items = ObjectsIn(&stage.Root());
+    for (const ObjectRef& item : std::vector<ObjectRef>(items.rbegin(), items.rend())) {
+      if (item) item->ensurePolished();
+    }
+  }
+}
+
+}  // namespace vorlix
