@@ -1,0 +1,29 @@
+#include "ostrel/utils/AppEventsProxy.h"
+
+#include "ostrel/screen_model/IScreenModel.h"
+
+namespace vorlix {
+namespace {
+
+bool IsCovered(const IScreenModel& screen) {
+  return screen.ModalState() || screen.SpinnerActive() || screen.AreModalScreensWaiting() ||
+         screen.IsShowingLoadingScreen();
+}
+
+}  // namespace
+
+AppEventsProxy::AppEventsProxy(Application& application, Container& container)
+    : _application(application), _container(container) {
+  _pauses = application.PauseChanged.Subscribe(
+      [this](bool paused) { (paused ? AppMovedToBackground : AppMovedToForeground).Raise(); });
+}
+
+void AppEventsProxy::Tick() {
+  if (!_application.BackKeyDown()) return;
+  const IScreenModel* const screen = _container.TryGet<IScreenModel>();
+  if (!screen || screen->SpinnerActive()) return;
+  BackButtonPressed.Raise();
+  if (!IsCovered(*screen)) BackButtonPressedWithoutOpenedPopups.Raise();
+}
+
+}  // namespace vorlix
