@@ -1,0 +1,108 @@
+#include "platform/desktop/DesktopPlatform.h"
+
+#include <fmt/format.h>
+
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QOpenGLContext>
+
+#include "platform/audio/AudioOutput.h"
+#include "platform/desktop/internal/DesktopDevice.h"
+#include "platform/runtime/Console.h"
+#include "platform/runtime/Random.h"
+#include "platform/scene/Stage.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/Settings.h"
+#include "platform/tcp/MainLoop.h"
+#include "platform/tcp/TcpNetwork.h"
+
+namespace vorlix {
+namespace {
+
+/// Qt aborts the process when it finds no way to show a window; this turns that into a message and an exit status.
+void ReportQtStartUp(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtFatalMsg) return Console::LogWarning(message.toStdString());
+  fmt::print(stderr, "Cannot open a window: there is no display to use (is DISPLAY set?)\n");
+  std::_Exit(EXIT_FAILURE);
+}
+
+class QtApplication {
+public:
+  QtApplication() {
+    qInstallMessageHandler(ReportQtStartUp);
+    // Game code, animations and drawing share one thread.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    _application.emplace(_argc, _argv);
+
+    QSurfaceFormat format;
+    format.setSamples(4);
+    QSurfaceFormat::setDefaultFormat(format);
+    if (!QOpenGLContext().create()) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  }
+
+private:
+  int _argc = 1;
+  char _name[16] = "vorlix-poker";
+  char* _argv[2] = {_name, nullptr};
+  std::optional<QGuiApplication> _application;
+};
+
+class FolderLock {
+public:
+  explicit FolderLock(const std::filesystem::path& folder) : _lock(ToQt((folder / "game.lock").string())) {
+    _lock.setStaleLockTime(0);
+    if (!_lock.tryLock()) {
+      throw UsageError(fmt::format("Another game is using {}; give this one its own with --data-dir", folder.string()));
+    }
+  }
+
+private:
+  QLockFile _lock;
+};
+
+}  // namespace
+
+struct DesktopPlatform::Parts {
+  DataFolders folders;
+  FolderLock lock{folders.Persistent};
+  QtApplication qt;
+  SystemClock clock;
+  SeededRandom random{SeededRandom::FreshSeed()};
+  FrameLoop loop{clock};
+  Application application{loop};
+  TcpNetwork network{loop};
+  DesktopDevice device;
+  std::unique_ptr<IAudioOutput> audio = OpenAudioDevice();
+  Preferences preferences{folders.Persistent / "preferences.json"};
+  Stage stage{application};
+  Container services{nullptr};
+};
+
+DesktopPlatform::DesktopPlatform(DataFolders folders) : _parts(new Parts{std::move(folders)}) {
+  Container& services = _parts->services;
+  services.BindInstance(_parts->clock).As<IClock>();
+  services.BindInstance(_parts->random).As<IRandom>();
+  services.BindInstance(_parts->loop);
+  services.BindInstance(_parts->application);
+  services.BindInstance(_parts->network).As<IHttpClient, IWebSocketClient>();
+  services.BindInstance(_parts->device).As<IDevice>();
+  services.BindInstance(*_parts->audio);
+  services.BindInstance(_parts->folders);
+  services.BindInstance(_parts->preferences);
+  services.BindInstance(_parts->stage);
+}
+
+DesktopPlatform::~DesktopPlatform() = default;
+
+Container& DesktopPlatform::Services() {
+  return _parts->services;
+}
+
+int DesktopPlatform::Run() {
+  const Subscription saving = _parts->loop.On(Phase::EndOfFrame, [this] { _parts->preferences.Save(); });
+  const Subscription quitting = _parts->application.QuitRequested.Subscribe([] { QCoreApplication::exit(); });
+  _parts->stage.Window().show();
+  return RunMainLoop(_parts->loop);
+}
+
+}  // namespace vorlix

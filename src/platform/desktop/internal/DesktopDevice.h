@@ -1,0 +1,20 @@
+// The Linux desktop that the game runs on.
+#pragma once
+
+#include "platform/device/IDevice.h"
+
+namespace vorlix {
+
+class DesktopDevice final : public IDevice {
+public:
+  DeviceFacts Facts() const override;
+  std::int64_t UsedMemoryBytes() const override;
+  /// The loopback network, on which the sandbox listens, is always there.
+  bool IsNetworkReachable() const override { return true; }
+
+  std::string Clipboard() const override;
+  void SetClipboard(const std::string& text) override;
+  void OpenUrl(const std::string& url) override;
+};
+
+}  // namespace vorlix

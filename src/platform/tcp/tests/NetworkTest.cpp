@@ -1,0 +1,154 @@
+// The same checks for the real network and for its in-process twin, so that neither drifts from the other.
+#include <fmt/format.h>
+
+#include "platform/tcp/TcpHost.h"
+#include "platform/tcp/TcpNetwork.h"
+#include "tests/harness/QtForTests.h"
+#include "tests/harness/TestPlatform.h"
+
+namespace vorlix {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class EchoServer final : public IServer {
+public:
+  HttpResponse Handle(const HttpRequest& request) override {
+    ++requests;
+    if (request.Url == "/throw") throw std::runtime_error("boom");
+    return {.Status = request.Url == "/teapot" ? 418 : 200,
+            .Body = fmt::format("{} {} {} {}", request.Method, request.Url, FindHeader(request.Headers, "x-note"),
+                                request.Body)};
+  }
+
+  std::optional<HttpResponse> RefuseSocket(const HttpRequest& request) override {
+    if (UrlParts::Of(request.Url).Parameter("token") == "a b") return std::nullopt;
+    return HttpResponse{.Status = 401};
+  }
+
+  void AcceptSocket(const HttpRequest& request, std::unique_ptr<IWebSocket> accepted) override {
+    socket = std::move(accepted);
+    socket->Send(request.Url);
+    socket->Received.Subscribe([this](const std::string& text) { socket->Send("echo " + text); }).Detach();
+    socket->Closed.Subscribe([this](const std::string&) { socket.reset(); }).Detach();
+  }
+
+  int requests = 0;
+  std::unique_ptr<IWebSocket> socket;
+};
+
+class NetworkTest : public PlatformTest, public testing::WithParamInterface<bool> {
+protected:
+  NetworkTest() { host.Serve(server); }
+
+  IHttpClient& Http() { return GetParam() ? static_cast<IHttpClient&>(tcp) : network; }
+  IWebSocketClient& Sockets() { return GetParam() ? static_cast<IWebSocketClient&>(tcp) : network; }
+
+  HttpResponse Exchange(HttpRequest request) {
+    if (request.Url.starts_with('/')) request.Url = "http://" + authority + request.Url;
+    HttpCall call(Http(), std::move(request));
+    EXPECT_FALSE(call.IsDone());
+    EXPECT_TRUE(qt.RunInRealTimeUntil([&] { return call.IsDone(); }));
+    return call.Response();
+  }
+
+  std::unique_ptr<IWebSocket> Connect(std::string_view query) {
+    auto socket = Sockets().Connect(fmt::format("ws://{}/ws?{}", authority, query));
+    socket->Opened.Subscribe([this] { heard.push_back("opened"); }).Detach();
+    socket->Received.Subscribe([this](const std::string& text) { heard.push_back(text); }).Detach();
+    socket->Closed.Subscribe([this](const std::string& error) { heard.push_back("closed " + error); }).Detach();
+    return socket;
+  }
+
+  bool Hear(std::size_t count) {
+    return qt.RunInRealTimeUntil([&] { return heard.size() >= count; });
+  }
+
+  QtForTests qt{loop};
+  EchoServer server;
+  TcpHost host{loop, 0};
+  TcpNetwork tcp{loop};
+  std::string authority = fmt::format("127.0.0.1:{}", host.Port());
+  Subscription listening = network.Listen(authority, server);
+  std::vector<std::string> heard;
+};
+
+TEST_P(NetworkTest, CarriesARequestByteForByte) {
+  const std::string target = "/a%2Fb/ID:1/x%3Ay%20z/?q=%7B%22k%22%7D&r=a+b";
+  EXPECT_EQ(Exchange({.Method = "PUT", .Url = target, .Headers = {{"X-Note", "n"}}, .Body = "é"}).Body,
+            "PUT " + target + " n é");
+  EXPECT_EQ(Exchange({.Url = "/again"}).Body, "GET /again  ");
+}
+
+TEST_P(NetworkTest, TellsFailuresApart) {
+  TestLog::ExpectFault("boom");
+  const HttpResponse teapot = Exchange({.Url = "/teapot"});
+  EXPECT_EQ(teapot.Status, 418);
+  EXPECT_EQ(teapot.Body, "GET /teapot  ");
+  EXPECT_EQ(Exchange({.Url = "/throw"}).Status, 500);
+
+  const HttpResponse silence = Exchange({.Url = "http://127.0.0.1:1/"});
+  EXPECT_EQ(silence.Status, 0);
+  EXPECT_FALSE(silence.Error.empty());
+
+  EXPECT_FALSE(
+      Exchange({.Method = "POST", .Url = "/", .Body = std::string(IServer::MaxRequestSize + 1, 'x')}).Succeeded());
+  EXPECT_EQ(server.requests, 2);
+}
+
+TEST_P(NetworkTest, ReadsFileAddresses) {
+  files::Write(folder.Path() / "a b", "bytes");
+  EXPECT_EQ(Exchange({.Url = "file://" + folder.Path().string() + "/a%20b"}).Body, "bytes");
+  EXPECT_EQ(Exchange({.Url = "file://" + folder.Path().string() + "/none"}).Status, 404);
+}
+
+TEST_P(NetworkTest, ADroppedRequestCallsNobodyBack) {
+  Http().Send({.Url = "http://" + authority + "/"}, [](HttpResponse) { ADD_FAILURE(); }).Cancel();
+  Exchange({.Url = "/"});
+}
+
+TEST_P(NetworkTest, GivesUpOnASilentServer) {
+  const TcpHost mute(loop, 0);
+  network.SetFaults([](const HttpRequest&) { return Fault{Fault::Kind::Stall}; });
+  const std::string url = fmt::format("http://127.0.0.1:{}/", mute.Port());
+  HttpCall hasty(Http(), {.Url = url, .Timeout = 5s});
+  HttpCall patient(Http(), {.Url = url});
+  Run(6s);
+  EXPECT_TRUE(hasty.IsDone());
+  EXPECT_FALSE(patient.IsDone());
+  Run(IHttpClient::SilenceLimit);
+  EXPECT_TRUE(patient.IsDone());
+  EXPECT_EQ(patient.Response().Status, 0);
+}
+
+TEST_P(NetworkTest, ASocketCarriesTextInOrderUntilEitherEndCloses) {
+  auto socket = Connect("token=a%20b");
+  EXPECT_FALSE(socket->Send("too early"));
+  ASSERT_TRUE(Hear(2));
+  socket->Send("1");
+  socket->Send("2");
+  ASSERT_TRUE(Hear(4));
+  server.socket->Send("bye");
+  server.socket->Close();
+  ASSERT_TRUE(Hear(6));
+  EXPECT_THAT(heard, ElementsAre("opened", "/ws?token=a%20b", "echo 1", "echo 2", "bye", "closed "));
+
+  socket = Connect("token=a%20b");
+  ASSERT_TRUE(Hear(8));
+  socket.reset();
+  EXPECT_TRUE(qt.RunInRealTimeUntil([&] { return !server.socket; }));
+}
+
+TEST_P(NetworkTest, ARefusedSocketNeverOpens) {
+  const auto socket = Connect("token=wrong");
+  ASSERT_TRUE(Hear(1));
+  EXPECT_THAT(heard, ElementsAre(HasSubstr("401")));
+  EXPECT_EQ(server.socket, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(, NetworkTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Tcp" : "InProcess"; });
+
+}  // namespace
+}  // namespace vorlix
