@@ -27,7 +27,9 @@ public:
   /// Wraps a callback so that it does nothing once this lifetime has ended or been reset.
   template <class Function>
   auto Guard(Function function) const {
-    return [alive = std::weak_ptr(_token), function = std::move(function)]<class... Args>(Args&&... args) {
+    // The return type lets overloads ask what the wrapped function can be called with.
+    return [alive = std::weak_ptr(_token), function = std::move(function)]<class... Args>(
+               Args&&... args) -> std::void_t<std::invoke_result_t<const Function&, Args...>> {
       if (!alive.expired()) function(std::forward<Args>(args)...);
     };
   }

@@ -1,0 +1,61 @@
+#include "ostrel/backend/BackendInstaller.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "dorrix/core/ServiceClient.h"
+#include "ostrel/backend/DORRIXTools.h"
+#include "platform/net/Http.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Random.h"
+#include "platform/storage/Settings.h"
+
+namespace vorlix {
+namespace {
+
+std::vector<int> ReadCodes(const Settings& settings, const std::string& key, std::vector<int> fallback) {
+  const Json* const codes = settings.Find(key);
+  if (!codes) return fallback;
+  if (!codes->is_array() || !std::all_of(codes->begin(), codes->end(), std::mem_fn(&Json::is_number_integer))) {
+    throw UsageError(fmt::format("The setting {} must be a list of whole numbers", key));
+  }
+  return codes->get<std::vector<int>>();
+}
+
+dorrix::DorrixOptions ReadOptions(const Settings& settings, const std::string& block,
+                                  const dorrix::DorrixOptions& base) {
+  return {.Debug = settings.GetBool(block + ".debug", base.Debug),
+          .Timeout = 1ms * settings.GetInt(block + ".timeOutMs", static_cast<int>(base.Timeout.count())),
+          .MaxRetries = settings.GetInt(block + ".maxRetries", base.MaxRetries),
+          .RetryInterval = 1s * settings.GetNumber(block + ".retryIntervalSeconds", base.RetryInterval.count()),
+          .RetryableHttpCodes = ReadCodes(settings, block + ".retryableHttpCodes", base.RetryableHttpCodes)};
+}
+
+Enviroment Select(const Settings& settings, Enviroment fallback) {
+  const std::string name = settings.GetString("backend.environment", std::string(NameOf(fallback)));
+  if (const auto selected = EnumNamed<Enviroment>(name)) return *selected;
+  throw UsageError(
+      fmt::format("The setting backend.environment must be one of {}", fmt::join(NamesOf(fallback), ", ")));
+}
+
+}  // namespace
+
+SerializedEnvironment SerializedEnvironment::Read(const Settings& settings, Enviroment selected) {
+  const std::string block =
+      "backend." + text::ToLower(NameOf(selected == Enviroment::Auto ? Enviroment::Production : selected));
+  return {.Environment = dorrix::DorrixEnvironment().With(settings, "backend").With(settings, block),
+          .Options = ReadOptions(settings, block, ReadOptions(settings, "backend", {}))};
+}
+
+void BackendInstaller::InstallBindings(Container& container) const {
+  const Settings& settings = container.Get<Settings>();
+  const auto block = SerializedEnvironment::Read(settings, Select(settings, SelectedEnviroment));
+  container.BindValue(block.Environment);
+  container.BindValue(block.Options);
+  container.Bind<dorrix::DorrixRequestRunner>();
+  container.Bind<dorrix::DorrixContext>();
+  container.Bind<DORRIXTools>();
+}
+
+}  // namespace vorlix
