@@ -1,0 +1,26 @@
+// The signals of the ball-drop machine's screen, and the callbacks through which the machine reports its play.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/runtime/Callback.h"
+
+namespace vorlix {
+
+struct VizizarododEzoveveTriggeredSignal {};
+struct VizizarododEzoveveEnteredSignal {};
+struct VizizarododEzoveveClosedSignal {};
+
+/// `Leading` comes before the figures that every report of the machine carries.
+template <class... Leading>
+using MachineReport = std::function<void(Leading..., int dropsAvailable, int tier, std::int64_t jackpot,
+                                         std::int64_t maxBasePrize, std::int64_t minBasePrize, double timeToReset)>;
+
+// Types of their own, so that the container can tell them apart.
+struct PublishMMPopupShownSignal : MachineReport<> {};
+struct PublishMMDropRequestedSignal : MachineReport<> {};
+struct PublishMMConfigSignal : MachineReport<> {};
+/// Takes the coins rewarded first.
+struct PublishMMCollectedSignal : MachineReport<std::int64_t> {};
+
+}  // namespace vorlix

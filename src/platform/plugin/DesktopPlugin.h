@@ -1,0 +1,50 @@
+// The app's native plugin for a desktop: the device's identity, and the login state in preference files.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "platform/device/IDevice.h"
+#include "platform/plugin/CallJava.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/Settings.h"
+
+namespace vorlix {
+
+/// The device id is made once per data folder. The settings "device.id" and "device.country" replace it and the
+/// device's country. The session token is sealed with a key that only the player's account can read.
+class DesktopPlugin final : public IJavaPlugin {
+public:
+  DesktopPlugin(IDevice& device, const Settings& settings, const DataFolders& folders);
+
+  JavaValue Invoke(std::string_view javaClassName, std::string_view methodName, const JavaArguments& args) override;
+
+private:
+  using Method = std::function<JavaValue(const JavaArguments&)>;
+
+  /// The function's parameters say which arguments the method takes.
+  template <class Function>
+  void Offer(std::string_view javaClassName, std::string_view methodName, Function function);
+  void OfferSystemInfo();
+  void OfferLoginState();
+  void OfferSharedPreferences();
+  void OfferSystemServices();
+
+  std::string DeviceId() const;
+  std::string SystemInfoJson() const;
+  std::string ReadToken(const std::string& file);
+  void WriteToken(const std::string& token, const std::string& file);
+  /// The bytes of a file of the plugin's folder, drawn at random when it does not hold that many.
+  std::string KeptSecret(std::string_view name, std::size_t size) const;
+  Preferences& PreferencesFile(const std::string& name);
+
+  IDevice& _device;
+  std::string _chosenId;
+  std::string _chosenCountry;
+  std::filesystem::path _folder;
+  std::map<std::string, Method> _methods;
+  std::map<std::string, Preferences> _files;
+};
+
+}  // namespace vorlix
