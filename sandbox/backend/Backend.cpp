@@ -1,0 +1,122 @@
+#include "sandbox/backend/Backend.h"
+
+#include "sandbox/backend/internal/Accounts.h"
+#include "sandbox/backend/internal/core/Router.h"
+#include "sandbox/backend/internal/core/Seeds.h"
+#include "sandbox/backend/internal/services/AnalyticsService.h"
+#include "sandbox/backend/internal/services/BalanceService.h"
+#include "sandbox/backend/internal/services/ChallengeService.h"
+#include "sandbox/backend/internal/services/DailyBonusService.h"
+#include "sandbox/backend/internal/services/DevicesService.h"
+#include "sandbox/backend/internal/services/FeatureConfigService.h"
+#include "sandbox/backend/internal/services/GiftService.h"
+#include "sandbox/backend/internal/services/HourlyBonusService.h"
+#include "sandbox/backend/internal/services/LeaderboardService.h"
+#include "sandbox/backend/internal/services/LegalService.h"
+#include "sandbox/backend/internal/services/OrdersService.h"
+#include "sandbox/backend/internal/services/ProgressionService.h"
+#include "sandbox/backend/internal/services/ScratcherService.h"
+#include "sandbox/backend/internal/services/UsersService.h"
+
+namespace vorlix::sandbox {
+namespace {
+
+using namespace backend;
+
+/// Tells one start from the next, so that the same seed does not draw the same ids again after a restart.
+std::uint64_t CountStart(Database& database) {
+  database.Define("CREATE TABLE IF NOT EXISTS starts (number INTEGER PRIMARY KEY)");
+  return database.First("INSERT INTO starts DEFAULT VALUES RETURNING number")->Int(0);
+}
+
+}  // namespace
+
+class Backend::Services final : public IBackDoor {
+public:
+  Services(const BackendOptions& options, const IClock& clock)
+      : _clock(clock),
+        _seeds(options.SeedFolder, options.AssetsAddress),
+        _database(options.StoreFile),
+        _random(options.Seed ^ (CountStart(_database) << 32)),
+        _router(options.Keys, _sessions) {
+    _router.Serve(_users, _devices, _featureConfig, _legal, _balance, _progression, _poker, _analytics, _promotions,
+                  _catalogue, _orders, _hourlyBonus, _dailyBonus, _scratchers, _gifts, _challenges, _leaderboards);
+  }
+
+  HttpResponse Handle(const HttpRequest& request) {
+    try {
+      Transaction transaction(_database);
+      HttpResponse response = _router.Dispatch(request);
+      transaction.Commit();
+      return response;
+    } catch (const Refusal& refusal) {
+      return refusal.ToResponse();
+    } catch (const BadField& mistake) {
+      return Refusal(Status::BadRequest, mistake.what()).ToResponse();
+    }
+  }
+
+  IAccounts& MatchAccounts() { return _accounts; }
+
+  std::string LastUserId() override { return _sessions.LastUserId(); }
+  Json Profile(const std::string& userId) override { return _profiles.Get(userId); }
+  std::int64_t Balance(const std::string& userId, const std::string& type) override {
+    return _wallets.Balance(userId, type);
+  }
+  void SetBalance(const std::string& userId, const std::string& type, std::int64_t amount) override {
+    _wallets.Set(userId, {type, amount});
+  }
+  void SetFeatureConfig(const std::string& key, const Json& value) override { _featureConfig.Set(key, value); }
+  void ExpireSessions() override { _sessions.ExpireAll(); }
+  std::vector<Json> AnalyticsTail() override { return _analytics.Tail(); }
+
+private:
+  const IClock& _clock;
+  Seeds _seeds;
+  Database _database;
+  SeededRandom _random;
+
+  Profiles _profiles{_database};
+  Sessions _sessions{_database, _clock};
+  Wallets _wallets{_database};
+
+  UsersService _users{_seeds.Load("new-player"), _database, _profiles, _sessions, _wallets, _clock, _random};
+  DevicesService _devices{_database};
+  FeatureConfigService _featureConfig{_seeds.Load("feature-config")};
+  LegalService _legal{_seeds.Load("legal"), _database, _clock};
+  BalanceService _balance{_database, _profiles, _wallets};
+  ProgressionService _progression{_seeds.Load("levels"), _database, _profiles, _wallets};
+  PokerService _poker{_seeds.Load("tables"), _profiles};
+  AnalyticsService _analytics{_database, _sessions};
+  PromotionsService _promotions{_seeds.Load("promotions"), _profiles, _clock};
+  CatalogueService _catalogue{_seeds.Load("catalogue"), _database, _promotions};
+  OrdersService _orders{_database, _catalogue, _wallets, _random};
+  HourlyBonusService _hourlyBonus{_seeds.Load("bonuses")["hourly"], _database, _wallets, _clock};
+  DailyBonusService _dailyBonus{_seeds.Load("bonuses")["daily"], _database, _wallets, _clock};
+  ScratcherService _scratchers{_seeds.Load("bonuses")["scratcher"], _database, _wallets, _random};
+  GiftService _gifts{_seeds.Load("gift-codes"), _database, _wallets};
+  ChallengeService _challenges{_seeds.Load("missions"), _database, _wallets, _clock};
+  LeaderboardService _leaderboards{_seeds.Load("rivals"), _database, _profiles, _clock};
+
+  backend::Accounts _accounts{_database, _poker, _profiles, _wallets};
+  Router _router;
+};
+
+Backend::Backend(const BackendOptions& options, const IClock& clock)
+    : _services(std::make_unique<Services>(options, clock)) {}
+
+Backend::~Backend() = default;
+
+HttpResponse Backend::Handle(const HttpRequest& request) {
+  return _services->Handle(request);
+}
+
+IAccounts& Backend::Accounts() {
+  return _services->MatchAccounts();
+}
+
+IBackDoor& Backend::BackDoor() {
+  return *_services;
+}
+
+}  // namespace vorlix::sandbox

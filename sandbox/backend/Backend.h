@@ -1,0 +1,40 @@
+// The stand-in for the game's backend: every service that the game calls, on one SQLite store.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/net/IServer.h"
+#include "platform/runtime/Clock.h"
+#include "sandbox/backend/BackendKeys.h"
+#include "sandbox/backend/IBackDoor.h"
+#include "sandbox/match/IAccounts.h"
+
+namespace vorlix::sandbox {
+
+struct BackendOptions {
+  std::filesystem::path StoreFile;
+  std::filesystem::path SeedFolder;
+  /// What "{assets}" stands for in the seed files.
+  std::string AssetsAddress;
+  BackendKeys Keys;
+  std::uint64_t Seed = 0;
+};
+
+class Backend final : public IServer {
+public:
+  /// Throws when another backend has the store, and for a mistake in a seed file, naming file and key.
+  Backend(const BackendOptions& options, const IClock& clock);
+  ~Backend() override;
+
+  /// One transaction: a refused request changes nothing, and an answered one outlasts a kill.
+  HttpResponse Handle(const HttpRequest& request) override;
+
+  IAccounts& Accounts();
+  IBackDoor& BackDoor();
+
+private:
+  class Services;
+  std::unique_ptr<Services> _services;
+};
+
+}  // namespace vorlix::sandbox

@@ -1,0 +1,17 @@
+// What a client must know to be heard by the backend.
+#pragma once
+
+#include <string>
+
+namespace vorlix::sandbox {
+
+struct BackendKeys {
+  /// The first segment of every path. It is not signed.
+  std::string Stage;
+  std::string AppId;
+  std::string AppSecret;
+  std::string UserSecret;
+  std::string MasterSecret;
+};
+
+}  // namespace vorlix::sandbox

@@ -1,0 +1,29 @@
+// Lets a test look into the backend and arrange its state, without going through the wire.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Json.h"
+
+namespace vorlix::sandbox {
+
+class IBackDoor {
+public:
+  virtual ~IBackDoor() = default;
+
+  /// Whoever signed in last, also before a restart; empty when nobody has.
+  virtual std::string LastUserId() = 0;
+  virtual Json Profile(const std::string& userId) = 0;
+  /// The type is "chip", "gold" or "scratcher". Chips that lie on a table do not count.
+  virtual std::int64_t Balance(const std::string& userId, const std::string& type) = 0;
+  virtual void SetBalance(const std::string& userId, const std::string& type, std::int64_t amount) = 0;
+  /// Holds until the sandbox stops. Null removes the key.
+  virtual void SetFeatureConfig(const std::string& key, const Json& value) = 0;
+  virtual void ExpireSessions() = 0;
+  /// The latest events, oldest first, without "deviceId" and "sessionToken"; a live token has become a "userId".
+  virtual std::vector<Json> AnalyticsTail() = 0;
+};
+
+}  // namespace vorlix::sandbox

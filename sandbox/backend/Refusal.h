@@ -1,0 +1,41 @@
+// Ends a request with an error body. Its status is never one that clients retry.
+#pragma once
+
+#include <stdexcept>
+
+#include "platform/net/Http.h"
+
+namespace vorlix::sandbox {
+
+enum class Status {
+  Ok = 200,
+  Created = 201,
+  BadRequest = 400,
+  Unauthorized = 401,
+  PaymentRequired = 402,
+  Forbidden = 403,
+  NotFound = 404,
+  Conflict = 409,
+};
+
+/// The codes that clients act on. Every other error carries its status as its code.
+enum class ErrorCode {
+  NoScratcherLeft = 100030,
+  SocialAccountInUse = 200004,
+  NoSessionToken = 200009,
+  InvalidSessionToken = 200010,
+};
+
+class Refusal : public std::runtime_error {
+public:
+  Refusal(Status status, const std::string& message);
+  Refusal(Status status, ErrorCode code, const std::string& message);
+
+  HttpResponse ToResponse() const;
+
+private:
+  Status _status;
+  int _code;
+};
+
+}  // namespace vorlix::sandbox

@@ -1,0 +1,56 @@
+#include "sandbox/backend/internal/Sessions.h"
+
+#include "platform/crypto/Crypto.h"
+#include "sandbox/backend/Refusal.h"
+
+namespace vorlix::sandbox::backend {
+
+std::string DigestOf(std::string_view secret) {
+  return crypto::ToHex(crypto::Sha256(secret));
+}
+
+Sessions::Sessions(Database& database, const IClock& clock) : _database(database), _clock(clock) {
+  _database.Define(R"(CREATE TABLE IF NOT EXISTS sessions (
+                        sequence INTEGER PRIMARY KEY,
+                        digest TEXT NOT NULL UNIQUE,
+                        user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE,
+                        expires INTEGER NOT NULL))");
+}
+
+std::string Sessions::Open(const std::string& userId) {
+  _database.Run("DELETE FROM sessions WHERE expires <= ?", {Now()});
+  std::string token = crypto::ToHex(crypto::RandomBytes(24));
+  Renew(token, userId);
+  return token;
+}
+
+void Sessions::Renew(const std::string& token, const std::string& userId) {
+  _database.Run("INSERT OR REPLACE INTO sessions (digest, user_id, expires) VALUES (?, ?, ?)",
+                {DigestOf(token), userId, ToUnixSeconds(_clock.UtcNow() + Validity)});
+}
+
+void Sessions::Close(const std::string& token) {
+  _database.Run("UPDATE sessions SET expires = 0 WHERE digest = ?", {DigestOf(token)});
+}
+
+void Sessions::ExpireAll() {
+  _database.Run("UPDATE sessions SET expires = 0");
+}
+
+std::optional<std::string> Sessions::FindUser(const std::string& token) const {
+  const auto row =
+      _database.First("SELECT user_id FROM sessions WHERE digest = ? AND expires > ?", {DigestOf(token), Now()});
+  return row ? std::optional(row->Text(0)) : std::nullopt;
+}
+
+std::string Sessions::RequireUser(const std::string& token) const {
+  if (auto userId = FindUser(token)) return *userId;
+  throw Refusal(Status::Unauthorized, ErrorCode::InvalidSessionToken, "The session token is not valid");
+}
+
+std::string Sessions::LastUserId() const {
+  const auto row = _database.First("SELECT user_id FROM sessions ORDER BY sequence DESC LIMIT 1");
+  return row ? row->Text(0) : "";
+}
+
+}  // namespace vorlix::sandbox::backend

@@ -1,0 +1,37 @@
+// Who is signed in. The store holds only the tokens' digests, so reading it opens no session.
+#pragma once
+
+#include "platform/runtime/Clock.h"
+#include "sandbox/backend/internal/core/Database.h"
+
+namespace vorlix::sandbox::backend {
+
+class Sessions {
+public:
+  /// Counted from the last sign-in with the token.
+  static constexpr std::chrono::days Validity{30};
+
+  Sessions(Database& database, const IClock& clock);
+
+  /// Gives the token.
+  std::string Open(const std::string& userId);
+  void Renew(const std::string& token, const std::string& userId);
+  void Close(const std::string& token);
+  void ExpireAll();
+
+  std::optional<std::string> FindUser(const std::string& token) const;
+  /// Refuses the request unless the session is live.
+  std::string RequireUser(const std::string& token) const;
+  std::string LastUserId() const;
+
+private:
+  std::int64_t Now() const { return ToUnixSeconds(_clock.UtcNow()); }
+
+  Database& _database;
+  const IClock& _clock;
+};
+
+/// The form in which something that signs a user in is stored.
+std::string DigestOf(std::string_view secret);
+
+}  // namespace vorlix::sandbox::backend

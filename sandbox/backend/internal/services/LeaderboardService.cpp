@@ -1,0 +1,115 @@
+#include "sandbox/backend/internal/services/LeaderboardService.h"
+
+#include "platform/runtime/Text.h"
+
+namespace vorlix::sandbox::backend {
+namespace {
+
+struct Board {
+  std::string_view Name;
+  /// Otherwise it keeps the best.
+  bool Sums;
+};
+
+struct Interval {
+  std::string_view Name;
+  Period (*PeriodOf)(UtcTime);
+};
+
+constexpr std::array<Board, 3> Boards{{{"hands", true}, {"pot", false}, {"chips", true}}};
+constexpr std::array<Interval, 2> Intervals{{{"weekly", Period::WeekOf}, {"now", Period::DayOf}}};
+
+std::int64_t ReadCount(const ApiCall& call, const std::string& name) {
+  const auto count = text::Parse<std::uint32_t>(call.RequiredQuery(name));
+  if (!count) throw Refusal(Status::BadRequest, "The query's \"" + name + "\" must be a count");
+  return *count;
+}
+
+}  // namespace
+
+LeaderboardService::LeaderboardService(const Field& seed, Database& database, Profiles& profiles, const IClock& clock)
+    : _database(database), _profiles(profiles), _clock(clock) {
+  _database.Define(R"(CREATE TABLE IF NOT EXISTS scores (
+                        board TEXT NOT NULL,
+                        interval TEXT NOT NULL,
+                        start INTEGER NOT NULL,
+                        user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE,
+                        score INTEGER NOT NULL,
+                        PRIMARY KEY (board, interval, start, user_id)))");
+  Transaction transaction(_database);
+  for (const Field& rival : seed.UniqueBy("nickname").Items()) AddRival(rival);
+  transaction.Commit();
+}
+
+std::vector<Route> LeaderboardService::Routes() {
+  return {
+      {"GET", "/leaderboard/v1/ranks/global-vlx/{scope}/{board}/{interval}", Mode::User,
+       std::bind_front(&LeaderboardService::Ranks, this)},
+      {"POST", "/leaderboard/v1/ranks/user", Mode::User, std::bind_front(&LeaderboardService::Post, this)},
+  };
+}
+
+void LeaderboardService::AddRival(const Field& rival) {
+  const std::string userId = "rival-" + text::ToLower(rival["nickname"].Text());
+  const std::int64_t level = rival["level"].Int(1, 1000);
+  Json profile = Profiles::AtLevel(level);
+  for (const char* const key : {"nickname", "avatar", "avatarName", "fbPictureUrl"}) profile[key] = rival[key].Text();
+  for (const auto& [key, value] : rival["stats"].Members()) {
+    profile["stats"][key] = key == "bestWinningHand" ? Json(value.Text()) : Json(value.Int());
+  }
+  _profiles.Create(userId, _clock.UtcNow() - std::chrono::weeks{level}, profile);
+
+  for (const Board& board : Boards) {
+    _rivalScores.push_back({userId, std::string(board.Name), rival["scores"][board.Name].Int()});
+  }
+}
+
+// The projection is not read: every row gets the public profile, which holds all that the game asks for.
+Json LeaderboardService::Ranks(const ApiCall& call) {
+  const Board& board = Require(Boards, &Board::Name, call.Path.at("board"), "leaderboard");
+  const Interval& interval = Require(Intervals, &Interval::Name, call.Path.at("interval"), "period");
+  const Period period = interval.PeriodOf(_clock.UtcNow());
+  const std::int64_t start = ToUnixSeconds(period.Start);
+  for (const RivalScore& rival : _rivalScores) {
+    _database.Run("INSERT OR IGNORE INTO scores SELECT ?, ?, ?, id, ? FROM users WHERE id = ?",
+                  {rival.Board, interval.Name, start, rival.Score, rival.UserId});
+  }
+
+  // Nobody has friends here, so that scope holds the player alone.
+  const bool showsAll = call.Path.at("scope") == "all";
+  const std::int64_t skip = ReadCount(call, "skip");
+  const std::vector<Row> rows = _database.Select(
+      R"(SELECT user_id, score FROM scores WHERE board = ? AND interval = ? AND start = ? AND (? OR user_id = ?)
+         ORDER BY score DESC, user_id LIMIT ? OFFSET ?)",
+      {board.Name, interval.Name, start, std::int64_t{showsAll}, call.UserId, ReadCount(call, "limit"), skip});
+
+  Json ranks = Json::array();
+  for (std::int64_t position = skip + 1; const Row& row : rows) {
+    const Json user{{"_id", row.Text(0)}, {"profile", _profiles.GetPublic(row.Text(0))}};
+    ranks.push_back({{"position", position++}, {"score", row.Int(1)}, {"user", user}});
+  }
+  return {{"path", MainProgression},
+          {"scope", call.Path.at("scope")},
+          {"item", board.Name},
+          {"when", interval.Name},
+          {"currentDate", IsoDate(_clock.UtcNow())},
+          {"endDate", IsoDate(period.End)},
+          {"data", ranks}};
+}
+
+Json LeaderboardService::Post(const ApiCall& call) {
+  for (const Field& entry : call.Body()["data"].Items()) {
+    call.RequireOwn(entry["userId"].Text());
+    if (entry["path"].Text() != MainProgression) entry["path"].MustBe(MainProgression);
+    const Board& board = Require(Boards, &Board::Name, entry["item"].Text(), "leaderboard");
+    for (const Interval& interval : Intervals) {
+      _database.Run(R"(INSERT INTO scores VALUES (?1, ?2, ?3, ?4, ?5)
+                       ON CONFLICT DO UPDATE SET score = iif(?6, min(score + ?5, ?7), max(score, ?5)))",
+                    {board.Name, interval.Name, ToUnixSeconds(interval.PeriodOf(_clock.UtcNow()).Start), call.UserId,
+                     entry["score"].Int(), std::int64_t{board.Sums}, Field::MaxInt});
+    }
+  }
+  return Json::object();
+}
+
+}  // namespace vorlix::sandbox::backend

@@ -1,0 +1,37 @@
+// The boards of hands won, biggest pot and chips won, for this week and for today, with rivals to beat.
+#pragma once
+
+#include "platform/runtime/Clock.h"
+#include "sandbox/backend/internal/Profiles.h"
+#include "sandbox/backend/internal/core/Period.h"
+#include "sandbox/backend/internal/core/Route.h"
+
+namespace vorlix::sandbox::backend {
+
+class LeaderboardService {
+public:
+  /// Makes a user of every rival, so that their profiles can be opened.
+  LeaderboardService(const Field& seed, Database& database, Profiles& profiles, const IClock& clock);
+
+  std::vector<Route> Routes();
+
+private:
+  struct RivalScore {
+    std::string UserId;
+    std::string Board;
+    std::int64_t Score = 0;
+  };
+
+  Json Ranks(const ApiCall& call);
+  Json Post(const ApiCall& call);
+
+  void AddRival(const Field& rival);
+
+  /// Rivals open every period with the same scores.
+  std::vector<RivalScore> _rivalScores;
+  Database& _database;
+  Profiles& _profiles;
+  const IClock& _clock;
+};
+
+}  // namespace vorlix::sandbox::backend

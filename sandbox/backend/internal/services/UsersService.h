@@ -1,0 +1,53 @@
+// Signing in and out, social accounts, and profiles.
+#pragma once
+
+#include "sandbox/backend/internal/Profiles.h"
+#include "sandbox/backend/internal/Sessions.h"
+#include "sandbox/backend/internal/Wallets.h"
+#include "sandbox/backend/internal/core/Route.h"
+
+namespace vorlix::sandbox::backend {
+
+class UsersService {
+public:
+  UsersService(const Field& newPlayer, Database& database, Profiles& profiles, Sessions& sessions, Wallets& wallets,
+               const IClock& clock, IRandom& random);
+
+  std::vector<Route> Routes();
+
+private:
+  struct Credential {
+    std::string Type;
+    /// A device's id, a social user's id or a session's token.
+    std::string Value;
+
+    static Credential Read(const Field& field);
+  };
+
+  Json Authenticate(const ApiCall& call);
+  Json Convert(const ApiCall& call);
+  Json Logout(const ApiCall& call);
+  Json Update(const ApiCall& call);
+  Json Search(const ApiCall& call) const;
+  Json Delete(const ApiCall& call);
+
+  /// The user of the first credential that is known, or a new one.
+  std::string Identify(const std::vector<Credential>& credentials);
+  std::optional<std::string> OwnerOf(const Credential& credential) const;
+  /// Makes this the one credential that leads to the user.
+  void Assign(const Credential& credential, const std::string& userId);
+  std::string CreatePlayer();
+  Json Describe(const std::string& userId) const;
+
+  std::vector<std::string> _nicknames;
+  Json _startingProfile;
+  std::vector<Funds> _startingFunds;
+  Database& _database;
+  Profiles& _profiles;
+  Sessions& _sessions;
+  Wallets& _wallets;
+  const IClock& _clock;
+  IRandom& _random;
+};
+
+}  // namespace vorlix::sandbox::backend

@@ -1,0 +1,53 @@
+// Everything that the game talks to, behind one port: backend, asset host and match server.
+#pragma once
+
+#include "platform/net/IServer.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Settings.h"
+#include "sandbox/backend/Backend.h"
+
+namespace vorlix::sandbox {
+
+struct SandboxOptions {
+  /// Holds the store and the secrets; made if need be. One sandbox at a time can use it.
+  std::filesystem::path DataFolder;
+  /// Where clients reach this sandbox, on 127.0.0.1.
+  int Port = 7350;
+  std::uint64_t Seed = 0;
+  /// Shortens every pause at the tables.
+  bool Fast = false;
+  /// The match server's settings.
+  Settings Tuning;
+  std::filesystem::path SeedFolder = SharedContentFolder() / "sandbox";
+  std::filesystem::path DeliveryFolder = SharedContentFolder() / "delivery";
+};
+
+class Sandbox final : public IServer {
+public:
+  static constexpr const char* Host = "127.0.0.1";
+
+  /// Throws, with a message fit for the person who started it, when its data folder or a seed file cannot be used.
+  Sandbox(const SandboxOptions& options, FrameLoop& loop);
+
+  HttpResponse Handle(const HttpRequest& request) override;
+
+  /// Host and port, as `InProcessNetwork::Listen` wants them.
+  std::string Authority() const;
+  /// The sections "backend" and "matchServer" that lead a game here. They hold the secrets.
+  Settings ClientSettings() const;
+  /// Writes them to "client-settings.json" in the data folder, for the owner alone, and gives that file.
+  std::filesystem::path WriteClientSettings() const;
+
+  IBackDoor& BackDoor() { return _backend.BackDoor(); }
+  IAccounts& Accounts() { return _backend.Accounts(); }
+
+private:
+  Json DescribeForClients() const;
+
+  SandboxOptions _options;
+  Settings _secrets;
+  Backend _backend;
+};
+
+}  // namespace vorlix::sandbox

@@ -1,0 +1,72 @@
+// vorlix-sandbox: the sandbox alone, for several games to meet on.
+#include <fmt/format.h>
+
+#include <QCoreApplication>
+#include <limits>
+
+#include "platform/runtime/Console.h"
+#include "platform/runtime/Random.h"
+#include "platform/storage/CommandLine.h"
+#include "platform/tcp/MainLoop.h"
+#include "platform/tcp/TcpHost.h"
+#include "sandbox/host/Sandbox.h"
+
+namespace vorlix::sandbox {
+namespace {
+
+constexpr const char* Program = "vorlix-sandbox";
+
+CommandLine ReadCommandLine(std::span<const char* const> arguments) {
+  return {{{"--data-dir", "DIR", "keep the players, the secrets and client-settings.json here"},
+           {"--port", "N", "listen on this loopback port; 0 takes a free one (default: 7350)"},
+           {"--seed", "N", "draw cards and prizes from this seed"},
+           {"--fast", "", "shorten every pause at the tables"},
+           {"--settings", "FILE", "read the match server's settings from this file"}},
+          arguments};
+}
+
+SandboxOptions ReadOptions(const CommandLine& line) {
+  SandboxOptions options{.Fast = line.Has("--fast")};
+  options.Port = static_cast<int>(line.Number("--port", 0, 65535).value_or(options.Port));
+  const auto seed = line.Number("--seed", 0, std::numeric_limits<std::int64_t>::max());
+  options.Seed = seed ? *seed : SeededRandom::FreshSeed();
+  if (line.Has("--settings")) options.Tuning = Settings::Load(line.Text("--settings"));
+  options.DataFolder = DataFolders::Open(line.Text("--data-dir"), Program).Persistent;
+  return options;
+}
+
+int Serve(SandboxOptions options) {
+  SystemClock clock;
+  FrameLoop loop(clock);
+  // The sandbox has to outlive the host, but can only be made once the host has its port.
+  std::optional<Sandbox> sandbox;
+  TcpHost host(loop, options.Port);
+  options.Port = host.Port();
+  host.Serve(sandbox.emplace(options, loop));
+
+  Console::Log(fmt::format("Listening on {}. To play here: vorlix-poker --settings {}", sandbox->Authority(),
+                           sandbox->WriteClientSettings().string()));
+  return RunMainLoop(loop);
+}
+
+int Run(std::span<const char* const> arguments) {
+  const CommandLine line = ReadCommandLine(arguments);
+  if (!line.Has("--help")) return Serve(ReadOptions(line));
+  fmt::print("{}", line.Help(Program, "A local backend, asset host and match server for Vorlix Poker."));
+  return 0;
+}
+
+}  // namespace
+}  // namespace vorlix::sandbox
+
+int main(int argc, char** argv) {
+  const std::vector<const char*> arguments(argv + 1, argv + argc);
+  const QCoreApplication application(argc, argv);
+  const vorlix::Subscription printing = vorlix::Console::PrintToStandardError();
+  try {
+    return vorlix::sandbox::Run(arguments);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", vorlix::sandbox::Program, error.what());
+    return dynamic_cast<const vorlix::UsageError*>(&error) ? 2 : 1;
+  }
+}
