@@ -6,6 +6,7 @@
 
 #include "dorrix/core/ServiceClient.h"
 #include "ostrel/backend/DORRIXTools.h"
+#include "ostrel/backend/DorrixUserData.h"
 #include "platform/net/Http.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Random.h"
@@ -56,6 +57,7 @@ void BackendInstaller::InstallBindings(Container& container) const {
   container.Bind<dorrix::DorrixRequestRunner>();
   container.Bind<dorrix::DorrixContext>();
   container.Bind<DORRIXTools>();
+  container.Bind<DorrixUserData>();
 }
 
 }  // namespace vorlix

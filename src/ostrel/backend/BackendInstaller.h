@@ -31,7 +31,7 @@ struct BackendInstaller {
   /// The setting "backend.environment" overrides it.
   Enviroment SelectedEnviroment = Enviroment::Auto;
 
-  /// Binds DorrixEnvironment, DorrixOptions, DorrixRequestRunner, DorrixContext and DORRIXTools.
+  /// Binds DorrixEnvironment, DorrixOptions, DorrixRequestRunner, DorrixContext, DORRIXTools and DorrixUserData.
   void InstallBindings(Container& container) const;
 };
 

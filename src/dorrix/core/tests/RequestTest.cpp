@@ -1,0 +1,162 @@
+#include "dorrix/core/SecurityUtil.h"
+#include "dorrix/core/tests/ScriptedBackend.h"
+#include "platform/tcp/TcpHost.h"
+#include "platform/tcp/TcpNetwork.h"
+#include "tests/harness/QtForTests.h"
+
+namespace vorlix::dorrix {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+
+// The signatures in this file come from the command line, as in:
+//   printf 'POST\n/users/logout\n31/12/2019-23.59.59' | openssl dgst -sha256 -hmac master-secret
+class RequestTest : public PlatformTest {
+protected:
+  RequestTest() {
+    clock.SetZone("CET", 1h);
+    clock.SetUtcNow(std::chrono::sys_days{2019y / 12 / 31} + 22h + 59min + 59s);
+  }
+
+  void Start(DorrixRequest request) {
+    backend.runner.Run({backend.environment, backend.options}, std::move(request),
+                       [this](const DorrixResponse& response) { statuses.push_back(response.ResponseCode); });
+  }
+
+  std::string Header(std::size_t request, std::string_view name) const {
+    return std::string(FindHeader(backend.requests.at(request).Headers, name));
+  }
+
+  ScriptedBackend backend{*this};
+  std::vector<int> statuses;
+};
+
+TEST_F(RequestTest, SignaturesMatchIndependentVectors) {
+  Start({.Url = "/users/retrieve/a%2Fb?not=signed", .SessionToken = "tok", .Mode = SigningMode::User});
+  Start({.Method = "POST", .Url = "/users/login", .Content = R"({"a":"é"})"});
+  Start({.Method = "POST", .Url = "/users/logout", .Mode = SigningMode::Master});
+  Step(3);
+
+  EXPECT_EQ(Header(0, "Authorization"),
+            "ORLUND1-HMAC-SHA256 Credentials:vlx|session|tok|31/12/2019-23.59.59 "
+            "Signature:2295dec738e530d38460733fe8ac7e744f27330586a8ec616dcce120b3baf4e2");
+  EXPECT_EQ(Header(1, "Authorization"),
+            "ORLUND1-HMAC-SHA256 Credentials:vlx|appId|31/12/2019-23.59.59 "
+            "Signature:91949865c0e1260801e45e655d45cabd54ca9c3202772f8b115da050429d927c");
+  EXPECT_THAT(Header(2, "Authorization"), EndsWith("0964406a8e0918a28b7b5ab4101ec6c09dbf7ab8cecbc2642bc98ec0e8e35037"));
+  EXPECT_EQ(Header(0, "Content-Type"), "application/json");
+  EXPECT_EQ(SecurityUtil::HMACSHA1("key", "data"), "104152c5bfdca07bc633eebd46199f0255c9f49d");
+}
+
+TEST_F(RequestTest, ARequestCrossesARealSocketByteForByte) {
+  QtForTests qt(*this);
+  TcpHost host(loop, 0);
+  host.Serve(backend);
+  TcpNetwork tcp(loop);
+  DorrixRequestRunner runner(loop, tcp, random);
+  backend.environment.endPoint = fmt::format("http://127.0.0.1:{}", host.Port());
+  backend.Reply(201, R"({"ok":"♠"})");
+
+  std::optional<DorrixResponse> response;
+  runner.Run({backend.environment, {}},
+             {.Method = "PUT",
+              .Url = "/devices/ID:a%2Fb%20?q=%7B%27x%27%3A1%7D&e=",
+              .Content = R"({"a":"é"})",
+              .SessionToken = "tok",
+              .Mode = SigningMode::User},
+             [&](DorrixResponse answer) { response = std::move(answer); });
+  ASSERT_TRUE(qt.RunInRealTimeUntil([&] { return response.has_value(); }));
+
+  const HttpRequest& seen = backend.requests.at(0);
+  EXPECT_EQ(fmt::format("{} {} {}", seen.Method, seen.Url, seen.Body),
+            R"(PUT /qa/devices/ID:a%2Fb%20?q=%7B%27x%27%3A1%7D&e= {"a":"é"})");
+  EXPECT_EQ(Header(0, "Content-Type"), "application/json");
+  EXPECT_EQ(Header(0, "Authorization"),
+            "ORLUND1-HMAC-SHA256 Credentials:vlx|session|tok|31/12/2019-23.59.59 "
+            "Signature:f667af9751349905cfc55933d261f6708863856d97b4692287fca10b774fc0bf");
+  EXPECT_EQ(response->ResponseCode, 201);
+  EXPECT_EQ(response->Json, R"({"ok":"♠"})");
+}
+
+TEST_F(RequestTest, OnlyListedStatusesAreRetriedAndOnlySoOften) {
+  const struct {
+    int maxRetries;
+    std::vector<int> answers;
+  } cases[] = {{3, {503, 429, 408, 200}}, {3, {503, 503, 503, 599}}, {0, {503}}, {3, {500, 404}}, {3, {0}}};
+  for (const auto& [maxRetries, answers] : cases) {
+    backend.options.MaxRetries = maxRetries;
+    for (const int status : answers) backend.Reply(status);
+    Start({.Url = "/x"});
+    Run(5s);
+    EXPECT_EQ(std::exchange(backend.requests, {}).size(), answers.size());
+    EXPECT_THAT(std::exchange(statuses, {}), ElementsAre(answers.back()));
+  }
+}
+
+TEST_F(RequestTest, ARetryWaitsAndIsSignedAfresh) {
+  backend.options.RetryInterval = 2s;
+  backend.Reply(503);
+  Start({.Url = "/x"});
+  Run(1.9s);
+  EXPECT_EQ(backend.requests.size(), 1u);
+  Run(0.3s);
+  EXPECT_THAT(Header(1, "Authorization"), testing::HasSubstr("|01/01/2020-00.00.01 "));
+}
+
+TEST_F(RequestTest, DebugLinesTellEachAttemptAndNoSecret) {
+  backend.options.Debug = true;
+  backend.Reply(503);
+  backend.Reply(200, R"({"sessionToken":"new","_id":"u"})");
+  Start({.Method = "POST", .Url = "/x", .Content = R"({"credentials":[{"id":"d"}]})", .SessionToken = "old"});
+  Run(1s);
+
+  std::vector<std::string> ids, lines;
+  for (const TestLog::Line& line : TestLog::Lines()) {
+    ids.push_back(line.Text.substr(1, 36));
+    lines.push_back(line.Text.substr(38));
+  }
+  ASSERT_THAT(lines,
+              ElementsAre(R"([Api Call][POST] - http://backend.test/qa/x {"credentials":"***"})",
+                          "[Api Response][40][POST] - http://backend.test/qa/x - 503",
+                          "[Api Call][POST][Retry 1] - http://backend.test/qa/x",
+                          R"([Api Response][80][POST] - http://backend.test/qa/x - 200 {"sessionToken":"***","_id":"u"})"));
+  EXPECT_THAT(ids, ElementsAre(MatchesRegex("[-0-9a-f]{36}"), ids[0], testing::Ne(ids[0]), ids[2]));
+}
+
+TEST_F(RequestTest, MaskingCopesWithAnyBody) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"({"a":{"password" : "x\"},y" , "b":1}})", R"({"a":{"password":"***", "b":1}})"},
+      {R"({"credential":{"headers":["]"]},"type":"password"})", R"({"credential":"***","type":"password"})"},
+      {R"({"accessToken":"cut of)", R"({"accessToken":"***")"},
+      {R"(<p class="x\)", R"(<p class="x\)"},
+  };
+  for (const auto& [body, masked] : cases) EXPECT_EQ(SecurityUtil::MaskSecrets(body), masked);
+}
+
+TEST_F(RequestTest, OperatingAsMasterNeedsTheMasterSecret) {
+  TestLog::ExpectFault("Master secret key not set");
+  DorrixClient client(backend.environment.WithoutMasterSecret(), {});
+  client.SetOperateAsMaster(true);
+  backend.runner.Run(client, {.Url = "/x"}, [](const DorrixResponse&) { ADD_FAILURE() << "called back"; });
+  Step(3);
+  EXPECT_THAT(backend.requests, IsEmpty());
+}
+
+TEST_F(RequestTest, RequestsEndWithTheRunner) {
+  backend.Reply(503);
+  Start({.Url = "/waiting-to-retry"});
+  Step(3);
+  Start({.Url = "/in-flight"});
+  backend.runner.Dispose();
+  Start({.Url = "/too-late"});
+  Run(2s);
+
+  EXPECT_THAT(statuses, IsEmpty());
+  EXPECT_EQ(TestLog::Count(">>>>>Dorrix instance doesn't exist"), 1);
+}
+
+}  // namespace
+}  // namespace vorlix::dorrix
