@@ -19,8 +19,9 @@ std::string Product(int number) {
       .type = "SIMPLE",
       .name = "A pile of chips",
       .storeIds = {{.store = "GOOGLE_PLAY", .id = sku}, {.store = "APP_STORE", .id = sku}},
-      .attributeSet = StoreV1AttributeSetValueModel{._id = "MobileShopAttributes",
-                                                    .attributes = {{"balanceAmount", 5000 * number}, {"balanceType", "chip"}}},
+      .attributeSet =
+          StoreV1AttributeSetValueModel{._id = "MobileShopAttributes",
+                                        .attributes = {{"balanceAmount", 5000 * number}, {"balanceType", "chip"}}},
       .prices = {{.currencyType = "REAL", .currencyCode = "USD", .amount = number + 0.99}},
       .enabled = true,
       .categories = {{._id = "chips", .name = "Chips"}}};

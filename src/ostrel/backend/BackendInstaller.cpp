@@ -7,6 +7,7 @@
 #include "dorrix/core/ServiceClient.h"
 #include "ostrel/backend/DORRIXTools.h"
 #include "ostrel/backend/DorrixUserData.h"
+#include "ostrel/backend/DorrixUtil.h"
 #include "platform/net/Http.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Random.h"
@@ -57,6 +58,7 @@ void BackendInstaller::InstallBindings(Container& container) const {
   container.Bind<dorrix::DorrixRequestRunner>();
   container.Bind<dorrix::DorrixContext>();
   container.Bind<DORRIXTools>();
+  container.Bind<DorrixUtil>();
   container.Bind<DorrixUserData>();
 }
 

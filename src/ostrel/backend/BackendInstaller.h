@@ -31,7 +31,8 @@ struct BackendInstaller {
   /// The setting "backend.environment" overrides it.
   Enviroment SelectedEnviroment = Enviroment::Auto;
 
-  /// Binds DorrixEnvironment, DorrixOptions, DorrixRequestRunner, DorrixContext, DORRIXTools and DorrixUserData.
+  /// Binds DorrixEnvironment, DorrixOptions, DorrixRequestRunner, DorrixContext, DORRIXTools, DorrixUtil and
+  /// DorrixUserData.
   void InstallBindings(Container& container) const;
 };
 

@@ -6,7 +6,8 @@ namespace vorlix {
 
 using namespace dorrix;
 
-DorrixService::DorrixService(const DorrixEnvironment& environment, const Settings& settings, DorrixRequestRunner& runner)
+DorrixService::DorrixService(const DorrixEnvironment& environment, const Settings& settings,
+                             DorrixRequestRunner& runner)
     : _environment(environment), _defaultBucketUrl(settings.GetString("backend.defaultBucketUrl")), _runner(runner) {}
 
 DorrixBalanceClient DorrixService::GetDorrixBalanceClient(const Options& options) const {

@@ -52,7 +52,7 @@ TEST_F(RequestTest, SignaturesMatchIndependentVectors) {
 }
 
 TEST_F(RequestTest, ARequestCrossesARealSocketByteForByte) {
-  QtForTests qt(*this);
+  QtForTests qt(loop);
   TcpHost host(loop, 0);
   host.Serve(backend);
   TcpNetwork tcp(loop);
@@ -118,11 +118,12 @@ TEST_F(RequestTest, DebugLinesTellEachAttemptAndNoSecret) {
     ids.push_back(line.Text.substr(1, 36));
     lines.push_back(line.Text.substr(38));
   }
-  ASSERT_THAT(lines,
-              ElementsAre(R"([Api Call][POST] - http://backend.test/qa/x {"credentials":"***"})",
-                          "[Api Response][40][POST] - http://backend.test/qa/x - 503",
-                          "[Api Call][POST][Retry 1] - http://backend.test/qa/x",
-                          R"([Api Response][80][POST] - http://backend.test/qa/x - 200 {"sessionToken":"***","_id":"u"})"));
+  ASSERT_THAT(
+      lines,
+      ElementsAre(R"([Api Call][POST] - http://backend.test/qa/x {"credentials":"***"})",
+                  "[Api Response][40][POST] - http://backend.test/qa/x - 503",
+                  "[Api Call][POST][Retry 1] - http://backend.test/qa/x",
+                  R"([Api Response][80][POST] - http://backend.test/qa/x - 200 {"sessionToken":"***","_id":"u"})"));
   EXPECT_THAT(ids, ElementsAre(MatchesRegex("[-0-9a-f]{36}"), ids[0], testing::Ne(ids[0]), ids[2]));
 }
 

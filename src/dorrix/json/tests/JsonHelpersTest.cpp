@@ -1,5 +1,4 @@
 #include "dorrix/json/JsonHelpers.h"
-
 #include "tests/harness/TestPlatform.h"
 
 namespace vorlix::dorrix {
@@ -51,8 +50,10 @@ TEST(JsonHelpersTest, ValuesAreConvertedToTheirFieldsTypes) {
       {R"({"suit":1,"span":25,"version":"1.20.3"})", R"({"count":0,"suit":1,"span":25,"version":"1.20.3"})"},
       {R"({"ticks":"1970-01-01T00:00:00Z","iso":"soon"})",
        R"({"count":0,"ticks":621355968000000000,"iso":"0001-01-01T00:00:00.0000000Z"})"},
-      {R"({"prizes":[null,{}],"slots":[null,{}]})", R"({"count":0,"prizes":[{"amount":0}],"slots":[null,{"amount":0}]})"},
-      {R"({"byId":{"z":{"amount":1},"skipped":2,"a":{}}})", R"({"count":0,"byId":{"z":{"amount":1},"a":{"amount":0}}})"},
+      {R"({"prizes":[null,{}],"slots":[null,{}]})",
+       R"({"count":0,"prizes":[{"amount":0}],"slots":[null,{"amount":0}]})"},
+      {R"({"byId":{"z":{"amount":1},"skipped":2,"a":{}}})",
+       R"({"count":0,"byId":{"z":{"amount":1},"a":{"amount":0}}})"},
       {R"({"texts":{"a":true,"b":null,"c":3}})", R"({"count":0,"texts":{"a":"True","b":"","c":"3"}})"},
       {R"({"abstract":[{"amount":5}]})", R"({"count":0,"abstract":[{"amount":5}]})"},
   };

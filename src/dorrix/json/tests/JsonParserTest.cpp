@@ -1,6 +1,6 @@
-#include "dorrix/json/JsonParser.h"
-
 #include <gmock/gmock.h>
+
+#include "dorrix/json/JsonParser.h"
 
 namespace vorlix::dorrix {
 namespace {

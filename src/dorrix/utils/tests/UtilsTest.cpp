@@ -45,7 +45,7 @@ TEST_F(UtilsTest, AnAdHocRequestGoesToTheAddressItself) {
 }
 
 TEST_F(UtilsTest, TheSilentIdNamesTheCardThatReachesTheHost) {
-  QtForTests qt(*this);
+  QtForTests qt(loop);
   int port = 0;
   {
     const TcpHost host(loop, 0);

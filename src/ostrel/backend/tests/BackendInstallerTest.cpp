@@ -1,6 +1,5 @@
-#include "ostrel/backend/BackendInstaller.h"
-
 #include "dorrix/core/tests/ScriptedBackend.h"
+#include "ostrel/backend/BackendInstaller.h"
 #include "ostrel/backend/DORRIXTools.h"
 #include "ostrel/backend/DorrixFeatureEnvironments.h"
 #include "ostrel/backend/DorrixService.h"
