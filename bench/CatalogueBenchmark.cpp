@@ -56,10 +56,19 @@ void ReadCatalogue(benchmark::State& state) {
   }
   state.counters["ns_per_byte"] = bestOwn / 1ns / static_cast<double>(json.size());
   state.counters["times_bare_parse"] = bestOwn / bestYardstick;
-  if (bestOwn > MaxRatio * bestYardstick) state.SkipWithError("Slower than 1.5 times a bare parse");
+  if (bestOwn > MaxRatio * bestYardstick)
+    state.SkipWithError(
+        fmt::format("{:.2f} times a bare parse; the limit is {}", bestOwn / bestYardstick, MaxRatio).c_str());
 }
 
-BENCHMARK(ReadCatalogue)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// A fixed count: left to itself the library starts with a single cold round, which would be judged too.
+BENCHMARK(ReadCatalogue)
+    ->Iterations(100)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vorlix::dorrix
