@@ -1,39 +1,27 @@
-// Builds service clients from one environment. The game's own services build theirs from the `DorrixContext` instead.
+// The provider of service clients.
 #pragma once
 
-#include "dorrix/analytics/DorrixAnalyticsClient.h"
-#include "dorrix/balance/DorrixBalanceClient.h"
-#include "dorrix/devices/DorrixDevicesClient.h"
-#include "dorrix/featureconfig/DorrixFeatureconfigExtendedClient.h"
-#include "dorrix/gdpr/DorrixGdprClient.h"
-#include "dorrix/promotions/DorrixPromotionsClient.h"
-#include "dorrix/rewards/DorrixRewardsClient.h"
-#include "dorrix/store/DorrixStoreClient.h"
-#include "dorrix/users/DorrixUsersClient.h"
+#include "ostrel/backend/IDorrixService.h"
 
 namespace vorlix {
 
-/// Every call builds a new client, with the options given or else a copy of the provider's own. Only the users client
-/// gets the master secret.
-class DorrixService {
+class DorrixService final : public IDorrixService {
 public:
-  using Options = std::optional<dorrix::DorrixOptions>;
-
   /// The setting "backend.defaultBucketUrl" is the asset host that the feature-config client falls back on.
   DorrixService(const dorrix::DorrixEnvironment& environment, const Settings& settings,
                 dorrix::DorrixRequestRunner& runner);
 
-  void SetDebug(bool debug) { _options.Debug = debug; }
+  void SetDebug(bool debug) override { _options.Debug = debug; }
 
-  dorrix::DorrixBalanceClient GetDorrixBalanceClient(const Options& options = {}) const;
-  dorrix::DorrixDevicesClient GetDorrixDevicesClient(const Options& options = {}) const;
-  dorrix::DorrixFeatureconfigExtendedClient GetDorrixFeatureconfigClient(const Options& options = {}) const;
-  dorrix::DorrixGdprClient GetDorrixGdprClient(const Options& options = {}) const;
-  dorrix::DorrixPromotionsClient GetDorrixPromotions(const Options& options = {}) const;
-  dorrix::DorrixStoreClient GetDorrixStoreClient(const Options& options = {}) const;
-  dorrix::DorrixUsersClient GetDorrixUsersClient(const Options& options = {}) const;
-  dorrix::DorrixAnalyticsClient GetDorrixAnalyticsClient(const Options& options = {}) const;
-  dorrix::DorrixRewardsClient GetDorrixRewardsClient(const Options& options = {}) const;
+  dorrix::DorrixBalanceClient GetDorrixBalanceClient(const Options& options) const override;
+  dorrix::DorrixDevicesClient GetDorrixDevicesClient(const Options& options) const override;
+  dorrix::DorrixFeatureconfigExtendedClient GetDorrixFeatureconfigClient(const Options& options) const override;
+  dorrix::DorrixGdprClient GetDorrixGdprClient(const Options& options) const override;
+  dorrix::DorrixPromotionsClient GetDorrixPromotions(const Options& options) const override;
+  dorrix::DorrixStoreClient GetDorrixStoreClient(const Options& options) const override;
+  dorrix::DorrixUsersClient GetDorrixUsersClient(const Options& options) const override;
+  dorrix::DorrixAnalyticsClient GetDorrixAnalyticsClient(const Options& options) const override;
+  dorrix::DorrixRewardsClient GetDorrixRewardsClient(const Options& options) const override;
 
 private:
   dorrix::DorrixContext Context(const Options& options) const;

@@ -88,7 +88,8 @@ TEST_F(BackendInstallerTest, TheNamedEnvironmentsPreferProduction) {
 }
 
 TEST_F(BackendInstallerTest, TheProviderGivesOnlyTheUsersClientTheMasterSecret) {
-  DorrixService provider(backend.environment, settings, backend.runner);
+  DorrixService service(backend.environment, settings, backend.runner);
+  IDorrixService& provider = service;
   provider.SetDebug(true);
   TestLog::ExpectFault("no secret provided");
   provider.GetDorrixBalanceClient().resetMongoDB({});
