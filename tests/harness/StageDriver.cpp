@@ -52,6 +52,13 @@ StageDriver::StageDriver() {
   QCoreApplication::processEvents();
 }
 
+StageDriver::~StageDriver() {
+  // The software renderer frees the textures of pictures only in the frame after they have left the cache.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  stage.Window().releaseResources();
+  stage.Window().grabWindow();
+}
+
 QQuickItem* StageDriver::Find(std::string_view target) {
   const std::vector<QQuickItem*> found = FindAll(target);
   return found.empty() ? nullptr : found.front();

@@ -23,6 +23,7 @@ public:
 
   /// Binds the stage in `services`.
   StageDriver();
+  ~StageDriver() override;
 
   /// The topmost match, or null.
   QQuickItem* Find(std::string_view target);

@@ -71,6 +71,11 @@ void Scene::Destroy(QQuickItem* object) {
   if (object) _doomed.emplace_back(object);
 }
 
+void Scene::UnloadUnusedAssets() {
+  ViewTypes::Engine().collectGarbage();
+  _root->window()->releaseResources();
+}
+
 Scene* Scene::Of(const QObject& object) {
   for (const QQmlContext* context = qmlContext(&object); context; context = context->parentContext()) {
     if (void* const scene = context->property(SceneProperty).value<void*>()) return static_cast<Scene*>(scene);

@@ -51,6 +51,9 @@ public:
   /// Takes effect at the end of the frame. Null is ignored.
   void Destroy(QQuickItem* object);
 
+  /// Frees the decoded pictures and script objects that nothing uses any more.
+  void UnloadUnusedAssets();
+
   /// The first active object of that name.
   QQuickItem* Find(std::string_view name) const { return FindObject(_root.get(), name); }
 

@@ -22,6 +22,14 @@ struct Gallery {
   std::uint64_t unnamed = 0;
 } gallery;
 
+std::shared_ptr<const Sprite::Picture> Find(const std::string& name) {
+  const std::lock_guard lock(gallery.mutex);
+  for (auto [entry, end] = gallery.pictures.equal_range(name); entry != end; ++entry) {
+    if (auto picture = entry->second.lock()) return picture;
+  }
+  return nullptr;
+}
+
 class PictureReader {
 public:
   explicit PictureReader(const std::string& bytes) {
@@ -58,15 +66,6 @@ public:
     *size = image.size();
     return image;
   }
-
-private:
-  static std::shared_ptr<const Sprite::Picture> Find(const std::string& name) {
-    const std::lock_guard lock(gallery.mutex);
-    for (auto [entry, end] = gallery.pictures.equal_range(name); entry != end; ++entry) {
-      if (auto picture = entry->second.lock()) return picture;
-    }
-    return nullptr;
-  }
 };
 
 }  // namespace
@@ -80,6 +79,12 @@ Sprite Sprite::FromBytes(std::string bytes, std::string name) {
   sprite._picture = std::make_shared<const Picture>(Picture{name, std::move(bytes)});
   std::erase_if(gallery.pictures, [](const auto& entry) { return entry.second.expired(); });
   gallery.pictures.emplace(std::move(name), sprite._picture);
+  return sprite;
+}
+
+Sprite Sprite::Named(const std::string& name) {
+  Sprite sprite;
+  sprite._picture = Find(name);
   return sprite;
 }
 

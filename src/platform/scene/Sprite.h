@@ -19,6 +19,8 @@ public:
   /// Takes an SVG, PNG or JPEG file; anything else gives an empty sprite. With a name, such as an asset id, the address
   /// is "image://sprites/<name>".
   static Sprite FromBytes(std::string bytes, std::string name = {});
+  /// The living sprite of that name, or an empty one.
+  static Sprite Named(const std::string& name);
 
   explicit operator bool() const { return _picture != nullptr; }
   bool operator==(const Sprite&) const = default;

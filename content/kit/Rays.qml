@@ -1,0 +1,16 @@
+// Slowly turning rays of light, to put behind a prize.
+import QtQuick
+import Vorlix
+
+TintedImage {
+    id: rays
+
+    property real size: 420
+
+    implicitWidth: size
+    implicitHeight: size
+    file: Qt.resolvedUrl("art/rays.svg")
+    color: Theme.alpha(Theme.gold, 0.5)
+
+    NumberAnimation on rotation { from: 0; to: 360; duration: 40000; loops: Animation.Infinite; running: rays.visible }
+}

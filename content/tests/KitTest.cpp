@@ -1,0 +1,55 @@
+#include <QDir>
+
+#include "platform/scene/Widgets.h"
+#include "tests/harness/SceneTest.h"
+
+namespace vorlix {
+namespace {
+
+class KitTest : public SceneTest {
+public:
+  KitTest() {
+    scene->Start();
+    QStringList icons = QDir(":/vorlix/content/kit/icons").entryList();
+    scene->Instantiate("KitGallery")->setProperty("icons", icons.replaceInStrings(".svg", ""));
+    Run(0.5s);
+  }
+};
+
+TEST_F(KitTest, DrawsEverythingWithoutAWarning) {
+  Snapshot("kit");
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"1,250,000", "48.2K", "3"}));
+  Resize(1920, 1080);
+  Step();
+}
+
+TEST_F(KitTest, ControlsFollowThePointerAndTheKeyboard) {
+  Click("Switch");
+  EXPECT_TRUE(Get<Toggle>("Switch").on);
+
+  Type("Field", "WELCOME");
+  EXPECT_EQ(Get<InputField>("Field").Text(), "WELCOM");
+  Get<InputField>("Field").text = "";
+  EXPECT_EQ(TextOf("Field"), "Gift code");
+
+  Drag(Get("Slider"), {{0.3, 0.5}, {1.2, 0.5}});
+  EXPECT_EQ(*Get<Slider>("Slider").value, 1);
+
+  auto& list = Get<ScrollList>("List");
+  Drag(list, {{0.5, 0.9}, {0.5, 0.3}});
+  EXPECT_GT(*list.offset, 50);
+  Run(3s);
+  list.offset = 0;
+  EXPECT_EQ(list.content->mapToItem(&list, {0, 0}).y(), 0);
+}
+
+TEST_F(KitTest, AnAmountCountsUpToItsNewValue) {
+  QQuickItem* const amount = scene->Find("Chips");
+  amount->setProperty("value", 5'000'000'000.0);
+  Run(0.2s);
+  EXPECT_FALSE(Shows("1,250,000") || Shows("5,000,000,000"));
+  WaitFor("5,000,000,000", 1s);
+}
+
+}  // namespace
+}  // namespace vorlix
