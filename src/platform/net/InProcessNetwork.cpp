@@ -126,7 +126,9 @@ HttpResponse InProcessNetwork::Exchange(HttpRequest request, const Fault& fault)
   if (fault.kind == Fault::Kind::Answer) return fault.response;
   IServer* const server = Route(request);
   if (!server || fault.kind == Fault::Kind::NoAnswer) return {.Error = "Connection refused"};
-  if (request.Body.size() > IServer::MaxRequestSize) return {.Status = 413};
+  if (request.Body.size() > IServer::MaxRequestSize) {
+    return {.Status = 413, .Body = R"({"code":413,"message":"The request is too large"})"};
+  }
 
   HttpResponse response = Answer(*server, request);
   if (fault.kind == Fault::Kind::AnswerLost) return {.Error = "Connection closed"};

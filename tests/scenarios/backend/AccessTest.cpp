@@ -1,0 +1,155 @@
+// Who is heard, and what a request that is not in order can do.
+#include "dorrix/leaderboard/DorrixLeaderboardClient.h"
+#include "dorrix/poker/DorrixPokerClient.h"
+#include "dorrix/progression/DorrixProgressionClient.h"
+#include "tests/scenarios/backend/BackendTest.h"
+
+namespace vorlix::dorrix {
+namespace {
+
+class AccessTest : public BackendTest {
+protected:
+  /// The request that the SDK makes of these pieces, kept from reaching the sandbox.
+  HttpRequest Signed(std::string method, std::string path, std::string body, SigningMode mode = SigningMode::User) {
+    std::optional<HttpRequest> sent;
+    network.SetFaults([&](const HttpRequest& request) {
+      sent = request;
+      return Fault{Fault::Kind::NoAnswer};
+    });
+    runner.Run({environment, options},
+               {.Method = method, .Url = path, .Content = body, .SessionToken = me.Token, .Mode = mode}, {});
+    EXPECT_TRUE(RunUntil([&] { return sent.has_value(); }));
+    network.SetFaults({});
+    return sent.value();
+  }
+
+  void ExpectRefused(const HttpRequest& request, int status) {
+    const HttpResponse response = server->Handle(request);
+    EXPECT_EQ(response.Status, status) << response.Body;
+    EXPECT_TRUE(Json::parse(response.Body).contains("message"));
+    EXPECT_EQ(ChipsGained(), 0);
+  }
+
+  std::string chips = "/balance/v1/balance/dorrix/kst/user/" + me.Id + "/chip";
+  std::string adjustment = "/balance/v1/balance/adjustment/dorrix/kst/user/" + me.Id + "/chip";
+  std::string credit = R"({"value":5,"clientUUID":"a"})";
+};
+
+TEST_F(AccessTest, ARequestThatWasChangedAfterSigningIsRefused) {
+  const HttpRequest genuine = Signed("POST", adjustment, credit);
+  const std::pair<const char*, const char*> changes[] = {
+      {R"("value":5)", R"("value":9)"}, {"/chip", "/gold"},   {"/chip", "/%63hip"},
+      {"application/", "text/"},        {"/2026-", "/2027-"}, {":kst|", ":other|"},
+      {"ORLUND1", "ORLUND2"},           {"|session|", "|"},   {"Signature:", "Signature:0"},
+      {" Signature:", " Nothing"}};
+  for (const auto& [from, to] : changes) {
+    SCOPED_TRACE(to);
+    HttpRequest forged = genuine;
+    forged.Url = text::ReplaceAll(forged.Url, from, to);
+    forged.Body = text::ReplaceAll(forged.Body, from, to);
+    for (auto& header : forged.Headers) header.second = text::ReplaceAll(header.second, from, to);
+    ExpectRefused(forged, 401);
+  }
+  ExpectRefused({.Method = "POST", .Url = genuine.Url, .Body = credit}, 401);
+  EXPECT_EQ(server->Handle(genuine).Status, 200);
+}
+
+TEST_F(AccessTest, EachRouteTakesOnlyTheSecretOfItsMode) {
+  ExpectRefused(Signed("POST", adjustment, credit, SigningMode::App), 401);
+  ExpectRefused(Signed("POST", adjustment, credit, SigningMode::Master), 401);
+  ExpectRefused(Signed("POST", chips, credit, SigningMode::User), 401);
+  ExpectRefused(Signed("DELETE", "/users/delete/" + me.Id, "", SigningMode::App), 401);
+
+  EXPECT_EQ(server->Handle(Signed("POST", chips, R"({"value":1E+15})", SigningMode::Master)).Status, 200);
+  EXPECT_EQ(Get(DorrixBalanceClient(context).getBalance, AddressOf(me), me.Token).value, 1e15);
+}
+
+TEST_F(AccessTest, AUserNeedsALiveSession) {
+  const DorrixBalanceClient balances(context);
+  EXPECT_EQ(ErrorOf(balances.getBalance, AddressOf(me), ""), 200009);
+  EXPECT_EQ(ErrorOf(balances.getBalance, AddressOf(me), "made-up"), 200010);
+
+  const Action endings[] = {[&] { Ask(DorrixUsersClient(context).postUsersLogout, me.Token); },
+                            [&] { BackDoor().ExpireSessions(); }, [&] { Skip(30 * 24h); }};
+  for (const Action& end : endings) {
+    me = SignInAsGuest("my-device");
+    EXPECT_EQ(StatusOf(balances.getBalance, AddressOf(me), me.Token), 200);
+    end();
+    EXPECT_EQ(ErrorOf(balances.getBalance, AddressOf(me), me.Token), 200010);
+  }
+}
+
+TEST_F(AccessTest, AUserCannotTouchAnother) {
+  const Player thief{me.Id, SignInAsGuest("another-device").Token};
+  const Json before = BackDoor().Profile(me.Id);
+  const DorrixUsersClient users(context);
+  const CredentialModel social{.type = "facebook", .facebookId = "f", .accessToken = "t"};
+  const int statuses[] = {
+      Adjust(thief, -5, "a").ResponseStatusCode(),
+      StatusOf(DorrixBalanceClient(context).getBalance, AddressOf(me), thief.Token),
+      StatusOf(users.postUsersUpdate, ProfileModel{.profile = {{"nickname", "x"}}}, UidPath{me.Id}, thief.Token),
+      StatusOf(users.postUsersConvert, ConvertModel{social}, UidPath{me.Id}, thief.Token),
+      StatusOf(DorrixProgressionClient(context).overwriteProgression,
+               ProgressionV1OverwriteContributeModel{.userId = me.Id}, thief.Token),
+      StatusOf(DorrixPokerClient(context).computeStats, PokerV1StatsModel{.users = {{.userId = me.Id}}}, thief.Token),
+      StatusOf(DorrixLeaderboardClient(context).addUserScore,
+               LeaderBoardV1UserScoresModel{.data = {{me.Id, "pot", "global-vlx", 1}}}, thief.Token)};
+  EXPECT_THAT(statuses, testing::Each(403));
+  EXPECT_EQ(BackDoor().Profile(me.Id), before);
+  EXPECT_EQ(ChipsGained(), 0);
+}
+
+TEST_F(AccessTest, AMalformedRequestChangesNothing) {
+  for (const std::string& body : std::vector<std::string>{
+           "", "{", "[]", R"({"value":5})", R"({"value":"5","clientUUID":"a"})", R"({"value":0.5,"clientUUID":"a"})",
+           R"({"value":1e300,"clientUUID":"a"})", R"({"value":1e999,"clientUUID":"a"})",
+           R"({"value":5,"clientUUID":"a","metadata":)" + std::string(100'000, '[') + std::string(100'000, ']') +
+               "}"}) {
+    SCOPED_TRACE(body.substr(0, 60));
+    ExpectRefused(Signed("POST", adjustment, body), 400);
+  }
+
+  const Json before = BackDoor().Profile(me.Id);
+  for (const std::string& profile : std::vector<std::string>{R"({"nickname":5})", R"({"stats":null})", "7",
+                                                             R"({"note":")" + std::string(20'000, 'x') + R"("})"}) {
+    ExpectRefused(Signed("POST", "/users/update/" + me.Id, R"({"profile":)" + profile + "}"), 400);
+  }
+  EXPECT_EQ(BackDoor().Profile(me.Id), before);
+}
+
+TEST_F(AccessTest, WhatTheGameDoesNotCallIsNotFound) {
+  ExpectRefused(Signed("DELETE", chips, "", SigningMode::Master), 404);
+  ExpectRefused(Signed("GET", chips + "s", ""), 404);
+  ExpectRefused(Signed("GET", "/store/v1/product/'%20OR%201=1", ""), 404);
+  ExpectRefused({.Url = "/"}, 404);
+  ExpectRefused({.Url = "/sandbox/\xff"}, 404);
+}
+
+TEST_F(AccessTest, NoPathLeavesTheAssetFolder) {
+  sandboxOptions.DeliveryFolder = sandboxOptions.DataFolder / "delivery";
+  files::Write(sandboxOptions.DeliveryFolder / "main/a b", "bytes");
+  Restart();
+  EXPECT_EQ(server->Handle({.Url = "/assets/main/a%20b?fresh=1"}).Body, "bytes");
+
+  const std::string absolute = (sandboxOptions.DataFolder / "secrets.json").string();
+  for (const std::string& path : std::vector<std::string>{
+           "/../secrets.json", "/%2e%2e/secrets.json", "/..%2Fsecrets.json", "/main/../../secrets.json", "/" + absolute,
+           "/" + text::PercentEncode(absolute), "/main/a%20b%00", "/main", ""}) {
+    SCOPED_TRACE(path);
+    ExpectRefused({.Url = "/assets" + path}, 404);
+  }
+}
+
+TEST_F(AccessTest, TheStoreHoldsNothingThatSignsAPlayerIn) {
+  server->Handle(Signed("GET", "/devices/v1/link/ANDROID_ID:my-device", ""));
+  server->Handle(Signed("POST", "/analytics/v1/event/postEvent",
+                        Json{{"sessionToken", me.Token}, {"deviceId", "my-device"}}.dump(), SigningMode::App));
+  server.reset();
+  const std::string store = files::Read(sandboxOptions.DataFolder / "backend.sqlite").value();
+  EXPECT_TRUE(text::Contains(store, me.Id));
+  EXPECT_FALSE(text::Contains(store, me.Token));
+  EXPECT_FALSE(text::Contains(store, "my-device"));
+}
+
+}  // namespace
+}  // namespace vorlix::dorrix

@@ -1,0 +1,190 @@
+// What a player meets between launch and the dashboard.
+#include "dorrix/analytics/DorrixAnalyticsClient.h"
+#include "dorrix/devices/DorrixDevicesClient.h"
+#include "dorrix/featureconfig/DorrixFeatureconfigClient.h"
+#include "dorrix/legal/DorrixLegalClient.h"
+#include "dorrix/progression/DorrixProgressionClient.h"
+#include "tests/scenarios/backend/BackendTest.h"
+
+namespace vorlix::dorrix {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+const CredentialModel Social{.type = "facebook", .facebookId = "friendly", .accessToken = "token"};
+
+class AccountTest : public BackendTest {
+protected:
+  ProgressionV1MyProgressionValueModel Gain(int experience) {
+    return Get(levels.contribute, ProgressionV1ContributeModel{{{"global-vlx", experience}}}, me.Token)
+        .progressions.at("global-vlx");
+  }
+
+  DorrixUsersClient users{context, MasterSecret::Included};
+  DorrixProgressionClient levels{context};
+};
+
+TEST_F(AccountTest, ADeviceOrATokenLeadsBackToTheSamePlayerAfterARestart) {
+  EXPECT_EQ(Adjust(me, -300, "a").Model->balanceValue, StartingChips - 300);
+  Restart();
+
+  const Player resumed = SignIn({{.type = "session", .sessionToken = me.Token}});
+  EXPECT_EQ(resumed.Id, me.Id);
+  EXPECT_EQ(SignInAsGuest("my-device").Id, me.Id);
+  EXPECT_EQ(Adjust(resumed, -300, "a").Model->balanceValue, StartingChips - 300) << "a repeat";
+
+  const Player stranger = SignInAsGuest("another-device");
+  EXPECT_NE(stranger.Id, me.Id);
+  EXPECT_EQ(BackDoor().LastUserId(), stranger.Id);
+  EXPECT_EQ(ChipsGained(), -300);
+}
+
+TEST_F(AccountTest, AnAdjustmentCountsOnceAndNeverOverdraws) {
+  network.SetFaults([](const HttpRequest&) { return Fault{Fault::Kind::AnswerLost}; });
+  EXPECT_EQ(Adjust(me, 500, "won").ResponseStatusCode(), 0);
+  network.SetFaults({});
+  EXPECT_EQ(Adjust(me, 500, "won").Model->balanceValue, StartingChips + 500);
+
+  EXPECT_EQ(Adjust(me, -2 * StartingChips, "bet").ResponseStatusCode(), 402);
+  BackDoor().SetBalance(me.Id, "chip", 2 * StartingChips);
+  EXPECT_EQ(Adjust(me, -2 * StartingChips, "bet").Model->balanceValue, 0) << "a refusal does not use up the id";
+}
+
+TEST_F(AccountTest, AGuestConvertsUnlessTheSocialAccountIsTaken) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const auto converted = Get(users.postUsersConvert, ConvertModel{Social}, UidPath{me.Id}, me.Token);
+    EXPECT_TRUE(converted.profile.at("hasFacebook").ToBool());
+  }
+
+  const Player guest = SignInAsGuest("my-device");
+  EXPECT_NE(guest.Id, me.Id);
+  EXPECT_EQ(ErrorOf(users.postUsersConvert, ConvertModel{Social}, UidPath{guest.Id}, guest.Token), 200004);
+  EXPECT_EQ(SignIn({Social, {.type = "silent", .silentId = "my-device"}}).Id, me.Id);
+  EXPECT_EQ(SignInAsGuest("my-device").Id, guest.Id);
+}
+
+TEST_F(AccountTest, AFirstSocialLoginTakesOverTheDevicesGuest) {
+  EXPECT_EQ(SignIn({Social, {.type = "silent", .silentId = "my-device"}}).Id, me.Id);
+  EXPECT_EQ(BackDoor().Profile(me.Id)["hasFacebook"], true);
+}
+
+TEST_F(AccountTest, AnUpdateMergesAndOthersSeeOnlyThePublicProfile) {
+  const ProfileModel update{.profile = {{"nickname", "Zoë"}, {"bonusEmail", "z@example.org"}, {"luck", 1e-7}}};
+  const Map mine = Get(users.postUsersUpdate, update, UidPath{me.Id}, me.Token).profile;
+  EXPECT_EQ(mine.at("avatar").ToString(), "avatar_01");
+  EXPECT_EQ(mine.at("luck").ToDouble(), 1e-7) << "an exponent would read as 0";
+
+  const QueryParams query{{"query", Json{{"_id", {{"$in", {me.Id, "nobody"}}}}}.dump()}};
+  EXPECT_TRUE(Get(users.getUsersSearch, me.Token, query).at(0).profile.contains("bonusEmail"));
+  const UsersModel found = Get(users.getUsersSearch, SignInAsGuest("another-device").Token, query);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].profile.at("nickname").ToString(), "Zoë");
+  EXPECT_FALSE(found[0].profile.contains("bonusEmail"));
+}
+
+TEST_F(AccountTest, ADeletedUserLeavesNothingBehind) {
+  const DorrixDevicesClient devices(context);
+  Get(devices.register_, DevicesV1DeviceModel{.id = "ANDROID_ID:my-device"});
+  Get(devices.link, DeviceIdPath{"ANDROID_ID:my-device"}, me.Token);
+  Gain(500);
+
+  EXPECT_EQ(StatusOf(users.deleteUsersUser, IdPath{me.Id}), 200);
+  EXPECT_EQ(ErrorOf(levels.myProgression, me.Token), 200010);
+  EXPECT_EQ(Balance("chip"), 0);
+  EXPECT_NE(SignInAsGuest("my-device").Id, me.Id);
+}
+
+TEST_F(AccountTest, TheFeatureConfigurationComesAsTexts) {
+  const DorrixFeatureconfigClient config(context);
+  const auto valuesOf = [](const UserConfigModel& entries) {
+    std::map<std::string, std::string> values;
+    for (const KeyValueModel& entry : entries) values[*entry.key] = *entry.value.at(*entry.key).As<std::string>();
+    return values;
+  };
+  BackDoor().SetFeatureConfig("minVersion", "9.0.0");
+  const FeatureContextConfigModel common{.keys = {"s3BucketUrl", "minVersion", "unknown"}};
+  EXPECT_THAT(valuesOf(Get(config.getContextConfiguration, common)),
+              ElementsAre(Pair("minVersion", "9.0.0"), Pair("s3BucketUrl", "http://127.0.0.1:7350/assets/main")));
+  EXPECT_THAT(valuesOf(Get(config.getConfiguration, me.Token, QueryParams{{"keys", R"(["store.categoryKey"])"}})),
+              ElementsAre(Pair("store.categoryKey", R"({"ids":["chips","gold"]})")));
+
+  const auto all = valuesOf(Get(config.getConfiguration, me.Token));
+  EXPECT_TRUE(all.contains("poker.debug.scenarios"));
+  for (const auto& [key, value] : all) {
+    if (key.ends_with(".isEnabled")) EXPECT_EQ(value, key == "friends.isEnabled" ? "false" : "true") << key;
+  }
+}
+
+TEST_F(AccountTest, ConsentHoldsForOnePlayerAndOneVersion) {
+  const DorrixLegalClient legal(context);
+  const auto statusesOf = [&](const std::string& userId) {
+    std::string statuses;
+    for (const auto& item : Get(legal.getLegalDocumentValidateRetrieve, QueryParams{{"userId", userId}}).data) {
+      statuses += *item.legalDocument->type + "=" + *item.status + ";";
+    }
+    return statuses;
+  };
+  const auto opt = [](const char* type, const char* version, const char* status) {
+    return OptModel{.type = type, .version = version, .status = status, .userId = "my-device"};
+  };
+  Get(legal.postOpt,
+      OptModelList{opt("GDPR", "1", "optin"), opt("Marketing data usage", "1", "optout"), opt("ToS", "0", "optin")});
+  EXPECT_EQ(StatusOf(legal.postOpt, OptModelList{opt("Privacy", "1", "optin"), opt("ToS", "1", "maybe")}), 400);
+
+  EXPECT_EQ(statusesOf("my-device"), "GDPR=optin;Marketing data usage=optout;ToS=required;Privacy=required;");
+  EXPECT_THAT(statusesOf(me.Id), testing::StartsWith("GDPR=required;"));
+}
+
+TEST_F(AccountTest, EachLevelPaysItsRewardsOnce) {
+  const auto nearly = Gain(99);
+  EXPECT_EQ(nearly.action, "none");
+  EXPECT_EQ(nearly.percentage, "99.00");
+
+  const auto third = Gain(161);
+  EXPECT_EQ(std::tuple(third.level, third.current, third.action), std::tuple(3, 0, "up"));
+  std::map<std::string, std::int64_t> told;
+  for (const auto& reward : third.rewards) {
+    const JsonValue& attributes = reward.product.at("attributeSet")["attributes"];
+    told[attributes["balanceType"].ToString()] += attributes["balanceAmount"].ToInt64();
+  }
+  EXPECT_THAT(told, ElementsAre(Pair("chip", ChipsGained()), Pair("gold", Balance("gold") - 10)));
+  EXPECT_EQ(BackDoor().Profile(me.Id)["progressions"]["global-vlx"], "3");
+
+  EXPECT_EQ(Gain(-1).action, "down");
+  EXPECT_TRUE(Gain(1).rewards.empty());
+  EXPECT_EQ(Gain(2'000'000'000).action, "done");
+  EXPECT_EQ(Gain(2'000'000'000).percentage, "100.00");
+}
+
+TEST_F(AccountTest, AnOverwritePaysOnlyWhenAskedTo) {
+  const auto force = [&](int level, int amount, bool unlock) {
+    const ProgressionV1OverwriteContributeModel body{me.Id, unlock, {{"global-vlx", {level, amount, true}}}};
+    return Ask(levels.overwriteProgression, body, me.Token);
+  };
+  EXPECT_EQ(force(5, 7, false).Model->progressions.at("global-vlx").current, 7);
+  Gain(1);
+  EXPECT_EQ(ChipsGained(), 0);
+  EXPECT_EQ(force(6, 0, true).Model->progressions.at("global-vlx").rewards.size(), 2u);
+  EXPECT_EQ(ChipsGained(), 150'000);
+  EXPECT_EQ(force(1, 100, false).ResponseStatusCode(), 400);
+}
+
+TEST_F(AccountTest, AnalyticsKeepABoundedTailWithoutRepeats) {
+  const DorrixAnalyticsClient analytics(context);
+  const auto post = [&](int number, const std::string& token) {
+    const AnalyticEventRequestModelV1 event{.uuid = std::to_string(number), .sessionToken = token};
+    EXPECT_EQ(StatusOf(analytics.postAnalyticEventHandler, event), 200);
+  };
+  for (int number = 0; number <= 1000; ++number) post(number, "expired");
+  post(1001, me.Token);
+  post(1001, me.Token);
+
+  const std::vector<Json> tail = BackDoor().AnalyticsTail();
+  ASSERT_EQ(tail.size(), 1000u);
+  EXPECT_EQ(tail.front()["uuid"], "2");
+  EXPECT_EQ(tail.back()["userId"], me.Id);
+}
+
+}  // namespace
+}  // namespace vorlix::dorrix

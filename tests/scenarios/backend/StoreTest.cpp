@@ -1,0 +1,125 @@
+// The catalogue, its promotion, and the ways in which an order can go.
+#include "dorrix/promotions/DorrixPromotionsClient.h"
+#include "dorrix/store/DorrixStoreClient.h"
+#include "platform/crypto/Crypto.h"
+#include "tests/scenarios/backend/BackendTest.h"
+
+namespace vorlix::dorrix {
+namespace {
+
+constexpr const char* ChipPack = "kstChipsSku1";
+constexpr std::int64_t ChipsInThePack = 500'000;
+constexpr const char* GoldPack = "kstGoldSku7";
+constexpr const char* Look = "kstAvatarSku5";
+constexpr std::int64_t PriceOfTheLook = 250'000;
+
+class StoreTest : public BackendTest {
+protected:
+  auto TryOrder(const char* sku, const char* currency) {
+    return Ask(store.postStartOrder, StoreV1OrderItemRequestModel{sku, currency, 1}, me.Token);
+  }
+  IdPath Order(const char* sku, const char* currency = "USD") { return {TryOrder(sku, currency).Model->_id}; }
+
+  int Verify(const IdPath& order, const char* sku, const char* transaction) {
+    const std::string receipt = crypto::ToBase64(Json{{"sku", sku}, {"transactionId", transaction}}.dump());
+    return StatusOf(store.postVerifyOrder, StoreV1OrderVerifyModel{order.id, receipt, "android"}, me.Token);
+  }
+  int Confirm(const IdPath& order) { return StatusOf(store.postConfirmOrder, order, me.Token); }
+  int Cancel(const IdPath& order) {
+    return StatusOf(store.postCancelOrder, StoreV1OrderFinishModel{"UserCancelled"}, order, me.Token);
+  }
+
+  static std::int64_t AmountIn(const StoreV1ProductModel& pack) {
+    return pack.attributeSet->attributes.at("balanceAmount").ToInt64();
+  }
+
+  DorrixStoreClient store{context};
+  DorrixPromotionsClient promotions{context};
+};
+
+TEST_F(StoreTest, TheShopsCategoriesHoldPacksThatThePlatformSells) {
+  for (const char* const category : {"chips", "gold"}) {
+    const auto packs = Get(store.getCategoriesProductsByKey, KeyPath{category}, me.Token);
+    EXPECT_EQ(packs.size(), 6u);
+    for (const StoreV1ProductModel& pack : packs) {
+      EXPECT_EQ(std::tie(pack.attributeSet->_id, pack.prices.at(0).currencyType, pack.storeIds.at(0).store),
+                std::tuple("MobileShopAttributes", "REAL", "GOOGLE_PLAY"));
+    }
+  }
+  EXPECT_GT(Get(store.getProducts, me.Token).size(), 24u);
+  EXPECT_EQ(StatusOf(store.getCategoriesProductsByKey, KeyPath{"hats"}, me.Token), 404);
+}
+
+TEST_F(StoreTest, ThePromotionDoublesChipPacksUntilItEndsAndThenRecurs) {
+  const PromotionV1PromotionModel promotion = Get(promotions.currentPromotion, me.Token).at(0);
+  EXPECT_EQ(server->Handle({.Url = promotion.images.at("SHOP").ToString()}).Status, 200);
+  EXPECT_EQ(Get(promotions.readPromotion, IdPath{promotion._id}, me.Token).action->value, 100);
+
+  const StoreV1ProductModel doubled = Get(store.getProductBySku, SkuPath{ChipPack}, me.Token);
+  EXPECT_EQ(doubled._hooks.at(0).relatedIds.at(0), promotion._id);
+  EXPECT_EQ(std::pair(AmountIn(*doubled._originalDoc), AmountIn(doubled)),
+            std::pair(ChipsInThePack, 2 * ChipsInThePack));
+  const IdPath inTime = Order(ChipPack);
+
+  clock.SetUtcNow(promotion.to.Utc());
+  EXPECT_TRUE(Get(promotions.currentPromotion, me.Token).empty());
+  EXPECT_TRUE(Get(store.getProductBySku, SkuPath{ChipPack}, me.Token)._hooks.empty());
+  EXPECT_EQ(Verify(inTime, ChipPack, "first"), 200);
+  EXPECT_EQ(Verify(Order(ChipPack), ChipPack, "second"), 200);
+  EXPECT_EQ(ChipsGained(), 3 * ChipsInThePack);
+
+  Skip(4 * 24h);
+  EXPECT_EQ(Get(promotions.currentPromotion, me.Token).size(), 1u);
+}
+
+TEST_F(StoreTest, AReceiptIsCreditedOnceWithOrWithoutItsOrder) {
+  const IdPath order = Order(GoldPack);
+  EXPECT_EQ(Verify(order, GoldPack, "first"), 200);
+  Restart();
+  EXPECT_EQ(Verify(order, GoldPack, "first"), 200);
+  EXPECT_EQ(Verify({}, GoldPack, "first"), 200);
+  EXPECT_EQ(Balance("gold"), 10 + 20);
+
+  EXPECT_EQ(Verify(order, GoldPack, "second"), 409);
+  EXPECT_EQ(Verify({}, GoldPack, "second"), 200) << "a refusal does not use up the receipt";
+  EXPECT_EQ(Balance("gold"), 10 + 2 * 20);
+  EXPECT_EQ(Cancel(order), 409);
+}
+
+TEST_F(StoreTest, NothingIsDeliveredThatWasNotPaidFor) {
+  const IdPath order = Order(ChipPack);
+  EXPECT_EQ(Confirm(order), 409);
+  EXPECT_EQ(Verify(order, GoldPack, "for another pack"), 409);
+  EXPECT_EQ(Verify({}, Look, "for what money cannot buy"), 409);
+  EXPECT_EQ(TryOrder(ChipPack, "chip").ResponseStatusCode(), 400);
+
+  const IdPath look = Order(Look, "chip");
+  EXPECT_EQ(std::pair(Cancel(look), Cancel(look)), std::pair(200, 200));
+  EXPECT_EQ(Confirm(look), 409);
+  EXPECT_EQ(ChipsGained(), 0);
+
+  me = SignInAsGuest("another-device");
+  EXPECT_EQ(std::pair(Cancel(order), Verify(order, ChipPack, "foreign")), std::pair(404, 404));
+}
+
+TEST_F(StoreTest, ALookIsPaidFromTheBalanceAndOwnedOnce) {
+  const IdPath first = Order(Look, "chip");
+  const IdPath second = Order(Look, "chip");
+  BackDoor().SetBalance(me.Id, "chip", PriceOfTheLook - 1);
+  EXPECT_EQ(std::pair(TryOrder(Look, "chip").ResponseStatusCode(), Confirm(first)), std::pair(402, 402));
+
+  BackDoor().SetBalance(me.Id, "chip", StartingChips);
+  EXPECT_EQ(std::pair(Confirm(first), Confirm(first)), std::pair(200, 200));
+  EXPECT_EQ(Confirm(second), 409);
+  EXPECT_EQ(ChipsGained(), -PriceOfTheLook);
+
+  std::vector<std::string> owned;
+  const QueryParams looks{{"query", "{'items.attributeSet._id':'MobileAvatarAttributes'}"}, {"limit", "300"}};
+  for (const auto& item : Get(store.getInventorySearch, me.Token, looks).data) {
+    owned.push_back(item.attributeSet->attributes.at("avatarId").ToString());
+  }
+  EXPECT_THAT(owned, testing::ElementsAre("avatar_01", "avatar_05"));
+}
+
+}  // namespace
+}  // namespace vorlix::dorrix
