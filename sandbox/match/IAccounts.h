@@ -76,7 +76,7 @@ struct PlayedHand {
   std::string UserId;
   /// Their share of the pots; 0 when they won none.
   std::int64_t Won = 0;
-  /// The hand that won a showdown; empty otherwise.
+  /// The five cards that won a showdown, as a profile shows them: "AS KS QS JS TS". Empty otherwise.
   std::string WinningHand;
   /// Higher is better; 0 without a winning hand.
   int WinningHandValue = 0;

@@ -22,7 +22,9 @@ Json ReadAttributes(const Field& profile) {
   for (const std::string_view key : KeptAttributes) {
     if (profile.Raw().contains(std::string(key))) profile[key].MustBe("left to the backend");
   }
-  for (const char* const key : TextAttributes) profile[key].TextOr("");
+  for (const char* const key : TextAttributes) {
+    if (profile[key].Exists() && !profile[key].Raw().is_string()) profile[key].MustBe("a text");
+  }
   return profile.Raw();
 }
 
@@ -33,7 +35,7 @@ UsersService::Credential UsersService::Credential::Read(const Field& field) {
   if (type == Device) return {type, field["silentId"].Text()};
   if (type == Session) return {type, field["sessionToken"].Text()};
   // There is no social network to ask about the token: test accounts are taken at their word.
-  field["accessToken"].Text();
+  if (!field["accessToken"].Exists()) field["accessToken"].MustBe("given");
   return {type, field["facebookId"].Text()};
 }
 
