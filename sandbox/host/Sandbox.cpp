@@ -35,6 +35,26 @@ BackendKeys KeysOf(const Settings& secrets) {
           .MasterSecret = secrets.GetString("masterSecret")};
 }
 
+MatchSettings MatchSettingsOf(const SandboxOptions& options, const Settings& secrets) {
+  // The token secret is derived, so that sessions outlive a restart.
+  MatchSettings settings{.ServerKey = secrets.GetString("serverKey"),
+                         .TokenSecret = crypto::HmacSha256(secrets.GetString("masterSecret"), "match sessions"),
+                         .Seed = options.Seed,
+                         .Debug = options.Tuning.GetBool("match.debug", true),
+                         .Pauses = options.Fast ? Pace::Fast() : Pace()};
+  Pace& pauses = settings.Pauses;
+  for (const auto& [key, time] : {std::pair{"match.seatHold", &settings.SeatHold},
+                                  {"match.sitOutLimit", &settings.SitOutLimit},
+                                  {"match.pauses.botMove", &pauses.BotMove},
+                                  {"match.pauses.newCards", &pauses.NewCards},
+                                  {"match.pauses.handEnd", &pauses.HandEnd},
+                                  {"match.pauses.potPayout", &pauses.PotPayout},
+                                  {"match.pauses.waitingRoom", &pauses.WaitingRoom}}) {
+    *time = Seconds(options.Tuning.GetNumber(key, time->count()));
+  }
+  return settings;
+}
+
 }  // namespace
 
 Sandbox::Sandbox(const SandboxOptions& options, FrameLoop& loop)
@@ -45,14 +65,23 @@ Sandbox::Sandbox(const SandboxOptions& options, FrameLoop& loop)
                 .AssetsAddress = fmt::format("http://{}{}", Authority(), AssetsPath),
                 .Keys = KeysOf(_secrets),
                 .Seed = options.Seed},
-               loop.Clock()) {}
+               loop.Clock()),
+      _matches(MatchSettingsOf(options, _secrets), loop, _backend.Accounts()) {}
 
 HttpResponse Sandbox::Handle(const HttpRequest& request) {
   const std::string_view path = UrlParts::Of(request.Url).Path;
   if (request.Method == "GET" && path.starts_with(AssetsPath)) {
     return ServeAsset(_options.DeliveryFolder, path.substr(AssetsPath.size()));
   }
-  return _backend.Handle(request);
+  return MatchServer::Serves(request) ? _matches.Handle(request) : _backend.Handle(request);
+}
+
+std::optional<HttpResponse> Sandbox::RefuseSocket(const HttpRequest& request) {
+  return _matches.RefuseSocket(request);
+}
+
+void Sandbox::AcceptSocket(const HttpRequest& request, std::unique_ptr<IWebSocket> socket) {
+  _matches.AcceptSocket(request, std::move(socket));
 }
 
 std::string Sandbox::Authority() const {

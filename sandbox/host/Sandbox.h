@@ -6,6 +6,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
 #include "sandbox/backend/Backend.h"
+#include "sandbox/match/MatchServer.h"
 
 namespace vorlix::sandbox {
 
@@ -17,7 +18,8 @@ struct SandboxOptions {
   std::uint64_t Seed = 0;
   /// Shortens every pause at the tables.
   bool Fast = false;
-  /// The match server's settings.
+  /// The match server's settings, all optional: "match.debug", and in seconds "match.seatHold", "match.sitOutLimit" and
+  /// "match.pauses." with "botMove", "newCards", "handEnd", "potPayout" or "waitingRoom".
   Settings Tuning;
   std::filesystem::path SeedFolder = SharedContentFolder() / "sandbox";
   std::filesystem::path DeliveryFolder = SharedContentFolder() / "delivery";
@@ -31,6 +33,8 @@ public:
   Sandbox(const SandboxOptions& options, FrameLoop& loop);
 
   HttpResponse Handle(const HttpRequest& request) override;
+  std::optional<HttpResponse> RefuseSocket(const HttpRequest& request) override;
+  void AcceptSocket(const HttpRequest& request, std::unique_ptr<IWebSocket> socket) override;
 
   /// Host and port, as `InProcessNetwork::Listen` wants them.
   std::string Authority() const;
@@ -40,6 +44,7 @@ public:
   std::filesystem::path WriteClientSettings() const;
 
   IBackDoor& BackDoor() { return _backend.BackDoor(); }
+  ITablesBackDoor& TablesBackDoor() { return _matches.BackDoor(); }
   IAccounts& Accounts() { return _backend.Accounts(); }
 
 private:
@@ -48,6 +53,7 @@ private:
   SandboxOptions _options;
   Settings _secrets;
   Backend _backend;
+  MatchServer _matches;
 };
 
 }  // namespace vorlix::sandbox

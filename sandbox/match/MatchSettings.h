@@ -1,0 +1,43 @@
+// How the match server is set up.
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/Time.h"
+
+namespace vorlix::sandbox {
+
+/// A snapshot cuts the client's running animation short, so the table pauses to let each play out.
+struct Pace {
+  Seconds BotMove = 1s;
+  /// After the deal, and after each street.
+  Seconds NewCards = 2.5s;
+  Seconds HandEnd = 3s;
+  /// Added to `HandEnd` for each pot.
+  Seconds PotPayout = 2.5s;
+  /// Between the arrivals in a Sit-n-Go's waiting room.
+  Seconds WaitingRoom = 0.8s;
+
+  /// For those who do not watch.
+  static constexpr Pace Fast() { return {0.05s, 0.1s, 0.2s, 0.1s, 0.1s}; }
+};
+
+struct MatchSettings {
+  /// What a client must know to log in.
+  std::string ServerKey;
+  /// Signs the session tokens.
+  std::string TokenSecret;
+  std::uint64_t Seed = 0;
+  /// Allows what only testers should have: setting a stack, the god view, rigged decks, steering the bots, and playing
+  /// with house chips under an id that the backend does not know.
+  bool Debug = true;
+  Pace Pauses;
+
+  Seconds SessionLength = 1h;
+  /// How long a seat waits for a player whose connection has dropped.
+  Seconds SeatHold = 140s;
+  /// How long a player may sit out at a ring table.
+  Seconds SitOutLimit = 5min;
+};
+
+}  // namespace vorlix::sandbox

@@ -1,0 +1,35 @@
+// One client's socket, and who is behind it.
+#pragma once
+
+#include "platform/net/WebSocket.h"
+#include "sandbox/match/internal/JsonObject.h"
+#include "sandbox/match/internal/Protocol.h"
+
+namespace vorlix::sandbox::match {
+
+/// Not drawn from the seeded generator, whose output would give away the cards to come.
+std::string NewId();
+
+class Connection {
+public:
+  Connection(std::string userId, bool hasAccount, std::unique_ptr<IWebSocket> socket);
+
+  const std::string& UserId() const { return _userId; }
+  /// Without an account one plays with house chips.
+  bool HasAccount() const { return _hasAccount; }
+  /// Tells players apart. Test players share a user id, so without an account each connection is a player of its own.
+  const std::string& PlayerKey() const { return _playerKey; }
+
+  void Listen(Callback<const std::string&> received, Action closed);
+  void SendEnvelope(const JsonObject& envelope) const;
+  void Send(const std::string& matchId, Op op, std::string_view payload = {}) const;
+
+private:
+  std::string _userId;
+  bool _hasAccount;
+  std::string _playerKey;
+  std::unique_ptr<IWebSocket> _socket;
+  Subscriptions _subscriptions;
+};
+
+}  // namespace vorlix::sandbox::match

@@ -1,0 +1,33 @@
+#include "sandbox/match/internal/Sessions.h"
+
+#include "platform/crypto/Crypto.h"
+#include "platform/runtime/Text.h"
+#include "sandbox/match/internal/Input.h"
+#include "sandbox/match/internal/JsonObject.h"
+
+namespace vorlix::sandbox::match {
+
+bool Sessions::IsServerKey(std::string_view authorizationHeader) const {
+  return crypto::EqualsInConstantTime(authorizationHeader, "Basic " + crypto::ToBase64(_settings.ServerKey + ":"));
+}
+
+std::string Sessions::Issue(const std::string& userId) const {
+  const auto expiry = ToUnixSeconds(_clock.UtcNow()) + static_cast<std::int64_t>(_settings.SessionLength.count());
+  return Sign(crypto::ToBase64Url(JsonObject().Add("uid", userId).Add("usn", userId).Add("exp", expiry).Text()));
+}
+
+std::optional<std::string> Sessions::UserOf(std::string_view token) const {
+  const auto pieces = text::Split(token, '.');
+  if (pieces.size() != 3 || !crypto::EqualsInConstantTime(token, Sign(pieces[1]))) return std::nullopt;
+  const Input claims = Input::Parse(crypto::FromBase64(pieces[1]).value_or(""));
+  if (claims["exp"].Integer().value_or(0) <= ToUnixSeconds(_clock.UtcNow())) return std::nullopt;
+  return claims["uid"].Text();
+}
+
+/// The whole token. Its header is always ours, so a client cannot name another algorithm.
+std::string Sessions::Sign(std::string_view encodedClaims) const {
+  const std::string content = crypto::ToBase64Url(R"({"alg":"HS256","typ":"JWT"})").append(".").append(encodedClaims);
+  return content + "." + crypto::ToBase64Url(crypto::HmacSha256(_settings.TokenSecret, content));
+}
+
+}  // namespace vorlix::sandbox::match

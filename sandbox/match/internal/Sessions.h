@@ -1,0 +1,27 @@
+// Who may log in, and the signed tokens that prove it afterwards.
+#pragma once
+
+#include <optional>
+
+#include "platform/runtime/Clock.h"
+#include "sandbox/match/MatchSettings.h"
+
+namespace vorlix::sandbox::match {
+
+class Sessions {
+public:
+  Sessions(const MatchSettings& settings, const IClock& clock) : _settings(settings), _clock(clock) {}
+
+  bool IsServerKey(std::string_view authorizationHeader) const;
+  std::string Issue(const std::string& userId) const;
+  /// Nothing for a token that is forged or has expired.
+  std::optional<std::string> UserOf(std::string_view token) const;
+
+private:
+  std::string Sign(std::string_view encodedClaims) const;
+
+  const MatchSettings& _settings;
+  const IClock& _clock;
+};
+
+}  // namespace vorlix::sandbox::match

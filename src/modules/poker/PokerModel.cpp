@@ -1,0 +1,125 @@
+#include "modules/poker/PokerModel.h"
+
+#include <algorithm>
+
+#include "modules/poker/MatchJson.h"
+#include "ostrel/feature_config/IFeatureConfigModel.h"
+
+namespace vorlix {
+
+PokerModel::PokerModel(TestScenariosDTO scenarios, std::string debugPopupTemplate, IFeatureConfigModel& featureConfig)
+    : TestScenariosList(std::move(scenarios)),
+      PokerDebugPopupTemplate(std::move(debugPopupTemplate)),
+      _featureConfig(&featureConfig) {}
+
+void PokerModel::SetMatch(JoinedMatchInfo match) {
+  _match = std::move(match);
+  JoinedMatch.Raise();
+}
+
+void PokerModel::SetState(GameStatePtr state) {
+  _previousState = std::exchange(_state, state);
+  _betsToPot.clear();
+  for (const PlayerDTO& player : state->players) {
+    if (player.chips_to_pot > 0) _betsToPot.push_back({player.seat, player.chips_to_pot});
+  }
+  if (state->chips_to_pot > 0) _betsToPot.push_back({state->seat, state->chips_to_pot});
+
+  StateChanged.Raise();
+  if (state->hand_has_ended && !state->update_only_players) HandEnded.Raise();
+}
+
+void PokerModel::LoadTestScenarios() {
+  if (_scenariosLoaded || !_featureConfig) return;
+  const std::string json = _featureConfig->GetConfigValueString(DebugScenariosFeatureConfigId);
+  if (!json.empty()) {
+    std::ranges::move(ReadMatchJson<TestScenariosDTO>(json).scenarios, std::back_inserter(TestScenariosList.scenarios));
+  }
+  _scenariosLoaded = true;
+}
+
+std::string PokerModel::GetPokerRoomType() const {
+  if (GameName == "Ring") return GameType;
+  return GameName == "Tournament" ? TournamentName : "";
+}
+
+const PlayerDTO* PokerModel::TryGetVillainData(int seat) const {
+  const auto player = std::ranges::find(Villains(), seat, &PlayerDTO::seat);
+  return player == Villains().end() ? nullptr : &*player;
+}
+
+std::int64_t PokerModel::GetHighestBetThisRound() const {
+  std::int64_t highest = 0;
+  for (const PlayerDTO& player : Villains()) highest = std::max(highest, player.current_bet);
+  return highest;
+}
+
+int PokerModel::PlayersPlayingEndOfHand() const {
+  return static_cast<int>(std::ranges::count_if(Villains(), &PlayerDTO::playing)) + (IsPlaying() ? 1 : 0);
+}
+
+bool PokerModel::CanKeepCardsHidden(int seat) const {
+  const GameStateDTO& state = Current();
+  if (PlayersPlayingEndOfHand() == 1 || !IsSeatPlaying(seat)) return true;
+  if (state.all_players_all_in || IsLastAggressorByDefault()) return false;
+  if (!state.pots || state.pots->empty()) return true;
+
+  // Cards are turned over from the last aggressor on, round the table, until the winner has shown.
+  const int first = state.last_aggressor_seat;
+  int last = 0;
+  for (const int winner : state.pots->front().winner_seats) last = std::max(last, winner);
+  const bool mustShow = first <= last ? seat >= first && seat <= last : seat >= first || seat <= last;
+  return !mustShow;
+}
+
+std::vector<std::vector<PokerModel::SeatAmmountPair>> PokerModel::GetPotsWinners() const {
+  std::vector<std::vector<SeatAmmountPair>> winners;
+  if (!HasPots()) return winners;
+  for (const PotDTO& pot : *Current().pots) {
+    auto& shares = winners.emplace_back();
+    for (const int seat : pot.winner_seats) shares.push_back({seat, pot.winner_pot});
+  }
+  return winners;
+}
+
+PokerModel::StreetName PokerModel::Street() const {
+  const std::string& street = Current().table_street;
+  if (street == "flop") return StreetName::Flop;
+  if (street == "turn") return StreetName::Turn;
+  return street == "river" ? StreetName::River : StreetName::PreFlop;
+}
+
+bool PokerModel::StreetHasChanged() const {
+  return !_previousState || _previousState->table_street != Current().table_street;
+}
+
+bool PokerModel::PotFirstChanged() const {
+  return !_previousState || (_previousState->pots_total == 0 && TotalPot() > 0);
+}
+
+bool PokerModel::IsStartingNewHand() const {
+  const bool followsAHand = PotFirstChanged() || _previousState->hand_has_ended;
+  return followsAHand && Street() == StreetName::PreFlop && !UpdateOnlyPlayers();
+}
+
+const GameStateDTO& PokerModel::Current() const {
+  static const GameStateDTO emptyTable;
+  return _state ? *_state : emptyTable;
+}
+
+bool PokerModel::IsSeatPlaying(int seat) const {
+  if (seat == Current().seat) return IsPlaying();
+  const PlayerDTO* const villain = TryGetVillainData(seat);
+  return villain && villain->playing;
+}
+
+/// True when the seat named as the last aggressor is still in, but did not end on a raise.
+bool PokerModel::IsLastAggressorByDefault() const {
+  const auto qualifies = [this](const auto& player) {
+    return player.playing && IsLastAggressor(player.seat) && player.last_player_action &&
+           player.last_player_action->op_code != OpCodes::Raise;
+  };
+  return qualifies(Current()) || std::ranges::any_of(Villains(), qualifies);
+}
+
+}  // namespace vorlix

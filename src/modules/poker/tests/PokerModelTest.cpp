@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "modules/poker/PokerModel.h"
+#include "ostrel/feature_config/FeatureConfigModel.h"
+
+namespace vorlix {
+namespace {
+
+using testing::ElementsAre;
+using Share = PokerModel::SeatAmmountPair;
+
+struct PokerModelTest : testing::Test {
+  void Show(GameStateDTO state) { model.SetState(std::make_shared<GameStateDTO>(std::move(state))); }
+
+  /// A showdown seen from seat 1, which is in it.
+  static GameStateDTO Showdown(const std::vector<int>& otherSeats, int aggressor, int winner) {
+    GameStateDTO state{.seat = 1, .playing = true, .last_aggressor_seat = aggressor};
+    state.pots = {PotDTO{.winner_seats = {winner}}};
+    for (const int seat : otherSeats) {
+      state.players.push_back({.seat = seat, .playing = true, .last_player_action = PlayerActionDTO{OpCodes::Raise}});
+    }
+    return state;
+  }
+
+  std::vector<int> SeatsThatMustShow(GameStateDTO state) {
+    Show(std::move(state));
+    std::vector<int> seats;
+    for (int seat = 1; seat <= 9; ++seat) {
+      if (!model.CanKeepCardsHidden(seat)) seats.push_back(seat);
+    }
+    return seats;
+  }
+
+  PokerModel model;
+};
+
+TEST_F(PokerModelTest, EndsAHandAfterTheStateChangeUnlessOnlyPlayersAreUpdated) {
+  std::string heard;
+  const auto ended = model.HandEnded.Subscribe([&] { heard += "ended "; });
+  const auto changed = model.StateChanged.Subscribe([&] { heard += "changed "; });
+  Show({.hand_has_ended = true});
+  Show({.hand_has_ended = true, .update_only_players = true});
+  EXPECT_EQ(heard, "changed ended changed ");
+}
+
+TEST_F(PokerModelTest, KnowsWhenANewHandStarts) {
+  const std::pair<GameStateDTO, bool> snapshots[] = {
+      {{.pots_total = 30, .table_street = "preflop"}, true},
+      {{.pots_total = 40, .table_street = "preflop"}, false},
+      {{.pots_total = 40, .table_street = "river", .hand_has_ended = true}, false},
+      {{.pots_total = 30, .table_street = "preflop"}, true},
+      {{.pots_total = 30, .table_street = "flop", .hand_has_ended = true}, false},
+      {{.update_only_players = true, .waiting_for_players = true}, false},
+      {{.pots_total = 30, .table_street = "unheard of"}, true}};
+  for (const auto& [state, startsHand] : snapshots) {
+    Show(state);
+    EXPECT_EQ(model.IsStartingNewHand(), startsHand) << state.table_street << state.pots_total;
+  }
+}
+
+TEST_F(PokerModelTest, ListsBetsAndWinners) {
+  EXPECT_THAT(model.GetPotsWinners(), testing::IsEmpty());
+  Show({.seat = 7,
+        .current_bet = 100,
+        .pots = {{{.winner_pot = 35, .winner_seats = {5, 2}}, {.winner_pot = 9, .winner_seats = {7}}}},
+        .players = {{.seat = 2, .chips_to_pot = 50}, {.seat = 5, .current_bet = 10}},
+        .chips_to_pot = 20});
+  EXPECT_THAT(model.BetsToPot(), ElementsAre(Share{2, 50}, Share{7, 20}));
+  EXPECT_THAT(model.GetPotsWinners(), ElementsAre(ElementsAre(Share{5, 35}, Share{2, 35}), ElementsAre(Share{7, 9})));
+  EXPECT_EQ(model.GetHighestBetThisRound(), 10);
+}
+
+TEST_F(PokerModelTest, CardsAreShownFromTheLastAggressorToTheWinner) {
+  EXPECT_THAT(SeatsThatMustShow(Showdown({3, 5, 8}, 3, 5)), ElementsAre(3, 5));
+  EXPECT_THAT(SeatsThatMustShow(Showdown({2, 3, 4, 5, 6, 7, 8, 9}, 8, 2)), ElementsAre(1, 2, 8, 9));
+  EXPECT_THAT(SeatsThatMustShow(Showdown({}, 1, 1)), ElementsAre());
+
+  GameStateDTO checkedDown = Showdown({3, 5}, 3, 3);
+  checkedDown.players[0].last_player_action->op_code = OpCodes::Check;
+  EXPECT_THAT(SeatsThatMustShow(checkedDown), ElementsAre(1, 3, 5));
+
+  GameStateDTO allIn = Showdown({3, 5}, 3, 3);
+  allIn.all_players_all_in = true;
+  EXPECT_THAT(SeatsThatMustShow(allIn), ElementsAre(1, 3, 5));
+}
+
+TEST(PokerModel, AppendsTheRemoteScenariosOnceTheyCanBeRead) {
+  FeatureConfigModel config;
+  PokerModel model({{{.name = "Built in"}}}, "", config);
+  config.Update({{"poker.debug.scenarios", "{"}});
+  EXPECT_ANY_THROW(model.LoadTestScenarios());
+
+  config.Update({{"poker.debug.scenarios", R"({"scenarios": [{"name": "Remote"}]})"}});
+  model.LoadTestScenarios();
+  model.LoadTestScenarios();
+  ASSERT_EQ(model.TestScenariosList.scenarios.size(), 2U);
+  EXPECT_EQ(model.TestScenariosList.scenarios[1].name, "Remote");
+}
+
+}  // namespace
+}  // namespace vorlix

@@ -1,0 +1,36 @@
+// The way in to one match server: logs in and opens sockets.
+#pragma once
+
+#include "platform/net/Http.h"
+#include "platform/vendors/match_client/MatchSocket.h"
+
+namespace vorlix {
+
+struct MatchServerAddress {
+  std::string scheme;
+  std::string host;
+  int port = 0;
+  std::string serverKey;
+};
+
+class MatchClient {
+public:
+  MatchClient(MatchServerAddress address, Seconds requestTimeout, IHttpClient& http, IWebSocketClient& sockets,
+              FrameLoop& loop);
+
+  void SetAddress(MatchServerAddress address) { _address = std::move(address); }
+
+  /// Logs in under an id of the caller's own; the server creates the account if it is new.
+  Subscription AuthenticateCustom(const std::string& id, Callback<AsyncResult<MatchSession>> done);
+  /// The socket is still opening when it is returned.
+  std::unique_ptr<MatchSocket> OpenSocket(const MatchSession& session, const MatchSocket::Limits& limits);
+
+private:
+  MatchServerAddress _address;
+  Seconds _requestTimeout;
+  IHttpClient& _http;
+  IWebSocketClient& _sockets;
+  FrameLoop& _loop;
+};
+
+}  // namespace vorlix
