@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace vorlix::FormattingTools {
 namespace {
 
@@ -53,6 +55,11 @@ std::string FormatCoins(std::int64_t amount, CoinFormat format, DecimalAmount de
       return FormatCommaOver10KWithMillionsShortHand(amount, decimalAmount);
     default: return FormatCoins(amount);
   }
+}
+
+std::string FormatDollars(double amount) {
+  const std::int64_t cents = std::llround(std::abs(amount) * 100);
+  return fmt::format("{}${}.{:02}", amount < 0 ? "-" : "", FormatCoins(cents / 100), cents % 100);
 }
 
 std::string FormatMKC(std::int64_t amount, DecimalAmount decimalAmount, int order) {

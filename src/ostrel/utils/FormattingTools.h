@@ -31,6 +31,9 @@ inline constexpr std::int64_t T = 1'000 * B;
 std::string FormatCoins(std::int64_t amount);
 std::string FormatCoins(std::int64_t amount, CoinFormat format, DecimalAmount decimalAmount = DecimalAmount::Single);
 
+/// "$1,234.50".
+std::string FormatDollars(double amount);
+
 /// The short forms, such as "12.3K". A letter is used from `order` of its unit upwards.
 std::string FormatMKC(std::int64_t amount, DecimalAmount decimalAmount = DecimalAmount::Single, int order = 1);
 std::string FormatBMKC(std::int64_t amount, DecimalAmount decimalAmount = DecimalAmount::Single, int order = 1);
