@@ -18,6 +18,7 @@ class FrameLoop {
 public:
   /// A longer frame (a stall, a laptop's sleep) counts as this much game time.
   static constexpr Seconds MaxDeltaTime{1.0 / 3};
+  static constexpr int DefaultFrameRate = 60;
 
   explicit FrameLoop(IClock& clock);
 
@@ -39,6 +40,9 @@ public:
   Seconds UnscaledDeltaTime() const { return _unscaledDeltaTime; }
   double TimeScale() const { return _timeScale; }
   void SetTimeScale(double scale) { _timeScale = scale; }
+  /// The frames per second that whoever steps the loop in real time should aim at.
+  int TargetFrameRate() const { return _targetFrameRate; }
+  void SetTargetFrameRate(int rate) { _targetFrameRate = rate > 0 ? rate : DefaultFrameRate; }
 
 private:
   struct Timer;
@@ -55,6 +59,7 @@ private:
   Seconds _deltaTime{};
   Seconds _unscaledDeltaTime{};
   double _timeScale = 1;
+  int _targetFrameRate = DefaultFrameRate;
 
   std::array<Event<>, static_cast<std::size_t>(Phase::EndOfFrame) + 1> _phases;
   std::shared_ptr<TimerQueue> _timers = std::make_shared<TimerQueue>();

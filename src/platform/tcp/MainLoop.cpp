@@ -17,8 +17,11 @@ int RunMainLoop(FrameLoop& loop) {
 
   QTimer frames;
   frames.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&frames, &QTimer::timeout, [&] { stopRequested ? QCoreApplication::exit() : loop.Step(); });
-  frames.start(16ms);
+  QObject::connect(&frames, &QTimer::timeout, [&] {
+    stopRequested ? QCoreApplication::exit() : loop.Step();
+    if (const int interval = 1000 / loop.TargetFrameRate(); interval != frames.interval()) frames.setInterval(interval);
+  });
+  frames.start();
   return QCoreApplication::exec();
 }
 

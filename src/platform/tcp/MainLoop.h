@@ -5,7 +5,7 @@
 
 namespace vorlix {
 
-/// Steps the loop 60 times a second until the Qt application quits, which SIGTERM and SIGINT ask it to.
+/// Steps the loop at its target frame rate until the Qt application quits, which SIGTERM and SIGINT ask it to.
 int RunMainLoop(FrameLoop& loop);
 
 }  // namespace vorlix
