@@ -28,21 +28,38 @@ Value ValueOf(const ParameterValue& parameter) {
   }
 }
 
-template <class Row, class Class, class... Values, std::size_t... Index>
-Row MakeRow(std::string name, std::string group, [[maybe_unused]] const std::vector<std::string>& parameterNames,
-            std::index_sequence<Index...>) {
-  return {{std::move(name), std::move(group), typeid(Class), {{parameterNames.at(Index), TypeOf<Values>()}...}},
-          [](Container& container, [[maybe_unused]] const ParameterValues& values) {
-            return container.Create<Class>(ValueOf<Values>(values[Index])...);
-          }};
+template <class Class, class... Values>
+Registration Describe(std::string name, std::string group, const std::vector<std::string>& parameterNames) {
+  [[maybe_unused]] std::size_t next = 0;
+  return {std::move(name), std::move(group), typeid(Class), {{parameterNames.at(next++), TypeOf<Values>()}...}};
+}
+
+/// `leading` goes to the constructor before the values.
+template <class Class, class... Values>
+std::shared_ptr<Class> Create(Container& container, const ParameterValues& parameters, auto&... leading) {
+  [[maybe_unused]] auto next = parameters.begin();
+  return std::apply([&](const Values&... values) { return container.Create<Class>(leading..., values...); },
+                    std::tuple<Values...>{ValueOf<Values>(*next++)...});
 }
 
 }  // namespace registration
 
 template <std::derived_from<ITask> Task, class... Values>
 TaskRegistration RegisterTask(std::string name, std::string group, const std::vector<std::string>& parameters = {}) {
-  return registration::MakeRow<TaskRegistration, Task, Values...>(std::move(name), std::move(group), parameters,
-                                                                  std::index_sequence_for<Values...>{});
+  return {registration::Describe<Task, Values...>(std::move(name), std::move(group), parameters),
+          [](Container& container, const ParameterValues& values, IAbortable&) {
+            return registration::Create<Task, Values...>(container, values);
+          }};
+}
+
+/// For a task whose constructor first takes the sequence to abort when it fails.
+template <std::derived_from<ITask> Task, class... Values>
+TaskRegistration RegisterAbortingTask(std::string name, std::string group,
+                                      const std::vector<std::string>& parameters = {}) {
+  return {registration::Describe<Task, Values...>(std::move(name), std::move(group), parameters),
+          [](Container& container, const ParameterValues& values, IAbortable& sequence) {
+            return registration::Create<Task, Values...>(container, values, sequence);
+          }};
 }
 
 template <class Delegate>
@@ -53,8 +70,10 @@ TaskRegistration RegisterDelegate(std::string name, std::string group) {
 template <std::derived_from<ICondition> Condition, class... Values>
 ConditionRegistration RegisterCondition(std::string id, std::string group,
                                         const std::vector<std::string>& parameters = {}) {
-  return registration::MakeRow<ConditionRegistration, Condition, Values...>(std::move(id), std::move(group), parameters,
-                                                                            std::index_sequence_for<Values...>{});
+  return {registration::Describe<Condition, Values...>(std::move(id), std::move(group), parameters),
+          [](Container& container, const ParameterValues& values) {
+            return registration::Create<Condition, Values...>(container, values);
+          }};
 }
 
 /// A class that takes a single condition is given the first child.

@@ -22,7 +22,7 @@ struct Registration {
 
 /// Has either `Create` or `Delegate`.
 struct TaskRegistration : Registration {
-  std::function<TaskPtr(Container&, const ParameterValues&)> Create;
+  std::function<TaskPtr(Container&, const ParameterValues&, IAbortable& sequence)> Create;
   std::optional<DelegateType> Delegate;
 };
 

@@ -36,7 +36,7 @@ void Injector::InjectSequenceConfigOnSequence(std::shared_ptr<const Serializable
 
   std::vector<TaskPtr> tasks;
   std::vector<ConditionPtr> conditions;
-  for (const SerializableTask& entry : config->tasks) tasks.push_back(CreateTask(entry));
+  for (const SerializableTask& entry : config->tasks) tasks.push_back(CreateTask(entry, sequence));
   for (const SerializableTask& entry : config->tasks) conditions.push_back(CreateCondition(entry.Condition));
 
   for (std::size_t index = 0; index < tasks.size(); ++index) {
@@ -63,7 +63,7 @@ ConditionPtr Injector::CreateCondition(const SerializableCondition& config) cons
   return row.Compose(std::move(children));
 }
 
-TaskPtr Injector::CreateTask(const SerializableTask& entry) const {
+TaskPtr Injector::CreateTask(const SerializableTask& entry, IAbortable& sequence) const {
   if (entry.IsTaskSequence()) {
     const auto nested = _container.Create<ConditionalTaskSequence>();
     InjectSequenceConfigOnSequence(entry.IdSequence, *nested);
@@ -71,7 +71,7 @@ TaskPtr Injector::CreateTask(const SerializableTask& entry) const {
   }
   const TaskRegistration& row = _registries.Tasks.Get(entry.Id, entry.Group);
   if (row.Delegate) return CreateDelegateTask(entry, *row.Delegate);
-  return row.Create(_container, ArgumentsFor("Task", row, entry));
+  return row.Create(_container, ArgumentsFor("Task", row, entry), sequence);
 }
 
 TaskPtr Injector::CreateDelegateTask(const SerializableTask& entry, const DelegateType& execute) const {

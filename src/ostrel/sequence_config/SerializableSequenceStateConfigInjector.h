@@ -23,7 +23,7 @@ public:
   ConditionPtr CreateCondition(const SerializableCondition& config) const;
 
 private:
-  TaskPtr CreateTask(const SerializableTask& entry) const;
+  TaskPtr CreateTask(const SerializableTask& entry, IAbortable& sequence) const;
   TaskPtr CreateDelegateTask(const SerializableTask& entry, const DelegateType& execute) const;
 
   const Registries& _registries;
