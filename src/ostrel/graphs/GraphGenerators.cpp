@@ -81,7 +81,8 @@ std::string SequenceGraphGenerator::ParameterLines(const BaseSerializableSequenc
 
 GraphAttributes SequenceGraphGenerator::EdgeAttributes(const SerializableTask& task, const std::string& color) const {
   const SerializableCondition& condition = task.Condition;
-  if (!condition.HasCondition()) return color.empty() ? GraphAttributes{} : GraphAttributes{"color=green", "penwidth=2"};
+  if (!condition.HasCondition())
+    return color.empty() ? GraphAttributes{} : GraphAttributes{"color=green", "penwidth=2"};
 
   std::string label = condition.Id;
   if (condition.HasParameters(_registries)) label += ": \\n" + ParameterLines(condition, "=");

@@ -26,7 +26,8 @@ Registry<Row>::Registry(std::vector<Row> rows) {
 template <class Row>
 const Row* Registry<Row>::Find(std::string_view name, std::string_view group) const {
   if (name.empty() || group.empty()) return nullptr;
-  const auto found = std::ranges::find_if(_rows, [&](const Row& row) { return row.Name == name && row.Group == group; });
+  const auto found =
+      std::ranges::find_if(_rows, [&](const Row& row) { return row.Name == name && row.Group == group; });
   return found == _rows.end() ? nullptr : &*found;
 }
 

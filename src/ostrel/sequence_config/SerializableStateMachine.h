@@ -37,9 +37,8 @@ struct SerializableGameState {
   bool HasTransitions() const { return !Transitions.empty(); }
   /// A lone transition needs none.
   bool AllTransitionsHaveConditions() const {
-    return Transitions.size() < 2 ||
-           std::ranges::all_of(Transitions, &SerializableCondition::HasCondition,
-                               &SerializableStateTransition::Condition);
+    return Transitions.size() < 2 || std::ranges::all_of(Transitions, &SerializableCondition::HasCondition,
+                                                         &SerializableStateTransition::Condition);
   }
 };
 

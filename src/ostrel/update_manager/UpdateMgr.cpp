@@ -36,7 +36,8 @@ SequenceHandle UpdateMgr::ResumeSequence(SequenceHandle handle, SequenceType typ
 void UpdateMgr::RegisterStaggeredUpdater(const std::shared_ptr<StaggeredUpdater>& updater) {
   if (!updater) return;
   if (!updater->UpdaterName.empty()) _staggeredUpdaterMap[updater->UpdaterName] = updater;
-  ListOf(updater->UpdateWhilePaused ? SequenceType::RealTime : SequenceType::Normal).staggeredUpdaters.push_back(updater);
+  ListOf(updater->UpdateWhilePaused ? SequenceType::RealTime : SequenceType::Normal)
+      .staggeredUpdaters.push_back(updater);
 }
 
 std::shared_ptr<StaggeredUpdater> UpdateMgr::GetStaggeredUpdater(const std::string& updaterName) const {

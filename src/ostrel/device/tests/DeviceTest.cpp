@@ -51,8 +51,9 @@ TEST_F(DeviceTest, CredentialsAreNeitherLoggedNorStoredInTheClear) {
   app->Get<CallJava>().LogCalls = true;
   Native().SetDORRIXSessionToken("token-1");
   Native().SetGuestModeEnabled(true);
-  EXPECT_TRUE(TestLog::Contains("Call static void com.orlund.androidplugin.NativeHelpers.setGuestModeEnabled("
-                                "androidjavaobject,True,null)"));
+  EXPECT_TRUE(
+      TestLog::Contains("Call static void com.orlund.androidplugin.NativeHelpers.setGuestModeEnabled("
+                        "androidjavaobject,True,null)"));
   EXPECT_FALSE(TestLog::Contains("token-1"));
   EXPECT_FALSE(TestLog::Contains(Info().AndroidId));
 

@@ -1,8 +1,7 @@
-#include "ostrel/logging/OrlundLog.h"
-
 #include <thread>
 
 #include "ostrel/logging/OrlundBaseLogger.h"
+#include "ostrel/logging/OrlundLog.h"
 #include "platform/vendors/crash_reports/LocalCrashReports.h"
 #include "tests/harness/TestPlatform.h"
 
@@ -56,11 +55,11 @@ TEST_F(OrlundLogTest, WritesEachKindOfLine) {
   OrlundLog::LogHandledException(std::exception_ptr{});
   OrlundLog::LogHandledException(std::make_exception_ptr(ClaimFailedException("no")));
 
-  EXPECT_THAT(ConsoleLines(),
-              ElementsAre("<color=green>:: - {braces} stay</color>", "<color=yellow>:: - b then a</color>",
-                          "<color=red>:: - Failed - {x}</color>", "<color=cyan>:: - ad</color>",
-                          "USER FLOW -> [GIGS] - BEGAN", "USER FLOW -> [GIGS] - FAILED", "HANDLED EXCEPTION ->  ",
-                          "ClaimFailedException: no"));
+  EXPECT_THAT(
+      ConsoleLines(),
+      ElementsAre("<color=green>:: - {braces} stay</color>", "<color=yellow>:: - b then a</color>",
+                  "<color=red>:: - Failed - {x}</color>", "<color=cyan>:: - ad</color>", "USER FLOW -> [GIGS] - BEGAN",
+                  "USER FLOW -> [GIGS] - FAILED", "HANDLED EXCEPTION ->  ", "ClaimFailedException: no"));
 }
 
 TEST_F(OrlundLogTest, BreadcrumbsNameTheCallingFileAndMember) {
@@ -85,9 +84,9 @@ TEST_F(OrlundLogTest, CrashReportsGetOnlyWhatComesAfterTheyAreUp) {
   OrlundLog::SetUserFlowValue(Gigs, 42);
   OrlundLog::LogHandledException(ClaimFailedException("two\nlines"));
 
-  EXPECT_THAT(Report(), AllOf(Not(HasSubstr("early")), Not(HasSubstr("console only")), HasSubstr("TestBody - late\n"),
-                              HasSubstr("log GIGS\n"),
-                              HasSubstr("[user=player-7 GIGS=42] ClaimFailedException: two\\nlines\n")));
+  EXPECT_THAT(Report(),
+              AllOf(Not(HasSubstr("early")), Not(HasSubstr("console only")), HasSubstr("TestBody - late\n"),
+                    HasSubstr("log GIGS\n"), HasSubstr("[user=player-7 GIGS=42] ClaimFailedException: two\\nlines\n")));
   EXPECT_EQ(OrlundLog::GetUserFlowValue(Gigs), 0);
 }
 

@@ -33,8 +33,8 @@ TEST(MathTest, ValuesWrapAround) {
 
 TEST(MathTest, OneDecimalOfAnAbbreviationRoundsDown) {
   const std::tuple<std::int64_t, int, const char*> cases[] = {
-      {9'999, 1, "9999"},      {-50'000, 1, "-50000"},  {12'399, 1, "12.3K"},      {10'000, 1, "10.0K"},
-      {12'300, 1, "12.3K"},    {1'250'000, 2, "1.20M"}, {1'000'000'000, 1, "1.0B"}, {12'399, -4, "12K"}};
+      {9'999, 1, "9999"},   {-50'000, 1, "-50000"},  {12'399, 1, "12.3K"},       {10'000, 1, "10.0K"},
+      {12'300, 1, "12.3K"}, {1'250'000, 2, "1.20M"}, {1'000'000'000, 1, "1.0B"}, {12'399, -4, "12K"}};
   for (const auto& [input, decimals, text] : cases) EXPECT_EQ(AbbreviateNumber(input, decimals), text);
 }
 

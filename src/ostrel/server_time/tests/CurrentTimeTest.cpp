@@ -1,5 +1,4 @@
 #include "ostrel/server_time/CurrentTime.h"
-
 #include "ostrel/server_time/Signature.h"
 #include "tests/harness/TestPlatform.h"
 

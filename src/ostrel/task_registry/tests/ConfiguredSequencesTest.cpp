@@ -129,8 +129,11 @@ protected:
 
 TEST_F(ConfiguredSequencesTest, ARegistryRefusesDuplicatesAndUnknownNames) {
   const TaskRegistration row = registries.Tasks.Get("Say", "Test");
-  EXPECT_THAT([&] { SerializableTaskCache({row, row}); },
-              ThrowsMessage<std::logic_error>(StrEq("Ostrel: The task Say already exists for group Test.")));
+  EXPECT_THAT(
+      [&] {
+        SerializableTaskCache({row, row});
+      },
+      ThrowsMessage<std::logic_error>(StrEq("Ostrel: The task Say already exists for group Test.")));
   EXPECT_THAT([&] { registries.Conditions.Get("And", "Test"); },
               ThrowsMessage<std::out_of_range>(StrEq("Ostrel: There is no condition And for group Test.")));
 }
@@ -245,11 +248,11 @@ TEST_F(ConfiguredSequencesTest, AnUnsoundStateStopsTheBuilding) {
 }
 
 TEST_F(ConfiguredSequencesTest, AStateMachineIsDrawn) {
-  const GraphBuilder graph = StateMachineGraphGenerator(registries)
-                                 .GenerateStateMachineGraph({"App FSM",
-                                                             {State("INIT", {To("BOOT UP")}),
-                                                              State("BOOT UP", {To("INIT", If("IsPreviousState", {}))})}},
-                                                            "INIT");
+  const GraphBuilder graph =
+      StateMachineGraphGenerator(registries)
+          .GenerateStateMachineGraph(
+              {"App FSM", {State("INIT", {To("BOOT UP")}), State("BOOT UP", {To("INIT", If("IsPreviousState", {}))})}},
+              "INIT");
   EXPECT_EQ(graph.Build(), R"(digraph App_FSM {
  nodesep=0.1;
  splines=polyline;
@@ -278,15 +281,15 @@ TEST_F(ConfiguredSequencesTest, ASequenceIsDrawnWithItsProgress) {
   Inject(config);
   live.Execute();
 
-  EXPECT_THAT(SequenceGraphGenerator(registries)
-                  .GenerateClusters(*config, {live.GetRunningTasks(), live.GetExecutedTasks()}),
-              ElementsAre(R"(  color=lightgrey;
+  EXPECT_THAT(
+      SequenceGraphGenerator(registries).GenerateClusters(*config, {live.GetRunningTasks(), live.GetExecutedTasks()}),
+      ElementsAre(R"(  color=lightgrey;
   style=filled;
  inner -- WaitForSeconds_1_5 [label="IsPreviousState: \n\nPrevious state name=A"];
 WaitForSeconds_1_5 [shape=box,label="WaitForSeconds\nDuration in seconds = 1.5"];
 WaitForSeconds_1_5 [shape=box];
 )",
-                          R"(  color=lightgrey;
+                  R"(  color=lightgrey;
   style=filled;
  main -- Say_hi [color=green,penwidth=2];
  Say_hi -- Hold [label="And ✔",fontcolor=cyan,color=cyan,penwidth=2];

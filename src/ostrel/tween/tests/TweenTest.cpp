@@ -1,6 +1,6 @@
-#include "ostrel/tween/Tween.h"
-
 #include <gmock/gmock.h>
+
+#include "ostrel/tween/Tween.h"
 
 namespace vorlix {
 namespace {
@@ -9,7 +9,8 @@ TEST(TweenTest, ReportsItsLastValueAndThenTheSpareTimeOnce) {
   FloatTween tween(0, 10, 2s);
   std::string trace;
   const Subscription values = tween.ValueUpdated.Subscribe([&](float value) { trace += fmt::format("{} ", value); });
-  const Subscription end = tween.Completed.Subscribe([&](Seconds spare) { trace += fmt::format("+{}", spare.count()); });
+  const Subscription end =
+      tween.Completed.Subscribe([&](Seconds spare) { trace += fmt::format("+{}", spare.count()); });
   for (const Seconds step : {0.5s, 2.0s, 1.0s}) tween.Update(step);
 
   EXPECT_EQ(trace, "2.5 10 +0.5");

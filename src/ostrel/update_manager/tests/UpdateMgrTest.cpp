@@ -1,5 +1,4 @@
 #include "ostrel/update_manager/UpdateMgr.h"
-
 #include "tests/harness/TestPlatform.h"
 
 namespace vorlix {
@@ -63,7 +62,8 @@ TEST_F(UpdateMgrTest, ARoutineWaitsForAnother) {
 TEST_F(UpdateMgrTest, LosingTheOwnerEndsTheWaitChainAndResumingRevivesItOnce) {
   bool ownerIsActive = true;
   const SequenceHandle awaited = manager->StartSequence(Endless('a'), Normal);
-  const SequenceHandle owned = manager->StartSequence(Marks('b', {awaited}), Normal, true, [&] { return ownerIsActive; });
+  const SequenceHandle owned =
+      manager->StartSequence(Marks('b', {awaited}), Normal, true, [&] { return ownerIsActive; });
   ownerIsActive = false;
   EXPECT_EQ(Frames(1), "ba|");
   EXPECT_TRUE(awaited->IsDone() && !awaited->IsDoneAndFinished());

@@ -53,8 +53,8 @@ TEST(FormattingTest, TimeSpans) {
 }
 
 TEST(FormattingTest, EmailAddresses) {
-  for (const char* good : {"a.b+c@mail.example.org", "x@1a.b.", "\"Mr \\\"X\\\"@home\"@a.bc", "\"a\r\n b\"@a.b",
-                           "zoë@bücher.中国"}) {
+  for (const char* good :
+       {"a.b+c@mail.example.org", "x@1a.b.", "\"Mr \\\"X\\\"@home\"@a.bc", "\"a\r\n b\"@a.b", "zoë@bücher.中国"}) {
     EXPECT_TRUE(EmailValidator::CheckEmail(good)) << good;
   }
   for (const char* bad : {"", "Ann@a.bc", "a.bc", "a@bc", "a@b.1c", "a@b.c1", "a..b@c.d", "@a.b", "a@-b.c", "a@b-.c",

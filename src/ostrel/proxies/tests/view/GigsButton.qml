@@ -1,0 +1,3 @@
+import Vorlix
+
+OpenPopupProxy { featureName: "Gigs"; popupName: "GigsPopup" }

@@ -1,0 +1,43 @@
+#include "ostrel/task_registry/FrameworkRegistries.h"
+
+#include "ostrel/device/EnableGuestModeIfNeededTask.h"
+#include "ostrel/game_states/StateConditions.h"
+#include "ostrel/orchestration/WaitForSecondsTask.h"
+#include "ostrel/screens/ScreenTasks.h"
+#include "ostrel/sequence_config/Registrations.h"
+
+namespace vorlix {
+namespace {
+
+std::vector<TaskRegistration> Tasks() {
+  return {
+      RegisterTask<HideLoadingScreenTask>("HideLoadingScreen", "Ostrel.ScreenManagement"),
+      RegisterTask<HideSpinnerTask>("HideSpinner", "Ostrel.ScreenManagement"),
+      RegisterTask<ModalScreenLoadTask, std::string, bool, Json>("ModalScreenLoad", "Ostrel.ScreenManagement",
+                                                                 {"Screen name", "Enqueue", "Screen params"}),
+      RegisterTask<ScreenLoadTask, std::string>("ScreenLoad", "Ostrel.ScreenManagement", {"Screen name"}),
+      RegisterTask<ShowLoadingScreenTask, std::string>("ShowLoadingScreen", "Ostrel.ScreenManagement", {"Screen ID"}),
+      RegisterTask<ShowSpinnerTask, std::string>("ShowSpinner", "Ostrel.ScreenManagement", {"Text"}),
+      RegisterTask<WaitForSecondsTask, Seconds>("WaitForSeconds", "Ostrel.Utils", {"Duration in seconds"}),
+      RegisterTask<EnableGuestModeIfNeededTask>("EnableGuestModeIfNeeded", "Ostrel.Device"),
+  };
+}
+
+std::vector<ConditionRegistration> Conditions() {
+  return {
+      RegisterComposedCondition<And>("And", "Ostrel"),
+      RegisterComposedCondition<Or>("Or", "Ostrel"),
+      RegisterComposedCondition<Not>("Not", "Ostrel"),
+      RegisterCondition<IsComingFromState, std::string>("IsComingFromState", "Ostrel", {"Coming from state"}),
+      RegisterCondition<IsPreviousState, std::string>("IsPreviousState", "Ostrel", {"Previous state name"}),
+      RegisterCondition<IsTriggerRequested, std::string>("TriggerRequested", "Ostrel", {"TriggerID"}),
+  };
+}
+
+}  // namespace
+
+Registries FrameworkRegistries() {
+  return {Tasks(), Conditions()};
+}
+
+}  // namespace vorlix
