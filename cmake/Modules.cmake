@@ -143,20 +143,26 @@ function(_vorlix_add_views target)
     endif()
   endforeach()
 
-  file(CONFIGURE OUTPUT ${generated}/files.qrc CONTENT "<RCC><qresource prefix=\"/vorlix\">\n${entries}</qresource></RCC>\n")
-  add_custom_command(
-    OUTPUT ${generated}/Files.cpp
-    COMMAND Qt6::rcc --name ${target} --no-compress -o ${generated}/Files.cpp ${generated}/files.qrc
-    DEPENDS ${generated}/files.qrc ${resources}
-    COMMENT "Packing the QML of ${target}" VERBATIM)
+  file(MAKE_DIRECTORY ${generated})
+  if(resources)
+    file(CONFIGURE OUTPUT ${generated}/files.qrc CONTENT
+         "<RCC><qresource prefix=\"/vorlix\">\n${entries}</qresource></RCC>\n")
+    add_custom_command(
+      OUTPUT ${generated}/Files.cpp
+      COMMAND Qt6::rcc --name ${target} --no-compress -o ${generated}/Files.cpp ${generated}/files.qrc
+      DEPENDS ${generated}/files.qrc ${resources}
+      COMMENT "Packing the QML of ${target}" VERBATIM)
+    target_sources(${target} PRIVATE ${generated}/Files.cpp)
+    set_source_files_properties(${generated}/Files.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
+  list(LENGTH resources has_files)
   add_custom_command(
     OUTPUT ${generated}/Types.cpp
-    COMMAND ${CMAKE_COMMAND} -DTARGET=${target} "-DMOCS=${mocs}" -DOUTPUT=${generated}/Types.cpp
-            -P ${PROJECT_SOURCE_DIR}/cmake/ViewTypes.cmake
+    COMMAND ${CMAKE_COMMAND} -DTARGET=${target} "-DMOCS=${mocs}" -DHAS_FILES=${has_files}
+            -DOUTPUT=${generated}/Types.cpp -P ${PROJECT_SOURCE_DIR}/cmake/ViewTypes.cmake
     DEPENDS ${mocs} ${PROJECT_SOURCE_DIR}/cmake/ViewTypes.cmake
     COMMENT "Listing the view types of ${target}" VERBATIM)
-  target_sources(${target} PRIVATE ${generated}/Files.cpp ${generated}/Types.cpp)
-  set_source_files_properties(${generated}/Files.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  target_sources(${target} PRIVATE ${generated}/Types.cpp)
 
   # Only QML names these types, so the linker has to be told that they are wanted.
   target_link_options(${target} INTERFACE LINKER:--undefined=vorlix_views_${target})

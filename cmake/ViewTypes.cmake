@@ -16,6 +16,9 @@ ${includes}
 extern \"C\" {
 bool vorlix_views_${TARGET} = vorlix::ViewTypes::Add<${classes}>();
 }
-int qInitResources_${TARGET}();
+")
+if(HAS_FILES)
+  file(APPEND ${OUTPUT} "int qInitResources_${TARGET}();
 [[maybe_unused]] static const int files = qInitResources_${TARGET}();
 ")
+endif()

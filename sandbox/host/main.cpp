@@ -16,15 +16,6 @@ namespace {
 
 constexpr const char* Program = "vorlix-sandbox";
 
-CommandLine ReadCommandLine(std::span<const char* const> arguments) {
-  return {{{"--data-dir", "DIR", "keep the players, the secrets and client-settings.json here"},
-           {"--port", "N", "listen on this loopback port; 0 takes a free one (default: 7350)"},
-           {"--seed", "N", "draw cards and prizes from this seed"},
-           {"--fast", "", "shorten every pause at the tables"},
-           {"--settings", "FILE", "read the match server's settings from this file"}},
-          arguments};
-}
-
 SandboxOptions ReadOptions(const CommandLine& line) {
   SandboxOptions options{.Fast = line.Has("--fast")};
   options.Port = static_cast<int>(line.Number("--port", 0, 65535).value_or(options.Port));
@@ -49,24 +40,20 @@ int Serve(SandboxOptions options) {
   return RunMainLoop(loop);
 }
 
-int Run(std::span<const char* const> arguments) {
-  const CommandLine line = ReadCommandLine(arguments);
-  if (!line.Has("--help")) return Serve(ReadOptions(line));
-  fmt::print("{}", line.Help(Program, "A local backend, asset host and match server for Vorlix Poker."));
-  return 0;
-}
-
 }  // namespace
 }  // namespace vorlix::sandbox
 
 int main(int argc, char** argv) {
+  using namespace vorlix::sandbox;
   const std::vector<const char*> arguments(argv + 1, argv + argc);
   const QCoreApplication application(argc, argv);
-  const vorlix::Subscription printing = vorlix::Console::PrintToStandardError();
-  try {
-    return vorlix::sandbox::Run(arguments);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", vorlix::sandbox::Program, error.what());
-    return dynamic_cast<const vorlix::UsageError*>(&error) ? 2 : 1;
-  }
+  return vorlix::RunProgram(
+      {.Name = Program,
+       .Summary = "A local backend, asset host and match server for Vorlix Poker.",
+       .Options = {{"--data-dir", "DIR", "keep the players, the secrets and client-settings.json here"},
+                   {"--port", "N", "listen on this loopback port; 0 takes a free one (default: 7350)"},
+                   {"--seed", "N", "draw cards and prizes from this seed"},
+                   {"--fast", "", "shorten every pause at the tables"},
+                   {"--settings", "FILE", "read the match server's settings from this file"}}},
+      arguments, [](const vorlix::CommandLine& line) { return Serve(ReadOptions(line)); });
 }

@@ -26,9 +26,15 @@ void SceneManager::LoadScene(std::string_view name) {
 
 void SceneManager::Load(const SceneDefinition& definition) {
   _current.reset();
-  _current = std::make_unique<Scene>(_stage, _platform, definition.Name);
-  Call(definition.Install, *_current);
-  _current->Start();
+  try {
+    _current = std::make_unique<Scene>(_stage, _platform, definition.Name);
+    Call(definition.Install, *_current);
+    _current->Start();
+  } catch (...) {
+    _current.reset();
+    if (!LoadFailed.HasSubscribers()) throw;
+    return LoadFailed.Raise(std::current_exception());
+  }
   SceneLoaded.Raise(*_current);
 }
 

@@ -32,6 +32,8 @@ public:
   /// Null before the first scene has loaded.
   Scene* Current() const { return _current.get(); }
   Event<Scene&> SceneLoaded;
+  /// A scene whose installers or services threw is gone again. Without a subscriber the exception is logged.
+  Event<std::exception_ptr> LoadFailed;
 
 private:
   void Load(const SceneDefinition& definition);

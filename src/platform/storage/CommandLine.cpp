@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/runtime/Console.h"
 #include "platform/runtime/Text.h"
 #include "platform/storage/Settings.h"
 
@@ -41,6 +42,20 @@ std::string CommandLine::Help(std::string_view program, std::string_view summary
     help += fmt::format("  {:<18}{}\n", fmt::format("{} {}", option.Name, option.Value), option.Help);
   }
   return help;
+}
+
+int RunProgram(const ProgramDescription& program, std::span<const char* const> arguments,
+               const std::function<int(const CommandLine&)>& run) {
+  const Subscription printing = Console::PrintToStandardError();
+  try {
+    const CommandLine line(program.Options, arguments);
+    if (!line.Has("--help")) return run(line);
+    fmt::print("{}", line.Help(program.Name, program.Summary));
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", program.Name, error.what());
+    return dynamic_cast<const UsageError*>(&error) ? 2 : 1;
+  }
 }
 
 }  // namespace vorlix

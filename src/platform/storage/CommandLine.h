@@ -1,6 +1,7 @@
 // A program's options, read against a table that also gives its --help text.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -31,5 +32,16 @@ private:
   std::vector<Option> _options;
   std::map<std::string, std::string, std::less<>> _given;
 };
+
+struct ProgramDescription {
+  std::string_view Name;
+  std::string_view Summary;
+  std::vector<CommandLine::Option> Options;
+};
+
+/// The body of a main function: answers --help, logs to standard error, and turns an exception from `run` into one line
+/// and an exit status (2 for a `UsageError`).
+int RunProgram(const ProgramDescription& program, std::span<const char* const> arguments,
+               const std::function<int(const CommandLine&)>& run);
 
 }  // namespace vorlix

@@ -1,0 +1,41 @@
+import QtQuick
+import Vorlix
+
+TermsOfServicePopupView {
+    id: popup
+    mainText: "Please accept our Terms of Service and Privacy Policy before you play."
+    animator: frame.animator
+    closeButton: frame.closeButton
+    continueButton: terms.button
+    pleaseGoBackButton: farewell.button
+    termsScreen: terms
+    beforeYouGoScreen: farewell
+
+    component Page: Item {
+        property alias text: document.text
+        property alias icon: document.icon
+        readonly property alias button: action
+
+        anchors.fill: parent
+
+        LegalText { id: document; width: parent.width; height: 220 }
+        GlossButton { id: action; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; width: 300; height: 72 }
+    }
+
+    PopupFrame {
+        id: frame
+        title: terms.visible ? "Terms of Service" : "Before you go"
+        panelWidth: 820
+        bodyHeight: 320
+
+        Page { id: terms; icon: "shield"; text: popup.mainText; button.objectName: "ContinueButton"; button.text: "Continue" }
+        Page {
+            id: farewell
+            icon: "info"
+            text: "We can only deal you in once you have accepted the Terms of Service and the Privacy Policy."
+            button.objectName: "GoBackButton"
+            button.tone: "blue"
+            button.text: "Go back"
+        }
+    }
+}

@@ -1,0 +1,12 @@
+// The ids of the dashboard's sub-screens.
+#pragma once
+
+namespace vorlix::DashboardSubScreenNames {
+
+/// The key under which the payload of LOAD_DASHBOARD names the sub-screen to open.
+inline constexpr char SubScreenPayloadKey[] = "SUBSCREEN";
+
+inline constexpr char Home[] = "HOME";
+inline constexpr char SitNGo[] = "SIT.N.GO";
+
+}  // namespace vorlix::DashboardSubScreenNames

@@ -1,0 +1,46 @@
+// Opens the support and privacy forms in the browser, filled in with what identifies the player.
+#pragma once
+
+#include <string>
+
+#include "ostrel/backend/DorrixUtil.h"
+#include "ostrel/balance/IBalanceModel.h"
+#include "ostrel/device/IDeviceInfoService.h"
+#include "ostrel/device/INativeInterface.h"
+#include "platform/device/IDevice.h"
+#include "platform/storage/Settings.h"
+
+namespace vorlix {
+
+class IWufooHelper {
+public:
+  virtual ~IWufooHelper() = default;
+
+  /// `response` is the backend's answer that the player needs help with, if there is one.
+  virtual void OpenHelpUrl(const std::string& response) = 0;
+  virtual void OpenPrivacyControlsUrl() = 0;
+  virtual void OpenPrivacyControlsCCPAUrl() = 0;
+};
+
+/// The forms' base address is the setting "web.formsAddress".
+class WufooHelper final : public IWufooHelper {
+public:
+  WufooHelper(const Settings& settings, IDevice& device, IBalanceModel& balances, IDeviceInfoService& deviceInfo,
+              INativeInterface& nativeInterface, DorrixUtil& util);
+
+  void OpenHelpUrl(const std::string& response) override;
+  void OpenPrivacyControlsUrl() override;
+  void OpenPrivacyControlsCCPAUrl() override;
+
+private:
+  void Open(std::string_view pathTemplate, const std::string& response = {});
+
+  std::string _baseAddress;
+  IDevice& _device;
+  IBalanceModel& _balances;
+  IDeviceInfoService& _deviceInfo;
+  INativeInterface& _nativeInterface;
+  DorrixUtil& _util;
+};
+
+}  // namespace vorlix

@@ -1,0 +1,41 @@
+#include "ostrel/bad_network/BadNetworkService.h"
+
+#include "ostrel/backend/DORRIXTools.h"
+#include "ostrel/screen_model/IScreenModel.h"
+#include "ostrel/screens/IInfoLoadingService.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Text.h"
+
+namespace vorlix {
+
+void BadNetworkInstaller::InstallBindings(Container& container) const {
+  container.Bind<BadNetworkService>(*this).As<IBadNetworkService>().Eager();
+}
+
+BadNetworkService::BadNetworkService(BadNetworkInstaller config, FrameLoop& loop, DORRIXTools& tools,
+                                     IInfoLoadingService& infoLoadingService, IScreenModel& screenModel)
+    : _config(std::move(config)), _infoLoadingService(infoLoadingService), _screenModel(screenModel), _routines(loop) {
+  _badNetwork =
+      tools.BadNetworkConnection.Subscribe([this](Action failure) { ShowBadNetworkInfo(std::move(failure), ""); });
+}
+
+void BadNetworkService::ShowBadNetworkInfo(Action onComplete, const std::string& reason) {
+  if (_screenModel.CurrentScreenId() != _config.LoadAssetsScreenName) return Call(onComplete);
+  _routines.Start(CountDown(std::move(onComplete),
+                            (reason.empty() ? _config.DefaultReasonMessage : reason) + _config.RetryMessage));
+}
+
+Routine BadNetworkService::CountDown(Action onComplete, std::string text) {
+  // A countdown that begins during another must not put that one's line back for good.
+  const bool isOverlapping = _infoLoadingService.Status() == LoadingStatus::RECONNECTING;
+  const std::string initial = isOverlapping ? "" : _infoLoadingService.Message();
+  for (int seconds = _config.WaitToRetrySeconds; seconds > 0; --seconds) {
+    _infoLoadingService.SetLoadingStatus(text::ReplaceAll(text, "{0}", std::to_string(seconds)),
+                                         LoadingStatus::RECONNECTING);
+    co_await WaitForSeconds(TimeBetweenRetries);
+  }
+  _infoLoadingService.SetLoadingStatus(initial, LoadingStatus::IN_PROGRESS);
+  Call(onComplete);
+}
+
+}  // namespace vorlix
