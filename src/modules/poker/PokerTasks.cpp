@@ -1,0 +1,83 @@
+#include "modules/poker/PokerTasks.h"
+
+#include "ostrel/balance/IBalanceModel.h"
+#include "ostrel/balance/IBalanceService.h"
+#include "ostrel/orchestration/KSTState.h"
+#include "ostrel/screens/IPopupService.h"
+#include "ostrel/screens/IScreenManager.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Text.h"
+#include "platform/storage/Preferences.h"
+
+namespace vorlix {
+
+CheckForUnfinishedTournamentTask::CheckForUnfinishedTournamentTask(TaskPtr sequenceOnNoReconnection,
+                                                                   IPokerService& poker, IPopupService& popups,
+                                                                   IScreenManager& screens, Preferences& preferences)
+    : _sequenceOnNoReconnection(std::move(sequenceOnNoReconnection)),
+      _poker(poker),
+      _popups(popups),
+      _screens(screens),
+      _preferences(preferences) {}
+
+void CheckForUnfinishedTournamentTask::Execute() {
+  TimedAbstractTask::Execute();
+  const std::string matchId = _preferences.GetString(IPokerService::LastPlayerTournamentPrefKey);
+  if (text::Trim(matchId).empty()) return RunFollowUp();
+
+  _screens.ShowSpinner();
+  _poker.FindMatchById(matchId, _run.Guard([this] { OnMatchFound(); }),
+                       _run.Guard([this](const std::string&) { OnMatchNotFound(); }));
+}
+
+void CheckForUnfinishedTournamentTask::OnMatchFound() {
+  _screens.HideSpinner();
+  _popups.ShowYesNoDialog("Ongoing Sit and Go", "You have an ongoing Sit and Go. Do you want to re-join?", "Yes", "No",
+                          _run.Guard([this] { Rejoin(); }), _run.Guard([this] { Decline(); }));
+}
+
+void CheckForUnfinishedTournamentTask::OnMatchNotFound() {
+  _screens.HideSpinner();
+  // First, as the follow-up may lead straight to a table, which would try the stored match.
+  _preferences.DeleteKey(IPokerService::LastPlayerTournamentPrefKey);
+  RunFollowUp();
+}
+
+void CheckForUnfinishedTournamentTask::Rejoin() {
+  _orchestrator->Fire(KSTTrigger::LOAD_ROOM);
+  Complete();
+}
+
+void CheckForUnfinishedTournamentTask::Decline() {
+  _preferences.DeleteKey(IPokerService::LastPlayerTournamentPrefKey);
+  _popups.ShowMessageDialog("Sit and Go over", "Your Sit and Go is over. You can join a new one!", "OK",
+                            _run.Guard([this] { RunFollowUp(); }));
+}
+
+void CheckForUnfinishedTournamentTask::RunFollowUp() {
+  _runSubscriptions += _sequenceOnNoReconnection->Completed.Subscribe(Completion());
+  _sequenceOnNoReconnection->Execute();
+}
+
+void FetchPokerProductsTask::Execute() {
+  TimedAbstractTask::Execute();
+  _products.UpdateRingGameProducts(Completion(), Completion());
+}
+
+void DisconnectPokerServiceTask::Execute() {
+  TimedAbstractTask::Execute();
+  _poker.Disconnect(Completion());
+}
+
+void RefreshBalanceTask::Execute() {
+  TimedAbstractTask::Execute();
+  _timer = _loop.After(Delay, [this] { _balances.LoadBalanceAsync(KSTBalanceType::CHIP); });
+  Complete();
+}
+
+void RefreshBalanceTask::Abort() {
+  _timer.Cancel();
+  Complete();
+}
+
+}  // namespace vorlix

@@ -1,0 +1,75 @@
+// What the app's states do on the way to a table and back.
+#pragma once
+
+#include "modules/poker/IPokerService.h"
+#include "modules/poker/PokerProductsModel.h"
+#include "ostrel/orchestration/AbstractTask.h"
+
+namespace vorlix {
+
+class IBalanceService;
+class IPopupService;
+class IScreenManager;
+class Preferences;
+
+/// Offers to re-join the Sit-n-Go that the player left running. Unless the player does, it runs the given sequence.
+class CheckForUnfinishedTournamentTask final : public TimedAbstractTask {
+public:
+  CheckForUnfinishedTournamentTask(TaskPtr sequenceOnNoReconnection, IPokerService& poker, IPopupService& popups,
+                                   IScreenManager& screens, Preferences& preferences);
+
+  void Execute() override;
+
+private:
+  void OnMatchFound();
+  void OnMatchNotFound();
+  void Rejoin();
+  void Decline();
+  void RunFollowUp();
+
+  TaskPtr _sequenceOnNoReconnection;
+  IPokerService& _poker;
+  IPopupService& _popups;
+  IScreenManager& _screens;
+  Preferences& _preferences;
+};
+
+/// Completes whether or not the products came.
+class FetchPokerProductsTask final : public TimedAbstractTask {
+public:
+  explicit FetchPokerProductsTask(PokerProductsModel& products) : _products(products) {}
+
+  void Execute() override;
+
+private:
+  PokerProductsModel& _products;
+};
+
+class DisconnectPokerServiceTask final : public TimedAbstractTask {
+public:
+  explicit DisconnectPokerServiceTask(IPokerService& poker) : _poker(poker) {}
+
+  void Execute() override;
+
+private:
+  IPokerService& _poker;
+};
+
+/// Completes at once, and reloads the chips when the server has had time to pay the table's stack back.
+class RefreshBalanceTask final : public TimedAbstractTask, public IAbortable {
+public:
+  static constexpr Seconds Delay = 30s;
+
+  RefreshBalanceTask(IBalanceService& balances, FrameLoop& loop) : _balances(balances), _loop(loop) {}
+
+  void Execute() override;
+  /// Calls a pending reload off.
+  void Abort() override;
+
+private:
+  IBalanceService& _balances;
+  FrameLoop& _loop;
+  Subscription _timer;
+};
+
+}  // namespace vorlix
