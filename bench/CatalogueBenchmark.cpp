@@ -1,9 +1,7 @@
 // Reading a catalogue answer into its models, beside a bare parse of the same text by a general JSON library.
-#include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
-
+#include "bench/BareParse.h"
 #include "dorrix/json/JsonHelpers.h"
 #include "dorrix/store/StoreModels.h"
 
@@ -36,32 +34,12 @@ std::string Catalogue(std::size_t bytes) {
   return json + ']';
 }
 
-template <class Function>
-Seconds TimeOf(Function function) {
-  const auto start = std::chrono::steady_clock::now();
-  benchmark::DoNotOptimize(function());
-  return std::chrono::steady_clock::now() - start;
-}
-
-/// The two take turns, and each counts its best round, so that a busy machine slows neither more than the other.
 void ReadCatalogue(benchmark::State& state) {
   const std::string json = Catalogue(state.range(0));
-  Seconds bestOwn = Seconds::max();
-  Seconds bestYardstick = Seconds::max();
-  for (auto _ : state) {
-    const Seconds own = TimeOf([&] { return JsonHelpers::AutoDeserialize<StoreV1ProductsResponseModel>(json).size(); });
-    state.SetIterationTime(own.count());
-    bestOwn = std::min(bestOwn, own);
-    bestYardstick = std::min(bestYardstick, TimeOf([&] { return nlohmann::json::parse(json).size(); }));
-  }
-  state.counters["ns_per_byte"] = bestOwn / 1ns / static_cast<double>(json.size());
-  state.counters["times_bare_parse"] = bestOwn / bestYardstick;
-  if (bestOwn > MaxRatio * bestYardstick)
-    state.SkipWithError(
-        fmt::format("{:.2f} times a bare parse; the limit is {}", bestOwn / bestYardstick, MaxRatio).c_str());
+  RaceBareParse(state, json, MaxRatio,
+                [&] { return JsonHelpers::AutoDeserialize<StoreV1ProductsResponseModel>(json).size(); });
 }
 
-// A fixed count: left to itself the library starts with a single cold round, which would be judged too.
 BENCHMARK(ReadCatalogue)
     ->Iterations(100)
     ->Arg(10'000)

@@ -1,7 +1,5 @@
 #include "sandbox/match/MatchServer.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/crypto/Crypto.h"
 #include "sandbox/match/internal/Lobby.h"
 #include "sandbox/match/internal/Sessions.h"

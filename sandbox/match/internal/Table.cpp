@@ -141,7 +141,10 @@ void Table::SendToAll(Op op, std::string_view payload) const {
 
 void Table::SetStack(int seatNumber, Chips stack) {
   Seat& seat = _state.Seats.at(seatNumber);
-  if (_state.HasLiveHand(seat)) stack = seat.Stack == 0 ? 0 : std::max<Chips>(stack, 1);
+  // Only the play can put a player all in, take them out of it, or knock them out of a tournament.
+  const bool live = _state.HasLiveHand(seat);
+  if (live && seat.Stack == 0) return;
+  if (live || _state.Tournament) stack = std::max<Chips>(stack, 1);
   seat.Stack = stack;
   if (seat.DealtIn) _state.Hand->SetStack(seatNumber, stack);
 }

@@ -2,6 +2,8 @@
 // see. A ring table and a Sit-n-Go differ in who sits down, with what, and how they get up again.
 #pragma once
 
+#include <utility>
+
 #include "platform/runtime/FrameLoop.h"
 #include "sandbox/match/ITablesBackDoor.h"
 #include "sandbox/match/MatchSettings.h"

@@ -1,0 +1,292 @@
+#include "sandbox/match/tests/MatchServerFixture.h"
+
+namespace vorlix::sandbox {
+namespace {
+
+using holdem::CardsNamed;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using MatchServerTest = MatchServerFixture;
+using RingTableTest = MatchServerFixture;
+using SitAndGoTest = MatchServerFixture;
+
+Json RoyalFlushScenario() {
+  Json scenario{{"players", {{{"seat", 1}}, {{"seat", 3}}, {{"seat", 5}}}}, {"my_seat", 3}, {"dealer_seat", 3}};
+  for (const holdem::Card& card : CardsNamed("2S 3S AH KH 2C 3C QH JH 10H 9H 8H")) {
+    scenario["cards"].push_back({{"rank", card.RankName()}, {"suit", card.SuitName()}});
+  }
+  return scenario;
+}
+
+TEST_F(MatchServerTest, AdmitsOnlyTheRightKeyAndLiveTokens) {
+  EXPECT_EQ(WireClient::LogIn(*server, "ann", "guess").Status, 401);
+  EXPECT_EQ(WireClient::LogIn(*server, "").Status, 400);
+
+  const auto tokenOf = [&](const char* user) {
+    return Json::parse(WireClient::LogIn(*server, user).Body).value("token", "");
+  };
+  const auto statusWith = [&](const std::string& token) {
+    return server->RefuseSocket({.Url = "/ws?token=" + token}).value_or(HttpResponse{101}).Status;
+  };
+  const std::string ann = tokenOf("ann");
+  const std::string bob = tokenOf("bob");
+  EXPECT_EQ(statusWith(ann), 101);
+  EXPECT_EQ(statusWith(bob.substr(0, bob.rfind('.')) + ann.substr(ann.rfind('.'))), 401);
+  EXPECT_EQ(statusWith(""), 401);
+  Skip(2h);
+  EXPECT_EQ(statusWith(ann), 401);
+}
+
+TEST_F(MatchServerTest, ShrugsOffMalformedMessages) {
+  auto [ann, bob] = Seated("ring", "ann", "bob");
+  for (const char* text : {"", "[", "7", R"({"rpc": 5})", R"({"match_data_send": {"op_code": [], "data": "%"}})"}) {
+    ann.SendText(text);
+  }
+  EXPECT_TRUE(ann.Rpc("no_such_procedure", Json::object()).contains("error"));
+  EXPECT_TRUE(ann.Request("match_join", {{"match_id", 5}}).contains("error"));
+  EXPECT_TRUE(ann.Request("ping", Json::object()).contains("pong"));
+  ann.Send(AddChips, Amount(-500));
+  ann.Send(AddChips, Amount(std::numeric_limits<std::int64_t>::max()));
+  EXPECT_EQ(accounts.balances["ann"], 40'000);
+  ann.Send(Raise, Amount(std::numeric_limits<std::int64_t>::max()));
+  EXPECT_EQ(ann.State()["bet"], 10'000);
+}
+
+TEST_F(MatchServerTest, WithoutDebugThereAreNoTestersPrivileges) {
+  serverSettings.Debug = false;
+  Restart();
+  EXPECT_EQ(WireClient::LogIn(*server, "stranger").Status, 404);
+
+  WireClient& ann = Person("ann");
+  ann.Play("ring", {{"scenario", RoyalFlushScenario()}, {"control_bots", true}});
+  ann.Send(SetStack, Amount(777'777));
+  ann.Send(2000);
+  ann.Send(AddChips, Amount(5000));
+  EXPECT_THAT(ann.TakeOps(), ElementsAre(10, 10));
+  EXPECT_EQ(ann.State()["seat"], 1);
+  EXPECT_EQ(Table().Seats[0].Stack + Table().Seats[0].PendingChips, 10'000);
+}
+
+TEST_F(MatchServerTest, ATesterPlaysARiggedHandFromEverySeat) {
+  WireClient& ann = Person("ann");
+  Json duplicated = RoyalFlushScenario();
+  duplicated["cards"][1] = duplicated["cards"][0];
+  EXPECT_FALSE(ann.Play("", {{"scenario", duplicated}}));
+
+  ASSERT_TRUE(ann.Play("", {{"scenario", RoyalFlushScenario()}, {"control_bots", true}, {"player_timeout", 99}}));
+  ann.Send(2000);
+  EXPECT_EQ(ann.Last(2100)["states"].size(), 3U);
+  for (const int seat : {3, 5, 1}) {
+    EXPECT_EQ(ann.State()["seat"], seat);
+    EXPECT_EQ(ann.State()["active_seat_time_left"], 99);
+    ann.Send(Raise, Amount(1'000'000));
+  }
+  ASSERT_TRUE(RunUntil([&] { return Table().HandHasEnded; }));
+  EXPECT_EQ(ann.State()["pots"][0]["winner_hand"], "Royal Flush");
+  EXPECT_EQ(ann.State()["pots"][0]["winner_seats"], Json{3});
+  EXPECT_EQ(accounts.lastHands["ann"].WinningHand, "AH KH QH JH TH");
+}
+
+TEST_F(RingTableTest, OnlyTheFirstSnapshotOfAStepShowsProgress) {
+  auto [ann, bob] = Seated("ring", "ann", "bob");
+  std::string seen;
+  const auto watching = ann.Heard.Subscribe([&](const WireClient::Message& message) {
+    if (message.Op == 10) seen += Json::parse(message.Payload)["update_only_players"] ? 'u' : 'P';
+  });
+  WireClient& eve = Person("eve");
+  eve.Play("ring");
+  EXPECT_EQ(eve.State()["update_only_players"], false);
+  bob.Send(Call);
+  ann.Send(Check);
+  ann.Send(Fold);
+  eve.Send(Leave);
+  for (const std::string& lastSeen : {ann.State().value("id", ""), std::string()}) {
+    ann.Drop();
+    ann.Connect();
+    ann.Join(lastSeen);
+  }
+  EXPECT_EQ(seen, "uuPuuu");
+}
+
+TEST_F(RingTableTest, SeatsAndCardsComeFromTheServerNotFromTheMessage) {
+  auto [ann, bob] = Seated("ring", "ann", "bob");
+  ann.Send(60, {{"message", "say \"hi\"\n\\ é"}, {"seat", "9"}, {"userId", "bob"}});
+  EXPECT_EQ(bob.Last(60), (Json{{"seat", 1}, {"message", "say \"hi\"\n\\ é"}, {"userId", "ann"}}));
+
+  bob.TakeOps();
+  ann.Send(90);
+  EXPECT_THAT(bob.TakeOps(), IsEmpty());
+  ann.Send(Fold);
+  ann.Send(90, {{"seat", 2}, {"cards", Json::array()}});
+  EXPECT_EQ(bob.Last(90), (Json{{"seat", 1}, {"cards", ann.State()["hand"]}}));
+}
+
+TEST_F(RingTableTest, ADroppedSeatIsHeldAndThenCashedOut) {
+  auto [ann, bob] = Seated("ring", "ann", "bob");
+  const std::string lastSeen = bob.State()["id"];
+  bob.Drop();
+  ann.Send(Fold);
+  bob.Connect();
+  ASSERT_TRUE(bob.Join(lastSeen));
+  EXPECT_EQ(bob.State()["hand_has_ended"], true);
+  EXPECT_EQ(bob.State()["update_only_players"], false);
+  EXPECT_EQ(accounts.Worth("bob"), 50'050);
+
+  bob.Drop();
+  Run(139s);
+  EXPECT_EQ(accounts.balances["bob"], 40'000);
+  Run(3s);
+  EXPECT_EQ(accounts.balances["bob"], 50'050);
+}
+
+TEST_F(RingTableTest, LeavingFoldsAndPaysAtOnceUnlessAllIn) {
+  server->BackDoor().RigNextDeal({{{1, CardsNamed("AH AS")}, {3, CardsNamed("7C 2D")}}, CardsNamed("AD KS 9C 4H 3H")});
+  auto [ann, bob] = Seated("ring", "ann", "bob");
+  ann.Send(Raise, Amount(10'000));
+  ann.Send(Leave);
+  const Json offer = ann.Rpc("play_tournament", Json::object());
+  EXPECT_EQ(offer, (Json{{"match_id", bob.MatchId}, {"valid", false}}));
+
+  bob.Send(Call);
+  bob.Send(Leave);
+  Run(30s);
+  EXPECT_EQ(accounts.balances["ann"], 60'000);
+  EXPECT_EQ(ann.Rpc("get_match_list", {{"query", "+label.match_id:" + bob.MatchId}}), Json::object());
+
+  ann.Play("ring");
+  bob.Play("ring");
+  bob.Send(Leave);
+  EXPECT_EQ(accounts.balances["bob"], 39'900);
+  EXPECT_EQ(ann.State()["hand_has_ended"], true);
+}
+
+TEST_F(RingTableTest, WhoTimesOutSitsOutAndIsKickedInTheEnd) {
+  auto [ann, bob] = Seated("ring", "ann", "bob");
+  Run(10.1s);
+  EXPECT_EQ(ann.State()["sitted"], false);
+  EXPECT_EQ(ann.State()["playing"], false);
+  Run(6s);
+  EXPECT_EQ(bob.State()["waiting_for_players"], true);
+  EXPECT_FALSE(bob.State().contains("pots"));
+  Skip(5min);
+  EXPECT_EQ(ann.TakeOps().back(), 500);
+  EXPECT_EQ(accounts.balances["ann"], 49'950);
+}
+
+TEST_F(RingTableTest, ATopUpWaitsForTheHandAndSeatsThePennilessAgain) {
+  auto [ann, bob] = Seated("ring", "ann", "bob");
+  WireClient& eve = Person("eve", 199);
+  ASSERT_TRUE(eve.Play("ring"));
+  EXPECT_EQ(eve.State()["sitted"], false);
+  eve.Send(AddChips, Amount(200));
+  EXPECT_EQ(eve.State()["stack"], 0);
+  eve.Send(AddChips, Amount(199));
+  EXPECT_EQ(eve.State()["sitted"], true);
+
+  ann.Send(AddChips, Amount(50));
+  EXPECT_EQ(ann.State()["stack"], 9950);
+  ann.Send(Fold);
+  EXPECT_EQ(ann.State()["stack"], 10'000);
+  EXPECT_EQ(accounts.Worth("ann"), 49'950);
+}
+
+TEST_F(RingTableTest, BotsFillTheTableAndMakeRoomForPeople) {
+  Person("p0").Play("ring", {{"number_fill_bots", -1}});
+  EXPECT_EQ(clients[0].State()["total_bots"], 5);
+  for (const char* const name : {"p1", "p2", "p3", "p4", "p5", "p6"}) {
+    Run(3s);
+    ASSERT_TRUE(Person(name).Play("ring", Json::object()));
+  }
+  EXPECT_EQ(clients[5].MatchId, clients[0].MatchId);
+  EXPECT_EQ(clients[0].State()["total_bots"], 0);
+  EXPECT_NE(clients[6].MatchId, clients[0].MatchId);
+}
+
+TEST_F(RingTableTest, ASecondDeviceTakesTheSeatOver) {
+  auto [ann, bob] = Seated("ring", "ann", "bob");
+  WireClient& tablet = Person("ann");
+  EXPECT_FALSE(tablet.Play("ring"));
+  ASSERT_TRUE(tablet.Join());
+  EXPECT_EQ(ann.TakeOps().back(), 2);
+  ann.Send(Fold);
+  EXPECT_EQ(tablet.State()["playing"], true);
+  EXPECT_EQ(accounts.balances["ann"], 40'000);
+}
+
+TEST_F(SitAndGoTest, TheWaitingRoomAnnouncesEveryChangeAndRefundsWhoLeaves) {
+  EXPECT_FALSE(Person("poor", 999).Play("sng"));
+  auto [ann, bob] = Seated("sng", "ann", "bob");
+  ann.Send(Check);
+  EXPECT_THAT(ann.TakeOps(), IsEmpty());
+  Run(10s);
+  EXPECT_THAT(ann.TakeOps(), ElementsAre(3));
+  EXPECT_EQ(ann.Last(3).size(), 2U);
+
+  bob.Send(Leave);
+  EXPECT_EQ(accounts.balances["bob"], 50'000);
+  Run(1s);
+  Seated("sng", "bob", "eve");
+  Run(2s);
+  EXPECT_THAT(ann.TakeOps(), ElementsAre(3, 3, 4, 10));
+}
+
+TEST_F(SitAndGoTest, PlacesFollowTheStacksAndAreToldAfterThePayout) {
+  server->BackDoor().RigNextDeal(
+      {{{1, CardsNamed("AH AS")}, {4, CardsNamed("7C 2D")}, {7, CardsNamed("8C 2S")}}, CardsNamed("AD KS 9C 4H 3H")});
+  auto [ann, bob, eve] = Seated("sng", "ann", "bob", "eve");
+  Run(2s);
+  bob.Send(SetStack, Amount(500));
+  for (WireClient& player : clients) player.Send(Raise, Amount(5000));
+  eve.Drop();
+  ASSERT_TRUE(RunUntil([&] { return Table().HandHasEnded; }));
+  EXPECT_EQ(ann.TakeOps().back(), 10);
+  Run(20s);
+  EXPECT_EQ(ann.Last(5), (Json{{"position", 1}, {"amount", 2000}}));
+  EXPECT_EQ(bob.Last(5), (Json{{"position", 3}, {"amount", 0}}));
+  EXPECT_EQ(accounts.balances, (decltype(accounts.balances){{"ann", 51'000}, {"bob", 49'000}, {"eve", 49'700}}));
+
+  const auto silence = ann.Heard.Subscribe([](const auto& message) { ADD_FAILURE() << message.Op; });
+  eve.Connect();
+  ASSERT_TRUE(eve.Join());
+  EXPECT_EQ(eve.Last(5)["position"], 2);
+  Run(150s);
+  EXPECT_THAT(server->BackDoor().Tables(), IsEmpty());
+}
+
+TEST_F(SitAndGoTest, TheTimeBankLengthensATurnTwice) {
+  auto [ann, bob, eve] = Seated("sng", "ann", "bob", "eve");
+  ASSERT_TRUE(RunUntil([&] { return Table().HandsDealt == 1; }));
+  for (WireClient* const player : {&bob, &ann, &ann, &ann}) player->Send(80);
+  EXPECT_EQ(bob.State()["active_seat_time_left"], 30);
+  EXPECT_EQ(bob.State()["extra_time"], 20);
+  EXPECT_EQ(bob.State()["bank_time"], 20);
+  Run(29s);
+  EXPECT_EQ(Table().ActiveSeat, 1);
+  Run(2s);
+  EXPECT_EQ(ann.State()["playing"], false);
+  EXPECT_EQ(ann.State()["sitted"], true);
+  EXPECT_EQ(ann.State()["extra_time"], 0);
+}
+
+TEST_F(SitAndGoTest, ASeatSurvivesLeavingWhileTheBlindsRise) {
+  server->BackDoor().SteerBots([](int, const auto&) { return holdem::Move{holdem::Move::Kind::Check}; });
+  WireClient& ann = Person("ann");
+  ann.Play("sng", Json::object());
+  ASSERT_TRUE(RunUntil([&] { return Table().HandsDealt == 1; }));
+  EXPECT_EQ(ann.State()["table_config"]["time_to_next_level"], 60);
+  EXPECT_EQ(ann.State()["table_config"]["next_ante"], 5);
+  ann.Send(Leave);
+  Run(100s);
+  ASSERT_TRUE(ann.Join());
+  EXPECT_EQ(ann.State()["table_config"]["tournament_level"], 2);
+  EXPECT_EQ(ann.State()["sitted"], true);
+
+  ann.Send(Leave);
+  server->BackDoor().SteerBots({});
+  while (accounts.places.empty() && clock.RealTime() < 2h) Skip(1s);
+  EXPECT_TRUE(accounts.places.contains("ann"));
+}
+
+}  // namespace
+}  // namespace vorlix::sandbox
