@@ -17,6 +17,7 @@ protected:
 
   void TakeAStep() {
     const TableTruth table = Table();
+    hands += std::exchange(_lastHandDealt, table.HandsDealt) < table.HandsDealt;
     if (random.Value() < 0.15) return Meddle(clients[random.Range(0, static_cast<int>(clients.size()))], table);
     const auto active = std::ranges::find(table.Seats, table.ActiveSeat, &SeatTruth::Number);
     const auto player =
@@ -30,6 +31,15 @@ protected:
     player->Send(Raise, Amount(random.Range(0, dice < 0.9 ? 500 : 9000)));
   }
 
+  /// Now and then everybody has gone, and the table with them.
+  void ReopenIfClosed() {
+    if (!server->BackDoor().Tables().empty()) return;
+    for (WireClient& player : clients) {
+      if (!player.IsConnected()) player.Connect();
+      player.Play("ring");
+    }
+  }
+
   std::int64_t ChipsInTheGame() {
     const TableTruth table = Table();
     std::int64_t chips = table.HandHasEnded ? 0 : table.Pot;
@@ -39,6 +49,7 @@ protected:
   }
 
   std::int64_t granted = 0;
+  int hands = 0;
   int showdowns = 0;
   int drops = 0;
 
@@ -110,13 +121,15 @@ private:
   }
 
   std::vector<std::string> _shownDown;
+  int _lastHandDealt = 0;
   int _lastEndedHand = 0;
   Subscriptions _watching;
 };
 
 TEST_F(LongRunTest, ConservesEveryChipAndLeaksNoCard) {
-  while (Table().HandsDealt < 2000 && !HasFailure()) {
+  while (hands < 2000 && !HasFailure()) {
     TakeAStep();
+    ReopenIfClosed();
     ASSERT_EQ(ChipsInTheGame(), granted);
   }
   EXPECT_GT(drops, 100);

@@ -129,14 +129,14 @@ std::optional<std::string> FromBase64(std::string_view text) {
 
   for (int padding = 0; padding < 2 && text.ends_with('='); ++padding) text.remove_suffix(1);
   if (text.size() % 4 == 1) return std::nullopt;
-  std::string bytes;
-  bytes.reserve(text.size() * 3 / 4);
+  std::string bytes(text.size() * 3 / 4, '\0');
+  char* next = bytes.data();
   std::uint32_t bits = 0;
   int count = 0;
   for (const unsigned char digit : text) {
     if (Values[digit] < 0) return std::nullopt;
     bits = bits << 6 | static_cast<std::uint32_t>(Values[digit]);
-    if ((count += 6) >= 8) bytes += static_cast<char>(bits >> (count -= 8));
+    if ((count += 6) >= 8) *next++ = static_cast<char>(bits >> (count -= 8));
   }
   return bytes;
 }
