@@ -37,7 +37,6 @@ protected:
       : _bundleId(std::move(bundleId)), _assetService(assetService) {}
 
   void RequestBundle();
-  void Complete() override;
   /// Not called for a task that has been aborted, which completes instead.
   virtual void OnError(const std::string& error) = 0;
   virtual void OnProgression(float /*downloadProgress*/) {}
@@ -45,6 +44,9 @@ protected:
   const std::string _bundleId;
 
 private:
+  void OnLoaded();
+  void OnFailed(const std::string& error);
+
   IAssetLoadingService& _assetService;
   bool _bundleRequestedAndPending = false;
   bool _aborted = false;

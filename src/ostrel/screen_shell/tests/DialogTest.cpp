@@ -1,0 +1,83 @@
+#include "ostrel/screen_shell/tests/ShellTest.h"
+#include "ostrel/screens/IReconnectDialogService.h"
+
+namespace vorlix {
+namespace {
+
+using testing::ElementsAre;
+using DialogTest = ShellTest;
+
+constexpr const char* Dialog = "Canvas_UI_MultiusePopup";
+
+TEST_F(DialogTest, AMessageClosesOnceHoweverOftenItsButtonIsTapped) {
+  Popups().ShowMessageDialog("Out of chips", "You need 20,000 chips to sit down at this table.", "OK", Note("closed"),
+                             Note("shown"));
+  Settle();
+  Snapshot("dialog-message");
+  EXPECT_THAT(Texts(Dialog), ElementsAre("Out of chips", "You need 20,000 chips to sit down at this table.", "OK"));
+  Click("OK");
+  Click("OK");
+  EXPECT_THAT(calls, ElementsAre("shown"));
+  Settle();
+  EXPECT_THAT(calls, ElementsAre("shown", "closed"));
+  EXPECT_FALSE(Shows(Dialog) || Shows("DarkOverlay") || Model().ModalState());
+  EXPECT_THAT(audio.played, testing::IsSupersetOf({"ui_popup", "ui_click"}));
+}
+
+TEST_F(DialogTest, TheBackKeyAnswersNo) {
+  auto& reconnect = scene->Services().Get<IReconnectDialogService>();
+  reconnect.ShowReconnectDialog(Note("retry"), Note("cancel"));
+  Settle();
+  Snapshot("dialog-yes-no");
+  PressBack();
+  PressBack();
+  WaitUntilGone(Dialog);
+  reconnect.ShowReconnectDialog(Note("retry"), Note("cancel"));
+  Click("INT_ButtonGreen/Retry");
+  EXPECT_THAT(calls, ElementsAre("cancel", "retry"));
+}
+
+TEST_F(DialogTest, ThreeOptionsIgnoreTheBackKey) {
+  for (const char* choice : {"Later", "Rate us", "Never"}) {
+    Popups().ShowThreeOptionsDialog("Enjoying the game?",
+                                    "A kind word helps other players find their way to the table.", "Later", "Rate us",
+                                    "Never", Note("1"), Note("green"), Note("2"));
+    Settle();
+    Snapshot("dialog-three-options");
+    PressBack();
+    Settle();
+    Click(choice);
+    WaitUntilGone(Dialog);
+  }
+  EXPECT_THAT(calls, ElementsAre("1", "green", "2"));
+}
+
+TEST_F(DialogTest, AContainerTakesItsContentAndGoesWithIt) {
+  const ObjectRef content = scene->Instantiate("PrizeContent");
+  Popups().ShowContainerDialog("A gift for you", "Here are 25 gold, with the compliments of the house.", "Collect",
+                               content, Note("closed"), Note("green"));
+  Settle();
+  Snapshot("dialog-container");
+  EXPECT_TRUE(Shows("INT_GameObjectContainer/PrizeContent") && CanClick("CloseButton"));
+  PressBack();
+  Settle();
+  EXPECT_THAT(calls, ElementsAre("closed"));
+  EXPECT_FALSE(content);
+}
+
+TEST_F(DialogTest, AnInputIsHandedOverOnlyWhenConfirmed) {
+  for (const char* button : {"Redeem", "Cancel"}) {
+    Popups().ShowInputDialog(
+        "Gift code", "", "Type your code", "Redeem", "Cancel", nullptr, Note("confirm"), Note("cancel"),
+        [this](const std::string& typed) { calls.push_back(typed); }, {}, Note("closed"));
+    Settle();
+    Snapshot("dialog-input");
+    Type("INT_InputField", "WELCOME");
+    Click(button);
+    WaitUntilGone(Dialog);
+  }
+  EXPECT_THAT(calls, ElementsAre("confirm", "WELCOME", "closed", "cancel", "closed"));
+}
+
+}  // namespace
+}  // namespace vorlix

@@ -1,0 +1,104 @@
+#include "ostrel/screen_shell/tests/ShellTest.h"
+#include "ostrel/screens/SortingOrder.h"
+
+namespace vorlix {
+namespace {
+
+using testing::ElementsAre;
+using PopupTest = ShellTest;
+
+TEST_F(PopupTest, OnlyTheTopOfAStackTakesClicksAndTheBackKey) {
+  Popups().ShowModalScreen("NotePopup");
+  Settle();
+  Popups().ShowMessageDialog("First", "", "One");
+  Settle();
+  Popups().ShowMessageDialog("Second", "", "Two");
+  Settle();
+  EXPECT_FALSE(CanClick("One") || CanClick("NotePopup/CloseButton"));
+  EXPECT_EQ(Get("DarkOverlay").z(), SortingOrder::MultiUsePopup + 1);
+
+  PressBack();
+  Settle();
+  EXPECT_TRUE(Shows("First") && !Shows("Second"));
+  Click("One");
+  Settle();
+  EXPECT_EQ(Get("DarkOverlay").z(), SortingOrder::Popup - 1);
+  Click("NotePopup/CloseButton");
+  Settle();
+  EXPECT_FALSE(Shows("DarkOverlay") || Model().ModalState());
+}
+
+TEST_F(PopupTest, APopupOpenedFromAClosingDialogIsNotLeftUnderTheOverlay) {
+  Popups().ShowYesNoDialog("Read it?", "", "Yes", "No", [this] { Popups().ShowModalScreen("NotePopup"); });
+  Click("Yes");
+  Settle();
+  EXPECT_TRUE(CanClick("NotePopup/CloseButton"));
+}
+
+TEST_F(PopupTest, QueuedPopupsWaitTheirTurnsUnderOneModalState) {
+  std::vector<bool> states;
+  const Subscription changes = Model().ModalStateChanged.Subscribe([&](bool modal) { states.push_back(modal); });
+  Popups().ShowMessageDialog("At once", "");
+  Popups().ShowModalScreen("NotePopup", true, {}, Note("note"));
+  Popups().ShowContainerDialog("Last", "", "Done", nullptr, {}, {}, true, Note("last"));
+  Settle();
+  EXPECT_TRUE(calls.empty() && Model().AreModalScreensWaiting());
+
+  Click("OK");
+  Settle();
+  EXPECT_THAT(calls, ElementsAre("note"));
+  EXPECT_EQ(Model().CurrentQueuedPopupId(), "NotePopup");
+  Click("CloseButton");
+  Click("Done");
+  Settle();
+  EXPECT_THAT(states, ElementsAre(true, false));
+  EXPECT_EQ(Model().CurrentQueuedPopupId(), "");
+}
+
+TEST_F(PopupTest, ANewScreenClosesWhatIsShownAndQueuedButNotWhatIsComing) {
+  Popups().ShowModalScreen("NotePopup", true);
+  Popups().ShowModalScreen("NotePopup", true, {}, Note("queued"));
+  Popups().ShowMessageDialog("Shown", "", "OK", Note("closed"));
+  Settle();
+  Popups().ShowMessageDialog("Coming", "");
+  Screens().ShowScreen("LobbyScreen");
+  Settle();
+  EXPECT_THAT(calls, ElementsAre("closed"));
+  EXPECT_TRUE(Shows("Coming") && Model().ModalState() && !Shows("NotePopup"));
+}
+
+TEST_F(PopupTest, TheSpinnerHoldsOneLayerAndNeverTakesAPopups) {
+  Screens().ShowSpinner("Too late");
+  Screens().HideSpinner();
+  Settle();
+  EXPECT_FALSE(Shows("LoadingSpinner") || Shows("DarkOverlay"));
+
+  Screens().ShowSpinner("Finding you a table");
+  Screens().ShowSpinner("Ignored");
+  Settle();
+  Snapshot("spinner");
+  EXPECT_EQ(TextOf("LoadingSpinner"), "Finding you a table");
+  Screens().HideSpinner();
+  EXPECT_FALSE(Shows("DarkOverlay"));
+
+  Popups().ShowModalScreen("NotePopup");
+  Settle();
+  Screens().HideSpinner();
+  EXPECT_TRUE(Shows("DarkOverlay"));
+}
+
+TEST_F(PopupTest, APopupThatCannotBeShownLeavesTheGamePlayable) {
+  EXPECT_THROW(Popups().ShowModalScreen("Missing"), AssetError);
+  EXPECT_THROW(Screens().ShowScreen("Missing"), AssetError);
+  EXPECT_TRUE(stage.IsInputEnabled() && !Model().SpinnerActive());
+
+  TestLog::ExpectFault("any_cast");
+  Popups().ShowModalScreen("Canvas_UI_MultiusePopup", true, 42);
+  Popups().ShowModalScreen("NotePopup", true);
+  Click("NotePopup/CloseButton");
+  Settle();
+  EXPECT_FALSE(Model().ModalState() || Shows("Canvas_UI_MultiusePopup"));
+}
+
+}  // namespace
+}  // namespace vorlix

@@ -1,0 +1,7 @@
+// The default loading screen.
+import QtQuick
+import Vorlix
+
+LoadingScreenCanvas {
+    LoadingLook {}
+}
