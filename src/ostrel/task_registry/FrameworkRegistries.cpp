@@ -1,8 +1,18 @@
 #include "ostrel/task_registry/FrameworkRegistries.h"
 
+#include "ostrel/assets/IAssetLoadingService.h"
+#include "ostrel/authentication/IAuthenticationService.h"
+#include "ostrel/backend/IBadNetworkService.h"
+#include "ostrel/balance/BalanceTasks.h"
+#include "ostrel/bundle_tasks/LoadBundleTasks.h"
+#include "ostrel/bundle_tasks/UnloadBundleTasks.h"
 #include "ostrel/device/EnableGuestModeIfNeededTask.h"
+#include "ostrel/feature_config/FeatureConfigTasks.h"
 #include "ostrel/game_states/StateConditions.h"
+#include "ostrel/network_devices/DeviceTasks.h"
 #include "ostrel/orchestration/WaitForSecondsTask.h"
+#include "ostrel/progressions/FetchProgressionsTask.h"
+#include "ostrel/screens/IInfoLoadingService.h"
 #include "ostrel/screens/ScreenTasks.h"
 #include "ostrel/sequence_config/Registrations.h"
 
@@ -20,6 +30,16 @@ std::vector<TaskRegistration> Tasks() {
       RegisterTask<ShowSpinnerTask, std::string>("ShowSpinner", "Ostrel.ScreenManagement", {"Text"}),
       RegisterTask<WaitForSecondsTask, Seconds>("WaitForSeconds", "Ostrel.Utils", {"Duration in seconds"}),
       RegisterTask<EnableGuestModeIfNeededTask>("EnableGuestModeIfNeeded", "Ostrel.Device"),
+      RegisterTask<SendDeviceInfoToDorrixTask>("SendDeviceInfoToDorrix", "Ostrel.Device"),
+      RegisterTask<LoadBundleDuringInfoScreenTask, std::string>("LoadBundle", "Ostrel.AssetLoading", {"Bundle ID"}),
+      RegisterTask<UnloadBundleTask, std::string, bool>("UnloadBundle", "Ostrel.AssetLoading",
+                                                        {"Bundle ID", "Unload all loaded objects"}),
+      RegisterTask<FetchProgressionsTask>("FetchProgression", "Ostrel.Progressions"),
+      RegisterAbortingTask<FetchCommonFeatureConfigsOnReloadTask>("FetchCommonFeatureConfigsOnReload",
+                                                                  "Ostrel.FeatureConfig"),
+      RegisterAbortingTask<FetchUserFeatureConfigsTask>("FetchUserFeatureConfigs", "Ostrel.FeatureConfig"),
+      RegisterAbortingTask<FetchBalanceTask, std::string>("FetchBalance", "Ostrel.Balance", {"Balance ID"}),
+      RegisterAbortingTask<FetchAllSupportedBalancesTask>("FetchAllSupportedBalances", "Ostrel.Balance"),
   };
 }
 

@@ -9,9 +9,10 @@
 #include <string_view>
 
 /// A reference or value that the QML file must set: a template without it fails at creation, with file and line.
-#define WIRED(Type, name)                    \
-  Q_PROPERTY(Type name MEMBER name REQUIRED) \
-public:                                      \
+#define WIRED(Type, name)                                         \
+  Q_PROPERTY(Type name MEMBER name NOTIFY name##Changed REQUIRED) \
+public:                                                           \
+  Q_SIGNAL void name##Changed();                                  \
   Type name{};
 
 /// A list of references that the QML file sets; `name` is a QList<Type*>.
@@ -24,9 +25,10 @@ public:                                                   \
   QList<Type*> name;
 
 /// A reference or value that the QML file may set.
-#define TUNED(Type, name, initial)  \
-  Q_PROPERTY(Type name MEMBER name) \
-public:                             \
+#define TUNED(Type, name, initial)                       \
+  Q_PROPERTY(Type name MEMBER name NOTIFY name##Changed) \
+public:                                                  \
+  Q_SIGNAL void name##Changed();                         \
   Type name = initial;
 
 /// A value that C++ assigns (`title = "Gigs"`) and QML binds to (`text: view.title`).

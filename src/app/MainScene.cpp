@@ -1,0 +1,62 @@
+#include "app/MainScene.h"
+
+#include "app/OrchestrationInitializer.h"
+#include "modules/account/AccountInstaller.h"
+#include "modules/force_upgrade/ForceUpgradeTask.h"
+#include "modules/game_audio/AudioInstaller.h"
+#include "modules/levels/KstProgressionsInstaller.h"
+#include "modules/wallet/WalletInstaller.h"
+#include "modules/web_forms/WufooHelper.h"
+#include "ostrel/assets/AssetLoadingMonoInstaller.h"
+#include "ostrel/bad_network/BadNetworkService.h"
+#include "ostrel/installers/DorrixMonoInstaller.h"
+#include "ostrel/installers/OstrelCoreMonoInstaller.h"
+#include "ostrel/screen_shell/ScreenManagementMonoInstaller.h"
+#include "ostrel/update_manager/UpdateMgr.h"
+#include "ostrel/widgets/WidgetSystemMonoInstaller.h"
+#include "platform/scene/Scene.h"
+
+namespace vorlix {
+namespace {
+
+void InstallFramework(Container& container) {
+  using namespace KSTBalanceType;
+  OstrelCoreMonoInstaller{}.InstallBindings(container);
+  DorrixMonoInstaller{
+      .BalanceConfiguration = {{.DefaultId = CHIP, .SupportedIds = {CHIP, GOLD, SCRATCHER}}},
+      .ProgressionsConfiguration = {{.DefaultId = "global-vlx", .SupportedIds = {"global-vlx"}}},
+      .BindDefaultNativeInterfaces = false,
+      .BindDefaultProgressionsService = false,
+      .BindDefaultUserModel = false,
+      .CommonFeatureConfigs = {"s3BucketUrl", "s3ContentBucketUrl", "minVersion", "legal.isEnabled", "gdpr.isEnabled",
+                               "termsOfService.isEnabled"},
+  }
+      .InstallBindings(container);
+  AssetLoadingMonoInstaller{}.InstallBindings(container);
+  ScreenManagementMonoInstaller{}.InstallBindings(container);
+  BadNetworkInstaller{.LoadAssetsScreenName = ScreenManagementMonoInstaller::LoadAssetsScreenName}.InstallBindings(
+      container);
+  WidgetSystemMonoInstaller{}.InstallBindings(container);
+  UpdateMgrInstaller{}.InstallBindings(container);
+  VibrationManagerInstaller{}.InstallBindings(container);
+}
+
+void InstallFeatures(Container& container) {
+  AccountInstaller{}.InstallBindings(container);
+  AudioInstaller{}.InstallBindings(container);
+  ForceUpgradeInstaller{}.InstallBindings(container);
+  KstProgressionsInstaller{}.InstallBindings(container);
+  WalletInstaller{}.InstallBindings(container);
+  container.Bind<WufooHelper>().As<IWufooHelper>();
+}
+
+}  // namespace
+
+void InstallMainScene(Scene& scene) {
+  InstallFramework(scene.Services());
+  InstallFeatures(scene.Services());
+  // Last, so that every other service is initialized before the app starts.
+  scene.Services().Bind<OrchestrationInitializer>();
+}
+
+}  // namespace vorlix

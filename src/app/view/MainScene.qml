@@ -1,0 +1,8 @@
+import QtQuick
+import Vorlix
+
+Item {
+    anchors.fill: parent
+
+    ScreenShell {}
+}

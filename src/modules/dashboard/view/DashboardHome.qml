@@ -1,0 +1,132 @@
+// The dashboard's first sub-screen: the games on two tabs, and a dock with everything else.
+import QtQuick
+import Vorlix
+
+SubscreenView {
+    id: home
+    objectName: "DashboardHome"
+    anchors.fill: parent
+    closeBehaviour: SubscreenView.Disable
+
+    // The tiles of one tab, which slide in when it is chosen.
+    component Page: Row {
+        id: page
+        required property string tab
+        readonly property real entrance: visible ? Theme.easeOut(pages.progress) : 0
+
+        anchors.centerIn: parent
+        anchors.horizontalCenterOffset: 70 * (1 - entrance)
+        height: Math.min(parent.height, 440)
+        spacing: 22
+        visible: pages.state === tab
+        opacity: entrance
+    }
+
+    Animator {
+        id: pages
+        AnimatorState { name: "Main"; when: ({ SubMenuSelection: 0 }); duration: 0.3 }
+        AnimatorState { name: "Poker"; when: ({ SubMenuSelection: 1 }); duration: 0.3 }
+    }
+    AnimatorBasedMenuView { id: menu; menuAnimator: pages; entries: ({ Main: 0, Poker: 1 }) }
+    DashboardBackButtonBehaviour { menu: menu }
+
+    Tabs {
+        id: tabs
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 16
+        width: 380
+
+        TabButton { objectName: "MainTab"; icon: "home"; text: "Lobby"; selected: pages.state === "Main"; onClicked: menu.SelectMenuEntry("Main") }
+        TabButton { objectName: "PokerTab"; icon: "cards"; text: "Poker"; selected: pages.state === "Poker"; onClicked: menu.SelectMenuEntry("Poker") }
+    }
+
+    Item {
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: dock.top; margins: 24 }
+
+        Page {
+            tab: "Main"
+
+            DashboardTile {
+                objectName: "PlayNowTile"
+                width: 400
+                height: parent.height
+                tone: "green"
+                art: "tile_play_now"
+                text: "Texas Hold'em"
+                callToAction: "PLAY NOW"
+            }
+            DashboardTile {
+                objectName: "PokerRoomsTile"
+                height: parent.height
+                art: "tile_poker_rooms"
+                text: "Poker Rooms"
+                caption: "Choose your table"
+                onClicked: menu.SelectMenuEntry("Poker")
+            }
+            DashboardTile {
+                objectName: "BallDropTile"
+                height: parent.height
+                tone: "purple"
+                art: "tile_ball_drop"
+                text: "Ball Drop"
+                caption: "Drop for the jackpot"
+            }
+            DashboardTile {
+                objectName: "ScratchersTile"
+                height: parent.height
+                tone: "red"
+                art: "tile_scratch_cards"
+                text: "Scratchers"
+                caption: "Scratch and win"
+            }
+        }
+
+        Page {
+            tab: "Poker"
+
+            DashboardTile {
+                objectName: "CashGamesTile"
+                width: 480
+                height: parent.height
+                art: "tile_cash_games"
+                text: "Cash Games"
+                caption: "Pick your stakes, and come and go as you like"
+            }
+            DashboardTile {
+                objectName: "SitNGoTile"
+                width: 480
+                height: parent.height
+                tone: "purple"
+                art: "tile_sit_n_go"
+                text: "Sit-n-Go"
+                caption: "One table, rising blinds, one champion"
+            }
+        }
+    }
+
+    Rectangle {
+        id: dock
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 124
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.alpha(Theme.navy, 0.75) }
+            GradientStop { position: 1; color: Theme.alpha(Theme.night, 0.95) }
+        }
+
+        Divider { width: parent.width; tint: Theme.gold }
+
+        // Widgets that show a state of their own, such as a countdown.
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            x: Theme.margin
+            spacing: Theme.gap
+        }
+        // DockButtons.
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            x: parent.width - width - Theme.margin
+            spacing: 4
+        }
+    }
+}

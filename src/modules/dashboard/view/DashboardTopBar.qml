@@ -1,0 +1,59 @@
+// The bar above every sub-screen: who the player is, and what the player owns.
+import QtQuick
+import Vorlix
+
+Rectangle {
+    id: bar
+    required property SubscreenMasterView navigator
+
+    height: 84
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.alpha(Theme.night, 0.92) }
+        GradientStop { position: 1; color: Theme.alpha(Theme.navy, 0.85) }
+    }
+
+    Divider { anchors.bottom: parent.bottom; width: parent.width; tint: Theme.gold }
+
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        x: Theme.margin
+        spacing: 14
+
+        PlayerNameView {
+            id: player
+            anchors.verticalCenter: parent.verticalCenter
+            width: 190
+            height: 64
+
+            TitleLabel { width: parent.width; size: 21; align: Text.AlignLeft; fit: false; text: player.nickname }
+            LevelWidget { anchors.bottom: parent.bottom; width: parent.width }
+        }
+    }
+
+    Row {
+        anchors.centerIn: parent
+        spacing: 22
+
+        BalanceCounter {
+            id: chips
+            objectName: "chipCounter"
+            width: 284
+            balanceId: "chip"
+
+            ChipsFXReceiverView { anchors.fill: chips.mark }
+        }
+        BalanceCounter {
+            objectName: "goldCounter"
+            width: 196
+            balanceId: "gold"
+        }
+    }
+
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        x: parent.width - width - Theme.margin
+        spacing: 14
+
+        SocialUpgradeButton { anchors.verticalCenter: parent.verticalCenter; width: 168 }
+    }
+}

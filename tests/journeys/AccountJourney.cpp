@@ -1,0 +1,309 @@
+// From launch to the dashboard, and out of it again: consent, logins, upgrades, logouts and what goes wrong on the way.
+#include "modules/account/KstUser.h"
+#include "ostrel/authentication/IAuthenticationService.h"
+#include "ostrel/authentication/IUserService.h"
+#include "ostrel/device/DeviceInfoAndroidWrapper.h"
+#include "ostrel/device/INativeInterface.h"
+#include "ostrel/legal/ILegalService.h"
+#include "ostrel/network_devices/INetworkDevicesService.h"
+#include "ostrel/screens/IPopupService.h"
+#include "platform/runtime/Text.h"
+#include "tests/journeys/GameTest.h"
+
+namespace vorlix {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const Fault ServerError{Fault::Kind::Answer, {.Status = 500, .Body = R"({"code":1,"message":"Out of order"})"}};
+const Fault SessionExpired{Fault::Kind::Answer, {.Status = 401, .Body = R"({"code":200010,"message":"Expired"})"}};
+
+class AccountJourney : public GameTest {
+protected:
+  /// For each login so far, the types of the credentials that it sent.
+  std::vector<std::string> Logins() const {
+    std::vector<std::string> logins;
+    for (const HttpRequest& request : Requests("/users/authenticate")) {
+      std::vector<std::string> types;
+      const Json body = Json::parse(request.Body);
+      for (const Json& credential : body["credentials"]) types.push_back(credential["type"]);
+      logins.push_back(fmt::format("{}", fmt::join(types, "+")));
+    }
+    return logins;
+  }
+
+  /// The answers of the latest post of consents.
+  std::vector<std::string> PostedConsents() const {
+    std::vector<std::string> answers;
+    for (const Json& opt : Json::parse(Requests("/legal/v1/opt").back().Body)) {
+      answers.push_back(opt["type"].get<std::string>() + " " + opt["status"].get<std::string>());
+    }
+    return answers;
+  }
+
+  void ReachLoginScreen() {
+    Launch();
+    GiveConsent();
+    WaitFor("GuestButton");
+  }
+
+  void UpgradeGuest() {
+    Click("UpgradeButton");
+    Click("SocialAccept");
+    WaitForState(KSTState::RESTART);
+    ReachDashboard();
+  }
+
+  void LogOut() {
+    Service<IUserService>().Logout(/*autoLogOut=*/false);
+    WaitFor("GuestButton");
+  }
+};
+
+TEST_F(AccountJourney, AEuropeanGivesConsentTwiceAndArrivesWithChipsAndALevel) {
+  device.facts.Country = "DE";
+  Launch();
+  WaitFor("GDPR_popup");
+  Run(1s);
+  EXPECT_FALSE(CanClick("ContinueButton"));
+  Click("MandatoryCheckbox");
+  Run(0.3s);
+  Snapshot("consent-gdpr");
+  Click("ContinueButton");
+
+  WaitFor("TermsOfService_popup");
+  Run(1s);
+  Snapshot("consent-terms");
+  Click("CloseButton");
+  WaitFor("Before you go");
+  Snapshot("consent-before-you-go");
+  Click("GoBackButton");
+  Click("ContinueButton");
+
+  WaitFor("GuestButton");
+  Run(1s);
+  Snapshot("login");
+  EXPECT_THAT(PostedConsents(), ElementsAre("Marketing data usage optout", "GDPR optin", "ToS optin", "Privacy optin"));
+
+  ReachDashboard();
+  WaitForShownBalance("chip");
+  WaitForShownBalance("gold");
+  EXPECT_GE(BackendBalance("chip"), 1'000'000);
+  EXPECT_EQ(TextOf("LevelWidget"), "1");
+  EXPECT_TRUE(Shows(Service<IKstUser>().Nickname()));
+  EXPECT_THAT(Logins(), ElementsAre("silent"));
+  EXPECT_THAT(Requests("/legal/v1/opt").back().Body, HasSubstr(UserId()));
+  Run(3s);
+  Snapshot("dashboard");
+}
+
+TEST_F(AccountJourney, AnAmericansCaliforniaMarkReachesTheProfile) {
+  Launch();
+  Click("USATermsOfService_popup/OptionalCheckbox");
+  Run(1s);
+  Snapshot("consent-usa");
+  ReachDashboard();
+  EXPECT_EQ(sandbox->BackDoor().Profile(UserId())["isFromCalifornia"], true);
+}
+
+TEST_F(AccountJourney, AConsentPopupThatIsSweptAwayIsNoConsent) {
+  Launch();
+  Click("MandatoryCheckbox");
+  Service<IPopupService>().CloseAllModalScreens();
+  Run(5s);
+  EXPECT_FALSE(Service<ILegalService>().IsDocumentLocallyAccepted("ToS"));
+  EXPECT_TRUE(Requests("/legal/v1/opt").empty());
+}
+
+TEST_F(AccountJourney, LegalRequestsAreRepeatedUntilTheySucceed) {
+  FailRequests("/validateretrieve", ServerError);
+  Launch();
+  WaitFor("We couldn't connect to our servers, please try again.");
+  FailRequests("/legal/v1/opt", ServerError);
+  Click("OK");
+  GiveConsent();
+  WaitFor("We couldn't save your acceptance, please try again.");
+  network.SetFaults({});
+  Click("OK");
+  WaitFor("GuestButton");
+}
+
+TEST_F(AccountJourney, ARestartLogsInUnaskedAndFallsBackFromAStaleToken) {
+  ReachDashboard();
+  const std::string guest = UserId();
+  for (const bool expire : {false, true}) {
+    if (expire) sandbox->BackDoor().ExpireSessions();
+    Launch();
+    WaitForState(KSTState::DASHBOARD);
+  }
+  EXPECT_THAT(Logins(), ElementsAre("silent", "session", "session", "silent"));
+  EXPECT_EQ(UserId(), guest);
+}
+
+TEST_F(AccountJourney, APlayerOfThePreviousAppIsNotAskedAgain) {
+  device.facts.Country = "FR";
+  Launch();
+  WaitFor("GDPR_popup");
+  auto& plugin = Service<DeviceInfoAndroidWrapper>();
+  plugin.SetSharedPreferenceInt("pref.gdpr_consent_received", 1);
+  plugin.SetSharedPreferenceString("pref.player_id", "7");
+  plugin.SetSharedPreferenceString("pref.persist_auth_token", "old");
+
+  Launch();
+  WaitFor("TermsOfService_popup");
+  GiveConsent();
+  WaitForState(KSTState::DASHBOARD);
+}
+
+TEST_F(AccountJourney, AFailedOrCancelledLoginBringsTheButtonsBack) {
+  ReachLoginScreen();
+  Click("SocialButton");
+  WaitFor("SocialLoginSheet");
+  Snapshot("social-login-sheet");
+  Click("SocialCancel");
+
+  Click("SocialButton");
+  Click("SocialFail");
+  WaitFor("Facebook login has failed. Try again.");
+  Click("OK");
+
+  for (const auto& [path, fault] : {std::pair{"/users/authenticate", ServerError},
+                                    {"/users/authenticate", {Fault::Kind::GarbledBody, {.Body = R"({"_id":"1"})"}}},
+                                    {"/featureconfig/v2/user", ServerError}}) {
+    FailRequests(path, fault);
+    Click("GuestButton");
+    WaitFor("Guest login has failed. Try again.");
+    EXPECT_FALSE(Service<IAuthenticationService>().HasValidSession()) << path;
+    Click("OK");
+  }
+
+  FailRequests("/devices/v1/link", SessionExpired, 1);
+  Click("GuestButton");
+  WaitFor("Session expired");
+  Click("OK");
+  ReachDashboard();
+}
+
+TEST_F(AccountJourney, AGuestKeepsTheAccountWhenConnectingAndComesBackAsASocialPlayer) {
+  ReachDashboard();
+  const std::string guest = UserId();
+  UpgradeGuest();
+  EXPECT_TRUE(Service<IKstUser>().HasFacebook());
+  Click("UpgradeButton");
+  WaitFor("This account is already linked to facebook");
+
+  Launch();
+  WaitForState(KSTState::DASHBOARD);
+  LogOut();
+  EXPECT_EQ(Service<INativeInterface>().DORRIXSessionToken(), "");
+  Click("SocialButton");
+  Click("SocialAccept");
+  ReachDashboard();
+  EXPECT_THAT(Logins(), ElementsAre("silent", "session", "facebook+silent"));
+  EXPECT_EQ(UserId(), guest);
+}
+
+TEST_F(AccountJourney, ConnectingASocialAccountThatIsTakenSwitchesToItsPlayerOrStaysTheGuest) {
+  ReachDashboard();
+  const std::string owner = UserId();
+  UpgradeGuest();
+  LogOut();
+  ReachDashboard();
+  const std::string guest = UserId();
+  ASSERT_NE(guest, owner);
+
+  FailRequests("/featureconfig/v2/user", ServerError);
+  Click("UpgradeButton");
+  Click("SocialAccept");
+  WaitFor("Convert to Facebook account");
+  EXPECT_EQ(Service<IAuthenticationService>().CurrentSession().UserId(), guest);
+  EXPECT_EQ(Service<IKstUser>().Id(), guest);
+
+  network.SetFaults({});
+  Click("OK");
+  Click("UpgradeButton");
+  WaitForState(KSTState::RESTART);
+  ReachDashboard();
+  EXPECT_EQ(Service<IKstUser>().Id(), owner);
+}
+
+TEST_F(AccountJourney, ASessionThatExpiresDuringTheLoadEndsOnTheDashboardExactlyOnce) {
+  ReachLoginScreen();
+  FailRequests("/progression/v1/user/me", SessionExpired, 1);
+  Click("GuestButton");
+  WaitFor("Session expired");
+  Run(1s);
+  Snapshot("session-expired");
+  Click("OK");
+  WaitFor("Your chips are waiting for you");
+  ReachDashboard();
+  EXPECT_EQ(TestLog::Count("LOADING_DASHBOARD > DASHBOARD"), 1);
+  EXPECT_EQ(TestLog::Count("SCREEN Loaded: Dashboard_screen"), 1);
+}
+
+TEST_F(AccountJourney, SeveralExpiredAnswersMakeOneLogout) {
+  ReachDashboard();
+  sandbox->BackDoor().ExpireSessions();
+  for (int i = 0; i < 3; ++i)
+    Service<IAuthenticationService>().UpdateProfile(Service<IUserModel>(), {{"n", i}}, {}, {});
+  Click("OK");
+  WaitFor("GuestButton");
+  Run(2s);
+  EXPECT_FALSE(Shows("Session expired"));
+  EXPECT_EQ(TestLog::Count("DASHBOARD > LOGOUT"), 1);
+}
+
+TEST_F(AccountJourney, ABalanceThatCannotBeLoadedLogsThePlayerOut) {
+  ReachLoginScreen();
+  FailRequests("/gold", ServerError);
+  Click("GuestButton");
+  WaitFor("Logged out");
+  Click("OK");
+  WaitForState(KSTState::LOGOUT);
+}
+
+TEST_F(AccountJourney, StartUpCountsDownUntilTheBackendReturns) {
+  network.SetOnline(false);
+  Launch();
+  WaitFor("We can't reach our servers. Trying again in 5...");
+  Snapshot("start-offline");
+  WaitFor("We can't reach our servers. Trying again in 1...", 5s);
+  Run(20s);
+  network.SetOnline(true);
+  ReachDashboard();
+  WaitUntil("the device's registration", [&] { return Service<INetworkDevicesService>().Registered(); });
+}
+
+TEST_F(AccountJourney, OnlyAValidHigherMinimumVersionStopsTheApp) {
+  for (const char* minimum : {"1.0.0", "1.0", "0.99.9", "abc", "2", "2.0.0.0.0"}) {
+    SCOPED_TRACE(minimum);
+    sandbox->BackDoor().SetFeatureConfig("minVersion", minimum);
+    Launch();
+    WaitFor("USATermsOfService_popup");
+  }
+  EXPECT_TRUE(TestLog::Contains("Invalid version number - abc"));
+
+  sandbox->BackDoor().SetFeatureConfig("minVersion", "1.0.0.1");
+  Launch();
+  Click("OpenStoreButton");
+  PressBack();
+  Run(5s);
+  Snapshot("forced-upgrade");
+  EXPECT_TRUE(Shows("ForceUpgrade_popup"));
+  EXPECT_THAT(device.openedUrls, ElementsAre("market://details?id=com.orlund.vorlixpoker"));
+}
+
+TEST_F(AccountJourney, NoLogLineAndNoFileHoldsTheSessionToken) {
+  ReachDashboard();
+  const std::string token = Service<IAuthenticationService>().CurrentSession().SessionToken();
+  Quit();
+  preferences.Save();
+  EXPECT_FALSE(TestLog::Contains(token));
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+    EXPECT_FALSE(text::Contains(files::Read(entry.path()).value_or(""), token)) << entry.path();
+  }
+}
+
+}  // namespace
+}  // namespace vorlix

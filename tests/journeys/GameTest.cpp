@@ -1,0 +1,107 @@
+#include "tests/journeys/GameTest.h"
+
+#include "ostrel/orchestration/IOrchestrator.h"
+#include "ostrel/screen_model/IScreenModel.h"
+#include "ostrel/utils/FormattingTools.h"
+#include "platform/runtime/Text.h"
+#include "platform/scene/Widgets.h"
+
+namespace vorlix {
+namespace {
+
+/// What a guest clicks on the way in, whenever it can be clicked. The first that can is taken.
+constexpr const char* WayIn[] = {
+    "ContinueButton",
+    "MandatoryCheckbox",
+    "GuestButton",
+};
+
+}  // namespace
+
+GameDriver::GameDriver() {
+  sandboxOptions.DataFolder = folder.Path() / "sandbox";
+  sandboxOptions.Seed = random.NextBits();
+  _recording = network.Sent.Subscribe([this](const HttpRequest& request) { _requests.push_back(request); });
+  StartSandbox();
+}
+
+void GameDriver::Launch() {
+  Quit();
+  stage.SetInputEnabled(true);
+  if (sandbox) settings = sandbox->ClientSettings().With(settings);
+  game.emplace(services, settings);
+}
+
+void GameDriver::ReachDashboard() {
+  if (!game) Launch();
+  // Popups follow one another after a request or two, so the dashboard has to stay free for a while.
+  constexpr Seconds Calm = 0.6s;
+  Seconds busyAt = clock.RealTime();
+  const auto arrived = [&] {
+    if (IsOnUsableDashboard()) return clock.RealTime() - busyAt >= Calm;
+    busyAt = clock.RealTime();
+    const auto next = std::ranges::find_if(WayIn, [this](const char* target) { return CanClick(target); });
+    if (next != std::end(WayIn)) {
+      Click(*next);
+      Run(0.2s);
+    }
+    return false;
+  };
+  WaitUntil("the dashboard", arrived, 120s);
+}
+
+void GameDriver::GiveConsent() {
+  WaitFor("ContinueButton");
+  if (Shows("MandatoryCheckbox") && !Get<Toggle>("MandatoryCheckbox").on) Click("MandatoryCheckbox");
+  const Ref<Button> button = &Get<Button>("ContinueButton");
+  Click("ContinueButton");
+  WaitUntil("the consent popup to close", [&] { return button.isNull(); });
+}
+
+void GameDriver::StartSandbox() {
+  StopSandbox();
+  sandbox.emplace(sandboxOptions, loop);
+  _serving = network.Listen(sandbox->Authority(), *sandbox);
+}
+
+void GameDriver::StopSandbox() {
+  _serving.Cancel();
+  network.DropSockets();
+  sandbox.reset();
+}
+
+std::string GameDriver::AppState() {
+  Scene* const scene = game ? game->Scenes().Current() : nullptr;
+  return scene && scene->Services().Has<IOrchestrator>() ? Service<IOrchestrator>().State() : "";
+}
+
+void GameDriver::WaitForState(std::string_view state) {
+  WaitUntil("the state " + std::string(state), [&] { return AppState() == state; });
+}
+
+void GameDriver::WaitForShownBalance(const std::string& type) {
+  WaitUntil("the " + type + " counter to show the backend's balance",
+            [&] { return Shows(type + "Counter/" + FormattingTools::FormatCoins(BackendBalance(type))); });
+}
+
+void GameDriver::FailRequests(std::string path, Fault fault, int times) {
+  network.SetFaults([path = std::move(path), fault = std::move(fault), times](const HttpRequest& request) mutable {
+    return text::Contains(request.Url, path) && times-- > 0 ? fault : Fault{};
+  });
+}
+
+std::vector<HttpRequest> GameDriver::Requests(std::string_view path) const {
+  std::vector<HttpRequest> matching;
+  std::ranges::copy_if(_requests, std::back_inserter(matching),
+                       [&](const auto& request) { return text::Contains(request.Url, path); });
+  return matching;
+}
+
+bool GameDriver::IsOnUsableDashboard() {
+  if (AppState() != KSTState::DASHBOARD) return false;
+  const IScreenModel& screens = Service<IScreenModel>();
+  return stage.IsInputEnabled() && !screens.ModalState() && !screens.SpinnerActive() &&
+         !screens.IsShowingLoadingScreen();
+}
+
+}  // namespace vorlix
