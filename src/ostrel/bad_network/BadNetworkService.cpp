@@ -26,15 +26,14 @@ void BadNetworkService::ShowBadNetworkInfo(Action onComplete, const std::string&
 }
 
 Routine BadNetworkService::CountDown(Action onComplete, std::string text) {
-  // A countdown that begins during another must not put that one's line back for good.
-  const bool isOverlapping = _infoLoadingService.Status() == LoadingStatus::RECONNECTING;
-  const std::string initial = isOverlapping ? "" : _infoLoadingService.Message();
+  // Countdowns may overlap; the line they all replaced comes back when the last of them ends.
+  if (_countdowns++ == 0) _lineBeforeCountdowns = _infoLoadingService.Message();
   for (int seconds = _config.WaitToRetrySeconds; seconds > 0; --seconds) {
     _infoLoadingService.SetLoadingStatus(text::ReplaceAll(text, "{0}", std::to_string(seconds)),
                                          LoadingStatus::RECONNECTING);
     co_await WaitForSeconds(TimeBetweenRetries);
   }
-  _infoLoadingService.SetLoadingStatus(initial, LoadingStatus::IN_PROGRESS);
+  if (--_countdowns == 0) _infoLoadingService.SetLoadingStatus(_lineBeforeCountdowns, LoadingStatus::IN_PROGRESS);
   Call(onComplete);
 }
 

@@ -36,6 +36,8 @@ private:
   BadNetworkInstaller _config;
   IInfoLoadingService& _infoLoadingService;
   IScreenModel& _screenModel;
+  int _countdowns = 0;
+  std::string _lineBeforeCountdowns;
   Subscription _badNetwork;
   RoutineHost _routines;
 };
