@@ -1,5 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include "dorrix/core/tests/ScriptedBackend.h"
+#include "ostrel/backend/DORRIXTools.h"
+#include "ostrel/device/IDeviceInfoService.h"
+#include "ostrel/feature_config/FeatureConfigFetchService.h"
 #include "ostrel/feature_config/FeatureConfigModel.h"
 #include "ostrel/feature_config/view/FeatureConfigViews.h"
 #include "tests/harness/SceneTest.h"
@@ -47,6 +51,34 @@ TEST(FeatureConfigModelTest, MergesAndTellsAMissingKeyFromAMissingMap) {
   EXPECT_EQ(model.TryGetConfigValueAsType<std::vector<int>>("b"), std::nullopt);
   EXPECT_EQ(model.GetConfigValueString("b"), "new");
   EXPECT_THROW(model.GetConfigValue("c"), ConfigKeyNotFoundException);
+}
+
+class FeatureConfigFetchTest : public PlatformTest, private IDeviceInfoService {
+protected:
+  const DeviceInfoModel& GetDeviceInfo() const override { return _device; }
+
+  dorrix::ScriptedBackend backend{*this};
+  DORRIXTools tools;
+  FeatureConfigModel model;
+  FeatureConfigFetchService service{{"minVersion"}, backend.context, tools, model, *this};
+
+private:
+  DeviceInfoModel _device;
+};
+
+TEST_F(FeatureConfigFetchTest, KeysAskedForGoOutAsJsonAndAnswersAreMergedIntoTheModel) {
+  model.Update({{"minVersion", "1.0.0"}, {"kept", "yes"}});
+  backend.Reply(200, R"([{"key":"offer","value":{"offer":"sku\"1"}}])");
+  bool done = false;
+  service.FetchUserConfigValuesByKey({"offer", R"(a"],["b)"}, "token", [&] { done = true; }, {});
+  Step(3);
+  ASSERT_TRUE(done);
+  const std::string target = backend.requests.back().Url;
+  const std::string query = text::PercentDecode(target.substr(target.find("keys=") + 5));
+  EXPECT_EQ(Json::parse(query), Json::array({"offer", R"(a"],["b)"}));
+  EXPECT_EQ(model.GetConfigValueString("offer"), R"(sku"1)");
+  EXPECT_EQ(model.GetConfigValueString("kept"), "yes");
+  EXPECT_EQ(model.GetConfigValueString("minVersion"), "1.0.0");
 }
 
 using FeatureGateTest = SceneTest;
