@@ -1,5 +1,6 @@
 #include "ostrel/assets/internal/AssetLoadingService.h"
 #include "ostrel/assets/internal/BundleDownloader.h"
+#include "ostrel/assets/internal/ImageLoadingService.h"
 #include "platform/bundles/BundleFile.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/net/Transfer.h"
@@ -13,13 +14,14 @@ using testing::ElementsAre;
 
 constexpr const char* Base = "https://cdn.test/1.0/Android/";
 
-/// Serves its files within a few frames of being asked, except those it holds: they move only when the test says.
+/// Serves its files within a few frames of being asked (and reads local ones as any client does), except those it
+/// holds: they move only when the test says.
 class Delivery final : public IHttpClient {
 public:
   explicit Delivery(FrameLoop& loop) : _loop(loop) {}
 
   Subscription Send(HttpRequest request, Callback<HttpResponse> done, Callback<HttpProgress> progress) override {
-    sent.push_back(request.Url.substr(std::string_view(Base).size()));
+    if (request.Url.starts_with(Base)) sent.push_back(request.Url.substr(std::string_view(Base).size()));
     return Transfer::Run(_loop, request, std::move(done), std::move(progress), [&](const auto& transfer) {
       if (held.contains(request.Url)) {
         transfers[request.Url] = transfer;
@@ -243,6 +245,77 @@ TEST_F(AssetLoadingTest, RequestsShareOneDownloadAndEachHoldsAReference) {
   EXPECT_TRUE(Assets().AssetExists("LoadingScreen"));
   EXPECT_THROW(Assets().GetAsset("LoadingScreen"), AssetError);
   EXPECT_THROW(Assets().GetAsset("NoSuchThing"), AssetError);
+}
+
+constexpr const char* Picture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)";
+
+class ImageLoadingTest : public AssetLoadingTest {
+protected:
+  ImageLoadingTest() {
+    for (const char* name : {"a", "b", "c"}) delivery.files[Url(name)] = Picture;
+    delivery.sent.clear();
+  }
+
+  static std::string Url(std::string_view name) {
+    return name.empty() ? "" : std::string(Base) + "pictures/" + std::string(name);
+  }
+
+  /// The names of the pictures that arrived, with a dash for one that did not.
+  std::vector<std::string> Download(std::vector<std::string> names, bool clean = true) {
+    std::vector<std::string> urls;
+    std::ranges::transform(names, std::back_inserter(urls), Url);
+    std::vector<std::string> arrived;
+    bool called = false;
+    images.DownloadImages(
+        urls, "promotions",
+        [&](const IImageLoadingService::SpritesByUrl& pictures) {
+          EXPECT_FALSE(std::exchange(called, true));
+          for (const auto& [url, picture] : pictures) arrived.push_back(picture ? url.substr(url.rfind('/') + 1) : "-");
+        },
+        true, clean);
+    EXPECT_TRUE(RunUntil([&] { return called; }));
+    return arrived;
+  }
+
+  fs::path Folder() const { return folders.Persistent / "cache-images" / "promotions"; }
+
+  ImageLoadingService images{delivery, loop, folders};
+};
+
+TEST_F(ImageLoadingTest, PicturesAreKeptAndACleanDownloadRenewsASetWithAGap) {
+  EXPECT_THAT(Download({"a", "b", "c", "a", ""}), ElementsAre("a", "b", "c"));
+  EXPECT_EQ(delivery.sent.size(), 3);
+  delivery.sent.clear();
+  EXPECT_THAT(Download({"a", "b", "c"}), ElementsAre("a", "b", "c"));
+  EXPECT_TRUE(delivery.sent.empty());
+
+  fs::remove(*fs::directory_iterator(Folder()));
+  EXPECT_THAT(Download({"a", "b", "c"}, /*clean=*/false), ElementsAre("a", "b", "c"));
+  EXPECT_EQ(delivery.sent.size(), 1);
+  delivery.sent.clear();
+  fs::remove(*fs::directory_iterator(Folder()));
+  EXPECT_THAT(Download({"a", "b", "c"}), ElementsAre("a", "b", "c"));
+  EXPECT_EQ(delivery.sent.size(), 3);
+}
+
+TEST_F(ImageLoadingTest, AFailedPictureEndsTheSetEmptyAndADamagedCopyIsDropped) {
+  EXPECT_THAT(Download({"a", "missing"}), ElementsAre("a", "-"));
+  EXPECT_TRUE(TestLog::Contains("Failed to download image from url '" + Url("missing") + "'. Error: 'HTTP 404'"));
+
+  for (const fs::path& file : fs::directory_iterator(Folder())) files::Write(file, "not a picture");
+  EXPECT_THAT(Download({"a"}), ElementsAre("-"));
+  EXPECT_FALSE(fs::exists(Folder()) && !fs::is_empty(Folder()));
+  EXPECT_THAT(Download({"a"}), ElementsAre("a"));
+}
+
+TEST_F(ImageLoadingTest, NothingToLoadOrToCleanIsNoError) {
+  bool called = false;
+  images.DownloadImage(
+      "", "userService", [&](const Sprite& picture) { called = !picture; }, false, true);
+  EXPECT_TRUE(called);
+  EXPECT_FALSE(fs::exists(folders.Persistent / "cache-images"));
+  EXPECT_NO_THROW(images.CleanServiceFolder("leaderboard"));
+  EXPECT_NO_THROW(images.CleanCache());
 }
 
 }  // namespace
