@@ -1,10 +1,19 @@
 #include "app/MainScene.h"
 
 #include "app/OrchestrationInitializer.h"
+#include "app/UnavailableStoreService.h"
+#include "debug/time_machine/PokerTimeMachine.h"
 #include "modules/account/AccountInstaller.h"
+#include "modules/avatars/AvatarMonoInstaller.h"
+#include "modules/chat/ChatServiceInstaller.h"
 #include "modules/force_upgrade/ForceUpgradeTask.h"
+#include "modules/friends/FriendsInstaller.h"
 #include "modules/game_audio/AudioInstaller.h"
 #include "modules/levels/KstProgressionsInstaller.h"
+#include "modules/poker/PokerMonoInstaller.h"
+#include "modules/rooms/RoomModuleMonoInstaller.h"
+#include "modules/select_your_stakes/SelectYourStakesInstaller.h"
+#include "modules/sit_n_go/SitNGoInstaller.h"
 #include "modules/wallet/WalletInstaller.h"
 #include "modules/web_forms/WufooHelper.h"
 #include "ostrel/assets/AssetLoadingMonoInstaller.h"
@@ -50,11 +59,25 @@ void InstallFeatures(Container& container) {
   container.Bind<WufooHelper>().As<IWufooHelper>();
 }
 
+void InstallPoker(Container& container) {
+  PokerMonoInstaller{}.InstallBindings(container);
+  container.Bind<PokerTimeMachine>().As<IMatchRecorder>();
+  RoomModuleMonoInstaller{}.InstallBindings(container);
+  ChatServiceInstaller{}.InstallBindings(container);
+  FriendsInstaller{}.InstallBindings(container);
+  AvatarMonoInstaller{}.InstallBindings(container);
+  SelectYourStakesInstaller{}.InstallBindings(container);
+  SitNGoInstaller{}.InstallBindings(container);
+  // Until the game has a store of its own, the tables' offers fail as they would without a connection.
+  if (!container.Has<IStoreService>()) container.Bind<UnavailableStoreService>().As<IStoreService>();
+}
+
 }  // namespace
 
 void InstallMainScene(Scene& scene) {
   InstallFramework(scene.Services());
   InstallFeatures(scene.Services());
+  InstallPoker(scene.Services());
   // Last, so that every other service is initialized before the app starts.
   scene.Services().Bind<OrchestrationInitializer>();
 }

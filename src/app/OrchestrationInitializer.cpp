@@ -4,6 +4,7 @@
 #include "modules/dashboard/FireShowDashboardWithPayload.h"
 #include "modules/force_upgrade/ForceUpgradeTask.h"
 #include "modules/game_audio/MainMusic.h"
+#include "modules/poker/PokerTasks.h"
 #include "ostrel/assets/IAssetLoadingService.h"
 #include "ostrel/audio_manager/InitAudioManagerServiceTask.h"
 #include "ostrel/authentication/LoginTasks.h"
@@ -19,6 +20,8 @@
 #include "ostrel/screens/IInfoLoadingService.h"
 #include "ostrel/screens/ScreenTasks.h"
 #include "ostrel/signals/StartupSignals.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/storage/Preferences.h"
 
 namespace vorlix {
 namespace {
@@ -114,8 +117,11 @@ void OrchestrationInitializer::ConfigureDashboardState() {
   OrlundLog::LeaveBreadcrumbTrail();
   const auto sequence = _container.Create<ConditionalTaskSequence>();
   const TaskPtr uncovered = sequence->AddTask(CreateTask<HideLoadingScreenTask>());
-  AddLegalChecks(*sequence, uncovered);
+  const TaskPtr consented = AddLegalChecks(*sequence, uncovered);
   sequence->AddTask(CreateNamedTask<PlayMainMusicTask>("startMusic"), uncovered);
+  // What the dashboard offers once it is clear that the player does not go straight back to a Sit-n-Go.
+  const SequencePtr followUp = _sequences.emplace_back(CreateSequence("dashboardFollowUpSequence"));
+  sequence->AddTask(CreateTask<CheckForUnfinishedTournamentTask>(followUp), consented);
 
   WhenCompleted(*sequence, [this] {
     if (!std::exchange(_initialBoot, false)) return;
@@ -146,12 +152,14 @@ void OrchestrationInitializer::ConfigureLogoutState() {
 
 void OrchestrationInitializer::ConfigureLoadingRoomState() {
   OrlundLog::LeaveBreadcrumbTrail();
+  _refreshBalance = CreateTask<RefreshBalanceTask>();
   const SequencePtr sequence = _sequences.emplace_back(CreateSequence("loadingRoomSequence"));
   sequence->AddChain({
       CreateTask<StopMainMusicTask>(),
       CreateTask<ShowLoadingScreenTask>(),
       CreateNamedTask<LoadBundleWithRetryOrCancelTask>("loadPokerAssetBundle", "pokerroom", *sequence),
       CreateTask<ScreenLoadTask>("PokerRoomSkinned_screen"),
+      CreateTask<FetchPokerProductsTask>(),
       CreateTask<HideLoadingScreenTask>(),
       CreateTask<FireTriggerTask>(KSTTrigger::SHOW_ROOM),
   });
@@ -161,6 +169,8 @@ void OrchestrationInitializer::ConfigureLoadingRoomState() {
   _orchestrator.Configure(KSTState::LOADING_ROOM)
       .OnEntry([this, &loading = *sequence] {
         OrlundLog::BeginUserFlow(Flow::LoadRoom);
+        // The table about to open holds the chips that a reload would count; it reloads them when it is left.
+        _refreshBalance->Abort();
         _monitor.Reset();
         loading.Execute();
       })
@@ -176,7 +186,7 @@ void OrchestrationInitializer::ConfigureLoadingRoomState() {
 
 void OrchestrationInitializer::ConfigureRoomState() {
   OrlundLog::LeaveBreadcrumbTrail();
-  const SequencePtr exit = _sequences.emplace_back(Chain({}));
+  const SequencePtr exit = _sequences.emplace_back(Chain({CreateTask<DisconnectPokerServiceTask>(), _refreshBalance}));
   WhenCompleted(*exit, [] { OrlundLog::EndUserFlow(Flow::RoomDispose); });
 
   _orchestrator.Configure(KSTState::ROOM)

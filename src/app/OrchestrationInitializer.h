@@ -11,6 +11,8 @@
 
 namespace vorlix {
 
+class RefreshBalanceTask;
+
 /// Each task is made once, here, and runs again every time that its state is entered.
 class OrchestrationInitializer final : public IInitializable {
 public:
@@ -64,6 +66,8 @@ private:
   SignalBus& _bus;
   /// The states' sequences, which own the tasks.
   std::vector<SequencePtr> _sequences;
+  /// One for the app's life, so that entering a room can call off the reload that leaving the last one asked for.
+  std::shared_ptr<RefreshBalanceTask> _refreshBalance;
   TaskTimmingMonitor _monitor;
   bool _initialBoot = true;
   Subscriptions _subscriptions;

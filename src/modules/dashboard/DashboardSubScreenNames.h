@@ -7,6 +7,7 @@ namespace vorlix::DashboardSubScreenNames {
 inline constexpr char SubScreenPayloadKey[] = "SUBSCREEN";
 
 inline constexpr char Home[] = "HOME";
+inline constexpr char SelectYourStakes[] = "SELECT.YOUR.STAKES";
 inline constexpr char SitNGo[] = "SIT.N.GO";
 
 }  // namespace vorlix::DashboardSubScreenNames

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dorrix/json/JsonHelpers.h"
+#include "ostrel/authentication/IAuthenticationService.h"
 #include "ostrel/feature_config/IFeatureConfigModel.h"
 #include "ostrel/logging/OrlundLog.h"
 #include "ostrel/progressions/IProgressionsService.h"
@@ -32,17 +33,18 @@ int XpConfigurationDTO::XpFor(const GameStateDTO& endedHand) const {
 
 PokerXpContributor::PokerXpContributor(std::string configFeatureKey, PokerModel& model,
                                        IProgressionsService& progressions, IFeatureConfigModel& featureConfig,
-                                       const ProgressionsConfig& config)
+                                       const ProgressionsConfig& config, IAuthenticationService& authentication)
     : _configFeatureKey(std::move(configFeatureKey)),
       _model(model),
       _progressions(progressions),
       _featureConfig(featureConfig),
       _config(config),
+      _authentication(authentication),
       _hands(model.HandEnded.Subscribe([this] { OnHandEnded(); })) {}
 
 void PokerXpContributor::OnHandEnded() {
   const GameStatePtr hand = _model.State();
-  if (!hand->dealt_into_round) return;
+  if (!hand || !hand->dealt_into_round || !_authentication.HasValidSession()) return;
 
   if (!_rules) _rules = ReadRules();
   _model.XPGainedFromHand = _rules ? _rules->XpFor(*hand) : 0;

@@ -6,6 +6,7 @@
 
 namespace vorlix {
 
+class IAuthenticationService;
 class IProgressionsService;
 struct ProgressionsConfig;
 
@@ -28,14 +29,17 @@ struct XpConfigurationDTO {
   int max_xp_match = 0;
   JSON_FIELDS(multiplier, bonus_won_pot, virtualFeesXp, bonus_dealt_in, bonus_win, max_xp_match)
 
+  /// Within 0 and `max_xp_match`, however large the hand's amounts.
   int XpFor(const GameStateDTO& endedHand) const;
 };
 
-/// Create it before any table, whose listeners read `PokerModel::XPGainedFromHand` when a hand ends.
+/// Create it before any table, whose listeners read `PokerModel::XPGainedFromHand` when a hand ends. A hand that ends
+/// while nobody is logged in earns nothing.
 class PokerXpContributor {
 public:
   PokerXpContributor(std::string configFeatureKey, PokerModel& model, IProgressionsService& progressions,
-                     IFeatureConfigModel& featureConfig, const ProgressionsConfig& config);
+                     IFeatureConfigModel& featureConfig, const ProgressionsConfig& config,
+                     IAuthenticationService& authentication);
 
 private:
   void OnHandEnded();
@@ -46,6 +50,7 @@ private:
   IProgressionsService& _progressions;
   IFeatureConfigModel& _featureConfig;
   const ProgressionsConfig& _config;
+  IAuthenticationService& _authentication;
   std::optional<XpConfigurationDTO> _rules;
   Subscription _hands;
 };

@@ -54,6 +54,7 @@ SubscreenView {
                 art: "tile_play_now"
                 text: "Texas Hold'em"
                 callToAction: "PLAY NOW"
+                onClicked: home.SelectScreen("SELECT.YOUR.STAKES")
             }
             DashboardTile {
                 objectName: "PokerRoomsTile"
@@ -91,6 +92,7 @@ SubscreenView {
                 art: "tile_cash_games"
                 text: "Cash Games"
                 caption: "Pick your stakes, and come and go as you like"
+                onClicked: home.SelectScreen("SELECT.YOUR.STAKES")
             }
             DashboardTile {
                 objectName: "SitNGoTile"
@@ -100,6 +102,7 @@ SubscreenView {
                 art: "tile_sit_n_go"
                 text: "Sit-n-Go"
                 caption: "One table, rising blinds, one champion"
+                onClicked: home.SelectScreen("SIT.N.GO")
             }
         }
     }

@@ -14,10 +14,14 @@ Item {
         defaultScreenId: "HOME"
         commonElements: [topBar]
         subscreens: [
-            SubscreenEntry { screenId: "HOME"; instance: home }
+            SubscreenEntry { screenId: "HOME"; instance: home },
+            SubscreenEntry { screenId: "SELECT.YOUR.STAKES"; instance: stakes },
+            SubscreenEntry { screenId: "SIT.N.GO"; instance: sitNGo }
         ]
 
         DashboardHome { id: home }
+        SelectYourStakesLobby { id: stakes; visible: false }
+        SitNGoLobby { id: sitNGo; visible: false }
         DashboardSubscreenSelectorView {}
     }
 
