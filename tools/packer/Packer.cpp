@@ -40,9 +40,14 @@ void AddAssets(std::vector<BundleEntry>& entries, const fs::path& file, const fs
   const std::string name = file.stem();
   const fs::path ending = file.extension();
   if (file.filename() == "templates.txt") {
+    // "ID" makes the QML file ID a template; "ID: FILE" makes FILE one under the id ID.
     for (const std::string& line : text::Split(Contents(file), '\n')) {
-      const std::string id(text::Trim(line.substr(0, line.find('#'))));
-      if (!id.empty()) entries.push_back({AssetKind::Template, id});
+      const std::string_view declared = text::Trim(std::string_view(line).substr(0, line.find('#')));
+      const std::size_t colon = declared.find(':');
+      const std::string id(text::Trim(declared.substr(0, colon)));
+      const std::string source(colon == std::string_view::npos ? "" : text::Trim(declared.substr(colon + 1)));
+      if (!source.empty() && !files::IsPlainName(source)) throw std::runtime_error("'" + source + "' is no QML file");
+      if (!id.empty()) entries.push_back({AssetKind::Template, id, source});
     }
   } else if (ending == ".sound") {
     entries.push_back({AssetKind::Sound, name, Contents(sounds / (name + ".wav"))});

@@ -19,6 +19,7 @@ Rectangle {
         x: Theme.margin
         spacing: 14
 
+        PlayerPortrait { objectName: "PlayerPortrait"; anchors.verticalCenter: parent.verticalCenter; width: 64 }
         PlayerNameView {
             id: player
             anchors.verticalCenter: parent.verticalCenter

@@ -13,7 +13,9 @@ std::optional<Asset> UnlessEmpty(Decoded decoded) {
 
 std::optional<Asset> DecodeAsset(BundleEntry entry, const std::string& id) {
   switch (entry.Kind) {
-    case AssetKind::Template: return TemplateAsset{std::move(entry.Name)};
+    // A template may name a QML file other than its id, so that several bundles can dress one file differently.
+    case AssetKind::Template:
+      return TemplateAsset{entry.Bytes.empty() ? std::move(entry.Name) : std::move(entry.Bytes)};
     case AssetKind::Picture: return UnlessEmpty(Sprite::FromBytes(std::move(entry.Bytes), id));
     case AssetKind::Sound: return UnlessEmpty(AudioClip::FromWav(std::move(entry.Name), entry.Bytes));
     case AssetKind::Text: return TextAsset{std::move(entry.Name), std::move(entry.Bytes)};
