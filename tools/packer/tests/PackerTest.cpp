@@ -16,7 +16,7 @@ public:
 };
 
 TEST_F(PackerTest, GathersEveryFeaturesFilesIntoTheDeliveryLayout) {
-  Add("content/bundles/core/login/templates.txt", "# Screens\nLogin_screen  # the first\n\n");
+  Add("content/bundles/core/login/templates.txt", "# Screens\nLogin_screen  # the first\n\nfox_front : Bust\n");
   Add("content/bundles/core/shop/Coin.svg", "<svg/>");
   Add("content/bundles/core/shop/till.sound");
   Add("sounds/till.wav", "RIFF");
@@ -30,6 +30,7 @@ TEST_F(PackerTest, GathersEveryFeaturesFilesIntoTheDeliveryLayout) {
 
   const std::string core = Shared(fmt::format("delivery/main/{}/Android/core", Application::Version));
   EXPECT_EQ(BundleFile::Read(core), (std::vector<BundleEntry>{{AssetKind::Template, "Login_screen"},
+                                                              {AssetKind::Template, "fox_front", "Bust"},
                                                               {AssetKind::Picture, "Coin", "<svg/>"},
                                                               {AssetKind::Sound, "till", "RIFF"},
                                                               {AssetKind::Text, "Track", "[]"}}));
