@@ -1,6 +1,7 @@
 #include "app/MainScene.h"
 
 #include "app/OrchestrationInitializer.h"
+#include "debug/bug_reporter/BugReporterInstaller.h"
 #include "modules/account/AccountInstaller.h"
 #include "modules/force_upgrade/ForceUpgradeTask.h"
 #include "modules/game_audio/AudioInstaller.h"
@@ -48,6 +49,7 @@ void InstallFeatures(Container& container) {
   KstProgressionsInstaller{}.InstallBindings(container);
   WalletInstaller{}.InstallBindings(container);
   container.Bind<WufooHelper>().As<IWufooHelper>();
+  InstallBugReporter(container);
 }
 
 }  // namespace

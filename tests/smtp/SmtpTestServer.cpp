@@ -121,7 +121,8 @@ public:
       pollfd wanted{.fd = _socket, .events = POLLIN};
       if (!(_tls && SSL_pending(_tls)) && ::poll(&wanted, 1, 20'000) <= 0) throw std::runtime_error("Client silent");
       char chunk[4096];
-      const int got = _tls ? SSL_read(_tls, chunk, sizeof chunk) : static_cast<int>(::recv(_socket, chunk, sizeof chunk, 0));
+      const int got =
+          _tls ? SSL_read(_tls, chunk, sizeof chunk) : static_cast<int>(::recv(_socket, chunk, sizeof chunk, 0));
       if (got <= 0) throw std::runtime_error("Client gone");
       _buffer.append(chunk, got);
     }
@@ -141,8 +142,9 @@ SmtpTestServer::SmtpTestServer(const std::filesystem::path& folder, bool trusted
   const Key strangerKey = MakeKey();
   const Certificate stranger = MakeCertificate(strangerKey.get(), "Somebody Else's Root", nullptr, nullptr, 2);
   const Key serverKey = MakeKey();
-  const Certificate server = trusted ? MakeCertificate(serverKey.get(), "localhost", root.get(), rootKey.get(), 3)
-                                     : MakeCertificate(serverKey.get(), "localhost", stranger.get(), strangerKey.get(), 3);
+  const Certificate server = trusted
+                                 ? MakeCertificate(serverKey.get(), "localhost", root.get(), rootKey.get(), 3)
+                                 : MakeCertificate(serverKey.get(), "localhost", stranger.get(), strangerKey.get(), 3);
   std::ofstream(_caFile) << Pem(root.get());
   _certificate = Pem(server.get());
   _key = Pem(serverKey.get());

@@ -39,6 +39,12 @@ std::string EncodedWord(std::string_view text) {
   return "=?UTF-8?B?" + Base64(text) + "?=";
 }
 
+/// A quoted parameter: plain printable ASCII as it stands, anything else encoded.
+std::string ParameterValue(std::string_view text) {
+  const bool plain = std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+  return plain ? std::string(text) : EncodedWord(text);
+}
+
 std::string RandomBoundary() {
   std::random_device device;
   return fmt::format("=_vorlix_{:016x}{:016x}", std::uniform_int_distribution<std::uint64_t>()(device),
@@ -68,7 +74,8 @@ bool IsMailAddress(std::string_view text) {
   if (dot == domain.npos || dot == 0 || dot + 1 == domain.size() || domain.starts_with('.')) return false;
   constexpr std::string_view Allowed = "!#$%&'*+-/=?^_`{|}~.@";
   return std::ranges::all_of(text, [&](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || Allowed.find(c) != Allowed.npos;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           Allowed.find(c) != Allowed.npos;
   });
 }
 
@@ -82,7 +89,7 @@ std::string ComposeMail(const MailMessage& message, std::string_view boundary) {
       EncodedWord(message.FromName), message.From, to, EncodedWord(message.Subject), boundary, boundary,
       Base64Lines(message.Body));
   for (const MailAttachment& attachment : message.Attachments) {
-    const std::string name = EncodedWord(attachment.Name);
+    const std::string name = ParameterValue(attachment.Name);
     mail += fmt::format(
         "--{}\r\nContent-Type: {}; name=\"{}\"\r\nContent-Disposition: attachment; filename=\"{}\"\r\n"
         "Content-Transfer-Encoding: base64\r\n\r\n{}",
@@ -107,7 +114,8 @@ std::optional<std::string> SendMail(const SmtpAccount& account, const MailMessag
   const std::string url = fmt::format("smtp://{}:{}", account.Host, account.Port);
   const std::string from = "<" + message.From + ">";
   curl_slist* recipients = nullptr;
-  for (const std::string& address : message.To) recipients = curl_slist_append(recipients, ("<" + address + ">").c_str());
+  for (const std::string& address : message.To)
+    recipients = curl_slist_append(recipients, ("<" + address + ">").c_str());
   const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> owned(recipients, curl_slist_free_all);
   char error[CURL_ERROR_SIZE] = {};
 

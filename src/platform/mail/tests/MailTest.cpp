@@ -46,7 +46,7 @@ TEST_F(MailTest, AMailArrivesOverVerifiedTlsWithItsAttachments) {
   EXPECT_THAT(mail->To, ElementsAre("<qa@vorlix.test>", "<dev@vorlix.test>"));
   // The typed subject is one encoded word: its line break cannot start a header of its own.
   EXPECT_THAT(mail->Data, Not(HasSubstr("\r\nBcc:")));
-  EXPECT_THAT(mail->Data, HasSubstr("filename=\"=?UTF-8?B?bG9nLnR4dA==?=\""));
+  EXPECT_THAT(mail->Data, HasSubstr("filename=\"log.txt\""));
   EXPECT_THAT(mail->Data, HasSubstr("bGluZSBvbmUKbGluZSB0d28K"));
 }
 
@@ -64,7 +64,8 @@ TEST_F(MailTest, ARefusedLoginIsAFailure) {
 }
 
 TEST(MailAddressTest, OnlyPlainAddressesPass) {
-  for (const char* good : {"qa@vorlix.test", "first.last+bugs@mail.example.com"}) EXPECT_TRUE(IsMailAddress(good)) << good;
+  for (const char* good : {"qa@vorlix.test", "first.last+bugs@mail.example.com"})
+    EXPECT_TRUE(IsMailAddress(good)) << good;
   for (const char* bad : {"", "qa", "qa@", "@vorlix.test", "qa@vorlix", "a@b@c.de", "qa@vorlix.test\r\nRCPT TO:<x@y.z>",
                           "<qa@vorlix.test>", "qa @vorlix.test", "qa@.test"})
     EXPECT_FALSE(IsMailAddress(bad)) << bad;
