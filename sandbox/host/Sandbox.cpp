@@ -108,7 +108,8 @@ Json Sandbox::DescribeForClients() const {
                      {"masterSecret", keys.MasterSecret}};
   const Json matchServer{
       {"scheme", "http"}, {"host", Host}, {"port", _options.Port}, {"serverKey", _secrets.GetString("serverKey")}};
-  return {{"backend", backend}, {"matchServer", matchServer}};
+  // A sandbox is a tester's machine, so the debug panel is on.
+  return {{"backend", backend}, {"matchServer", matchServer}, {"debugPanel", {{"isEnabled", true}}}};
 }
 
 }  // namespace vorlix::sandbox

@@ -1,10 +1,12 @@
 #include "app/Game.h"
 
 #include "app/MainScene.h"
+#include "debug/panel_pages/DebugPages.h"
 #include "ostrel/logging/OrlundLog.h"
 #include "platform/scene/Stage.h"
 #include "platform/storage/Files.h"
 #include "platform/vendors/crash_reports/LocalCrashReports.h"
+#include "platform/vendors/debug_panel/DebugPanel.h"
 
 namespace vorlix {
 namespace {
@@ -24,6 +26,10 @@ Game::Game(Container& platform, Settings settings)
   _services.BindValue(std::move(settings));
   _services.Bind<LocalCrashReports>().As<ICrashReports>();
   _crashReporting = OrlundLog::OnRuntimeInit(_services.Get<ICrashReports>());
+  _services.Bind<DebugPanel>(std::string("DebugPanel"), _services.Get<Settings>().GetBool("debugPanel.isEnabled"));
+  _registeringPages = _scenes.SceneLoaded.Subscribe([this, registered = false](Scene&) mutable {
+    if (!std::exchange(registered, true)) RegisterDebugPages(_services.Get<DebugPanel>());
+  });
   _scenes.LoadScene(0);
 }
 

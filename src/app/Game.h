@@ -18,6 +18,7 @@ private:
   Container _services;
   Subscription _crashReporting;
   SceneManager _scenes;
+  Subscription _registeringPages;
 };
 
 }  // namespace vorlix

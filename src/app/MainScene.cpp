@@ -2,6 +2,7 @@
 
 #include "app/OrchestrationInitializer.h"
 #include "app/UnavailableStoreService.h"
+#include "debug/bug_reporter/BugReporterInstaller.h"
 #include "debug/time_machine/PokerTimeMachine.h"
 #include "modules/account/AccountInstaller.h"
 #include "modules/avatars/AvatarMonoInstaller.h"
@@ -57,6 +58,7 @@ void InstallFeatures(Container& container) {
   KstProgressionsInstaller{}.InstallBindings(container);
   WalletInstaller{}.InstallBindings(container);
   container.Bind<WufooHelper>().As<IWufooHelper>();
+  InstallBugReporter(container);
 }
 
 void InstallPoker(Container& container) {

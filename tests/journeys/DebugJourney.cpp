@@ -1,0 +1,106 @@
+// The testers' tools in the running game: the debug panel's pages and the bug report.
+#include "debug/bug_reporter/BugReporter.h"
+#include "ostrel/device/INativeInterface.h"
+#include "platform/vendors/debug_panel/DebugPanel.h"
+#include "tests/journeys/GameTest.h"
+#include "tests/smtp/SmtpTestServer.h"
+
+namespace vorlix {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class DebugJourney : public GameTest {
+protected:
+  void OpenPage(const std::string& title) {
+    if (!Shows("DebugPanel")) PressKey(Qt::Key_F12);
+    Click("DebugPage_" + title);
+  }
+
+  /// Types into a number or text field of the open page and sets it.
+  void Enter(const std::string& label, const std::string& value) {
+    Type("DebugEntry_" + label, value);
+    Click("DebugEntry_" + label + "_Set");
+  }
+
+  TemporaryFolder mailFolder;
+};
+
+TEST_F(DebugJourney, F12OpensThePanelWhoseBalancePageChangesTheChips) {
+  ReachDashboard();
+  PressKey(Qt::Key_F12);
+  WaitFor("DebugPanel");
+  Run(0.5s);
+  Snapshot("debug-panel");
+  const std::int64_t before = BackendBalance("chip");
+
+  OpenPage("Balance");
+  Enter("ChipsAmount", "5000.9");
+  Click("DebugEntry_Chips Balance Add");
+  WaitUntil("the chips to be added", [&] { return BackendBalance("chip") == before + 5000; });
+  Click("DebugEntry_Chips Balance Deduct");
+  WaitUntil("the chips to be taken", [&] { return BackendBalance("chip") == before; });
+  Run(0.5s);
+  Snapshot("debug-panel-balance");
+
+  PressKey(Qt::Key_F12);
+  WaitUntilGone("DebugPanel");
+}
+
+TEST_F(DebugJourney, TheCredentialsPageNeverShowsTheSessionToken) {
+  ReachDashboard();
+  OpenPage("Credentials");
+  Run(0.6s);
+  const std::string token = Service<INativeInterface>().DORRIXSessionToken();
+  ASSERT_FALSE(token.empty());
+  const std::vector<std::string> texts = Texts("DebugPanel");
+  EXPECT_THAT(texts, Not(Contains(HasSubstr(token))));
+  EXPECT_THAT(texts, Contains(HasSubstr("characters)")));
+  Snapshot("debug-panel-credentials");
+}
+
+TEST_F(DebugJourney, ABugReportArrivesWithItsAttachments) {
+  SmtpTestServer server(mailFolder.Path());
+  settings = Settings(Json{{"bugReporter",
+                            {{"smtpServer", "localhost"},
+                             {"smtpPort", server.Port()},
+                             {"mailSender", "reporter@vorlix.test"},
+                             {"mailPass", "right password"},
+                             {"qaMail", "qa@vorlix.test"},
+                             {"caFile", server.CaFile().string()}}}});
+  ReachDashboard();
+  OpenPage("Bug Report");
+  Click("DebugEntry_Send Bug Report");
+  WaitUntilGone("DebugPanel");
+  WaitFor("BugReporterWindow");
+  Run(1s);
+  Snapshot("bug-reporter");
+  EXPECT_TRUE(Shows("to qa@vorlix.test"));
+  Type("BugExtraRecipients", "dev@vorlix.test, not an address");
+  Click("BugSend");
+  WaitUntilGone("BugReporterWindow");
+
+  const std::optional<ReceivedMail> mail = server.TakeMail();
+  ASSERT_TRUE(mail);
+  EXPECT_EQ(mail->To, (std::vector<std::string>{"<qa@vorlix.test>", "<dev@vorlix.test>"}));
+  for (const char* name : {"Screen Capture.png", "Applicaton log.txt", "System information.txt", "Breadcrumbs.txt",
+                           "User information.txt", "User feature configs.txt"})
+    EXPECT_THAT(mail->Data, HasSubstr(name));
+}
+
+TEST_F(DebugJourney, WithoutAMailAccountTheReportSaysSoAndKeepsItsText) {
+  ReachDashboard();
+  Service<IBugReporter>().Show();
+  WaitFor("BugReporterWindow");
+  Click("BugSend");
+  WaitFor("No mail account is set up for bug reports.", 2s);
+  Run(0.5s);
+  Snapshot("bug-reporter-no-account");
+  EXPECT_TRUE(Shows("BugReporterWindow"));
+}
+
+}  // namespace
+}  // namespace vorlix
