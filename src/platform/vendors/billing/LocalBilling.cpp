@@ -1,0 +1,132 @@
+#include "platform/vendors/billing/LocalBilling.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime/Json.h"
+
+#include "platform/runtime/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/Preferences.h"
+#include "platform/vendors/billing/view/PaymentSheetView.h"
+
+namespace vorlix {
+namespace {
+
+constexpr char PendingKey[] = "billing.pending";
+
+std::string ReceiptOf(const LocalBilling::Payment& payment) {
+  return Json{{"sku", payment.Sku}, {"transactionId", payment.TransactionId}}.dump();
+}
+
+}  // namespace
+
+LocalBilling::LocalBilling(std::string sheetTemplate, Scene& scene, Preferences& preferences, IRandom& random)
+    : _sheetTemplate(std::move(sheetTemplate)), _scene(scene), _preferences(preferences), _random(random) {}
+
+void LocalBilling::Initialize(IStoreListener& listener, ConfigurationBuilder configuration) {
+  _listener = &listener;
+  _products.clear();
+  bool anyForSale = false;
+  for (auto& product : configuration.Products) {
+    const bool forSale = !product.StoreIds.empty();
+    anyForSale |= forSale;
+    _products[product.Id] = {.DefinitionId = product.Id, .Metadata = product.Metadata, .AvailableToPurchase = forSale};
+  }
+  _lifetime.Reset();
+  _paying.clear();
+  _scene.Loop().Post(_lifetime.Guard([this, anyForSale] {
+    if (!anyForSale) return _listener->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable);
+    _listener->OnInitialized(*this);
+    for (const Payment& payment : PendingPayments()) {
+      if (_products.contains(payment.Sku)) HandOver(payment);
+    }
+  }));
+}
+
+void LocalBilling::Script(std::vector<Outcome> outcomes) {
+  _script.insert(_script.end(), outcomes.begin(), outcomes.end());
+}
+
+std::vector<LocalBilling::Payment> LocalBilling::PendingPayments() const {
+  std::vector<Payment> payments;
+  const Json stored = Json::parse(_preferences.GetString(PendingKey, "[]"), nullptr, false);
+  if (!stored.is_array()) return payments;
+  for (const Json& payment : stored) {
+    if (payment.is_object() && payment.value("sku", Json()).is_string() &&
+        payment.value("transactionId", Json()).is_string()) {
+      payments.push_back({payment["sku"], payment["transactionId"]});
+    }
+  }
+  return payments;
+}
+
+const BillingProduct* LocalBilling::WithID(const std::string& id) const {
+  const auto product = _products.find(id);
+  return product == _products.end() ? nullptr : &product->second;
+}
+
+void LocalBilling::InitiatePurchase(const BillingProduct& product) {
+  const std::string sku = product.DefinitionId;
+  const auto fail = [this, sku](PurchaseFailureReason reason) {
+    _scene.Loop().Post(_lifetime.Guard([this, sku, reason] { _listener->OnPurchaseFailed(_products.at(sku), reason); }));
+  };
+  if (!WithID(sku)) return fail(PurchaseFailureReason::ProductUnavailable);
+  if (!_paying.empty()) return fail(PurchaseFailureReason::ExistingPurchasePending);
+  if (!product.AvailableToPurchase) return fail(PurchaseFailureReason::ProductUnavailable);
+
+  _paying = sku;
+  if (!_script.empty()) {
+    const Outcome outcome = _script.front();
+    _script.pop_front();
+    _scene.Loop().Post(_lifetime.Guard([this, sku, outcome] { Conclude(sku, outcome); }));
+    return;
+  }
+  auto& sheet = _scene.Instantiate<PaymentSheetView>(_sheetTemplate);
+  sheet.Ask(product.Metadata.localizedTitle, product.Metadata.localizedPrice, product.Metadata.isoCurrencyCode,
+            _lifetime.Guard([this, sku](PaymentSheetView::Answer answer) {
+              const Outcome outcome = answer == PaymentSheetView::Answer::Pay      ? Outcome::Pay
+                                      : answer == PaymentSheetView::Answer::Cancel ? Outcome::Cancel
+                                                                                   : Outcome::Decline;
+              // Out of the click, as a store's answer comes.
+              _scene.Loop().Post(_lifetime.Guard([this, sku, outcome] { Conclude(sku, outcome); }));
+            }));
+}
+
+void LocalBilling::ConfirmPendingPurchase(const BillingProduct& product) {
+  std::vector<Payment> payments = PendingPayments();
+  std::erase_if(payments, [&](const Payment& payment) {
+    return payment.Sku == product.DefinitionId && payment.TransactionId == product.TransactionID;
+  });
+  Store(payments);
+}
+
+void LocalBilling::Conclude(const std::string& sku, Outcome outcome) {
+  _paying.clear();
+  if (outcome == Outcome::Cancel)
+    return _listener->OnPurchaseFailed(_products.at(sku), PurchaseFailureReason::UserCancelled);
+  if (outcome == Outcome::Decline)
+    return _listener->OnPurchaseFailed(_products.at(sku), PurchaseFailureReason::PaymentDeclined);
+
+  // Written before anybody hears of it, so that a crash cannot lose the payment.
+  const Payment payment{sku, "local." + _random.Uuid()};
+  std::vector<Payment> payments = PendingPayments();
+  payments.push_back(payment);
+  Store(payments);
+  HandOver(payment);
+}
+
+void LocalBilling::HandOver(const Payment& payment) {
+  BillingProduct product = _products.at(payment.Sku);
+  product.Receipt = ReceiptOf(payment);
+  product.TransactionID = payment.TransactionId;
+  if (_listener->ProcessPurchase(product) == PurchaseProcessingResult::Complete) ConfirmPendingPurchase(product);
+}
+
+void LocalBilling::Store(const std::vector<Payment>& payments) {
+  Json stored = Json::array();
+  for (const Payment& payment : payments) stored.push_back({{"sku", payment.Sku}, {"transactionId", payment.TransactionId}});
+  _preferences.SetString(PendingKey, stored.dump());
+  _preferences.Save();
+}
+
+}  // namespace vorlix
