@@ -87,6 +87,8 @@ public:
   const std::vector<NativeStoreProductId>& StoreIds() const override { return _fields.StoreIds; }
   vorlix::PromoData* PromoData() const override { return _fields.Promo.get(); }
   const BaseOriginalData* OriginalData() const override { return _fields.OriginalData.get(); }
+  /// For a record of another kind that is to share this one's promotion.
+  std::shared_ptr<vorlix::PromoData> SharedPromoData() const { return _fields.Promo; }
 
 protected:
   explicit BaseStoreProduct(Fields fields) : _fields(std::move(fields)) {}
