@@ -1,5 +1,6 @@
 #include "ostrel/store_products/StoreProduct.h"
 
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,25 @@ double BaseStoreProduct::GetDecimalAttribute(std::string_view name) const {
 const Json& BaseStoreProduct::Attribute(std::string_view name) const {
   static const Json None;
   return Convert::Member(_fields.Attributes ? *_fields.Attributes : None, name);
+}
+
+std::string GroupThousands(std::int64_t amount) {
+  std::string digits = std::to_string(amount < 0 ? -static_cast<std::uint64_t>(amount) : amount);
+  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  return amount < 0 ? "-" + digits : digits;
+}
+
+std::string FormatDollars(double amount, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  // Rounded once, in whole cents, so that 4.995 cannot show as "$4.100".
+  const auto units = static_cast<std::int64_t>(std::llround(std::abs(amount) * scale));
+  const auto whole = static_cast<std::int64_t>(units / static_cast<std::int64_t>(scale));
+  std::string text = (amount < 0 ? "-$" : "$") + GroupThousands(whole);
+  if (decimals > 0) {
+    std::string fraction = std::to_string(units % static_cast<std::int64_t>(scale));
+    text += "." + std::string(decimals - fraction.size(), '0') + fraction;
+  }
+  return text;
 }
 
 }  // namespace vorlix

@@ -122,6 +122,11 @@ public:
   }
 };
 
+/// "$1,234.50" for 1234.5 with two decimals, whatever the currency: the way the game writes every price.
+std::string FormatDollars(double amount, int decimals = 2);
+/// "1,234,567".
+std::string GroupThousands(std::int64_t amount);
+
 class ProductsFetchFailedException : public std::runtime_error {
 public:
   explicit ProductsFetchFailedException(std::exception_ptr cause)
