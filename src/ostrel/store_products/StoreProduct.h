@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/EnumNames.h"
 #include "platform/runtime/Json.h"
 
 namespace vorlix {
@@ -32,6 +33,9 @@ struct NativeStoreProductId {
 };
 
 enum class ActionType { NONE, DISCOUNT, FIXED_AMOUNT, BONUS };
+constexpr auto NamesOf(ActionType) {
+  return std::array{"NONE", "DISCOUNT", "FIXED_AMOUNT", "BONUS"};
+}
 
 struct PromoData {
   std::vector<std::string> PromotionsApplied;
