@@ -14,6 +14,7 @@
 #include "modules/poker/PokerMonoInstaller.h"
 #include "modules/rooms/RoomModuleMonoInstaller.h"
 #include "modules/select_your_stakes/SelectYourStakesInstaller.h"
+#include "modules/shop/IShopView.h"
 #include "modules/sit_n_go/SitNGoInstaller.h"
 #include "modules/wallet/WalletInstaller.h"
 #include "modules/web_forms/WufooHelper.h"
@@ -56,6 +57,7 @@ void InstallFeatures(Container& container) {
   AudioInstaller{}.InstallBindings(container);
   ForceUpgradeInstaller{}.InstallBindings(container);
   KstProgressionsInstaller{}.InstallBindings(container);
+  ShopUIModuleInstaller{}.InstallBindings(container);
   WalletInstaller{}.InstallBindings(container);
   container.Bind<WufooHelper>().As<IWufooHelper>();
   InstallBugReporter(container);

@@ -17,6 +17,7 @@
 #include "ostrel/network_devices/DeviceTasks.h"
 #include "ostrel/orchestration/FireTriggerTask.h"
 #include "ostrel/progressions/FetchProgressionsTask.h"
+#include "ostrel/purchases/StorePurchaseService.h"
 #include "ostrel/screens/IInfoLoadingService.h"
 #include "ostrel/screens/ScreenTasks.h"
 #include "ostrel/signals/StartupSignals.h"
@@ -99,6 +100,7 @@ void OrchestrationInitializer::ConfigureLoadingDashboardState() {
       CreateTask<ShowLoadingScreenTask>(),
       CreateTask<FetchAllSupportedBalancesTask>(*sequence),
       CreateTask<FetchProgressionsTask>(),
+      CreateTask<SetupPurchaseServiceTask>(),
   });
   sequence->AddChain({
       loadAccount,

@@ -9,5 +9,6 @@ inline constexpr char SubScreenPayloadKey[] = "SUBSCREEN";
 inline constexpr char Home[] = "HOME";
 inline constexpr char SelectYourStakes[] = "SELECT.YOUR.STAKES";
 inline constexpr char SitNGo[] = "SIT.N.GO";
+inline constexpr char Shop[] = "SHOP";
 
 }  // namespace vorlix::DashboardSubScreenNames

@@ -55,6 +55,15 @@ Rectangle {
         x: parent.width - width - Theme.margin
         spacing: 14
 
+        GlossButton {
+            objectName: "ShopButton"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 150
+            height: 56
+            icon: "cart"
+            text: "Shop"
+            onClicked: bar.navigator.SelectScreen("SHOP")
+        }
         SocialUpgradeButton { anchors.verticalCenter: parent.verticalCenter; width: 168 }
     }
 }

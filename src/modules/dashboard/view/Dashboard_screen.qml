@@ -16,7 +16,8 @@ Item {
         subscreens: [
             SubscreenEntry { screenId: "HOME"; instance: home },
             SubscreenEntry { screenId: "SELECT.YOUR.STAKES"; instance: stakes },
-            SubscreenEntry { screenId: "SIT.N.GO"; instance: sitNGo }
+            SubscreenEntry { screenId: "SIT.N.GO"; instance: sitNGo },
+            SubscreenEntry { screenId: "SHOP"; assetId: "Shop_subscreen" }
         ]
 
         DashboardHome { id: home }

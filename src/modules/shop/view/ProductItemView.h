@@ -1,0 +1,55 @@
+// The shop's tiles: one pack each, with its price, its amount and a buy button.
+#pragma once
+
+#include "modules/catalogue/CatalogueProducts.h"
+#include "platform/scene/Widgets.h"
+
+namespace vorlix {
+
+class ProductItemView : public Component {
+  Q_OBJECT
+  WIRED(vorlix::Button*, button)
+  SHOWN(QString, priceText, {})
+  SHOWN(QString, amountText, {})
+
+public:
+  /// Throws for a product without a price.
+  virtual void SetProduct(const std::shared_ptr<ShopProduct>& product, const std::string& type);
+
+  int Index = 0;
+  Event<int, const std::shared_ptr<VirtualCurrencyProduct>&> PurchaseRequested;
+
+protected:
+  virtual void SetPriceText(double price);
+
+  std::shared_ptr<ShopProduct> _product;
+  Subscription _clicks;
+};
+
+/// Writes whole dollars and cents apart, and wears the pack's badges.
+class NewProductItemView : public ProductItemView {
+  Q_OBJECT
+  SHOWN(QString, smallPriceText, {})
+  SHOWN(bool, bestValue, false)
+  SHOWN(bool, mostPopular, false)
+  SHOWN(bool, rookiePack, false)
+  SHOWN(bool, regularProduct, true)
+
+public:
+  void SetProduct(const std::shared_ptr<ShopProduct>& product, const std::string& type) override;
+
+protected:
+  void SetPriceText(double price) override;
+};
+
+/// Shows the bonus of the promotion that applies to the pack.
+class VLXProductItemView : public ProductItemView {
+  Q_OBJECT
+  SHOWN(QString, badgeText, {})
+  SHOWN(bool, badgeShown, false)
+
+public:
+  void SetProduct(const std::shared_ptr<ShopProduct>& product, const std::string& type) override;
+};
+
+}  // namespace vorlix

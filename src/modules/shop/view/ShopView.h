@@ -1,0 +1,53 @@
+// The shop: a chips tab and a gold tab of tiles, a state that the animator shows, and the promotion's banner.
+#pragma once
+
+#include "modules/shop/IShopView.h"
+#include "modules/shop/view/ProductItemView.h"
+#include "ostrel/subscreens/view/SubscreenViews.h"
+#include "ostrel/utils/Presenter.h"
+#include "platform/scene/Animator.h"
+
+namespace vorlix {
+
+class ShopView : public SubscreenView, public IShopView, public IPromotionView {
+  Q_OBJECT
+  WIRED(vorlix::Animator*, animator)
+  TUNED(QString, stateAnimatorParameter, QStringLiteral("State"))
+  WIRED_LIST(vorlix::ProductItemView, chipsTiles)
+  WIRED_LIST(vorlix::ProductItemView, goldTiles)
+  SHOWN(bool, chipsActive, true)
+  SHOWN(QString, bannerUrl, {})
+  SHOWN(int, viewState, static_cast<int>(ShopViewStates::Initialising))
+
+public:
+  void ShowState(ShopViewStates state) override;
+  void PopulateProducts(const std::string& type, const StoreProducts& products) override;
+  int GetTotalActiveProducts() const override;
+  Q_INVOKABLE void CloseShop() override;
+
+  void SetPromoView(const Promotion& promotion) override;
+  void SetPromotionActive(bool) override {}
+  void OnPromotionEnds() override;
+
+  /// Back to the tiles, after a failure or the end of the promotion.
+  Q_INVOKABLE void ShowProducts() { ShowState(ShopViewStates::ProductSelection); }
+  /// Chooses the chips tab, or the gold tab.
+  Q_INVOKABLE void SetToggle(bool isOn);
+
+protected:
+  void Inject(Container& container) override;
+  void OnEnable() override;
+  void Start() override;
+  void OnDestroy() override;
+
+private:
+  void OnToggleUpdated(bool isOn);
+  void OnBalanceTypeChanged(const std::string& balanceType);
+
+  IShopViewModel* _shopModel = nullptr;
+  std::shared_ptr<Presenter<IShopView>> _presenter;
+  std::shared_ptr<Presenter<IPromotionView>> _promoPresenter;
+  ShopViewStates _viewState = ShopViewStates::Initialising;
+};
+
+}  // namespace vorlix

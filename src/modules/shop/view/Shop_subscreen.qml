@@ -1,0 +1,134 @@
+// The shop: chips and gold on two tabs, the current promotion's banner, and a look for each of its states.
+import QtQuick
+import Vorlix
+
+ShopView {
+    id: shop
+    objectName: "Shop"
+    anchors.fill: parent
+    closeBehaviour: SubscreenView.Destroy
+    animator: states
+    chipsTiles: [c0, c1, c2, c3, c4, c5]
+    goldTiles: [g0, g1, g2, g3, g4, g5]
+
+    Animator {
+        id: states
+        AnimatorState { name: "Hidden"; when: ({ State: 0 }) }
+        AnimatorState { name: "Choosing"; when: ({ State: 1 }); duration: 0.3 }
+        AnimatorState { name: "Validating"; when: ({ State: 2 }) }
+        AnimatorState { name: "PromotionEnded"; when: ({ State: 3 }); duration: 0.3 }
+        AnimatorState { name: "Error"; when: ({ State: 4 }); duration: 0.3 }
+        AnimatorState { name: "NotAvailable"; when: ({ State: 5 }); duration: 0.3 }
+        AnimatorState { name: "Initialising"; when: ({ State: 6 }) }
+    }
+
+    readonly property bool choosing: shop.viewState === 1 || shop.viewState === 2 || shop.viewState === 3
+
+    Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.night, 0.55) }
+
+    Item {
+        id: header
+        width: parent.width
+        height: 150
+
+        Picture {
+            objectName: "PromotionBanner"
+            anchors.centerIn: parent
+            width: 760
+            height: 130
+            visible: shop.bannerUrl !== ""
+            source: shop.bannerUrl
+            fillMode: Image.PreserveAspectFit
+        }
+        TitleLabel {
+            objectName: "PickAmount"
+            anchors.centerIn: parent
+            visible: shop.bannerUrl === ""
+            size: 34
+            text: "Pick your amount"
+        }
+        IconButton {
+            objectName: "CloseShop"
+            anchors { right: parent.right; top: parent.top; margins: Theme.margin }
+            icon: "close"
+            onClicked: shop.SelectPreviousSubscreen()
+        }
+    }
+
+    Tabs {
+        id: tabs
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: header.bottom
+        width: 380
+        visible: shop.choosing
+
+        TabButton { objectName: "ChipsTab"; text: "Chips"; selected: shop.chipsActive; onClicked: shop.SetToggle(true) }
+        TabButton { objectName: "GoldTab"; text: "Gold"; selected: !shop.chipsActive; onClicked: shop.SetToggle(false) }
+    }
+
+    Grid {
+        id: chipsGrid
+        anchors { horizontalCenter: parent.horizontalCenter; top: tabs.bottom; topMargin: 30 }
+        columns: 6
+        spacing: 16
+        visible: shop.choosing && shop.chipsActive
+        opacity: states.state === "Choosing" ? Theme.easeOut(states.progress) : 1
+
+        ShopTile { id: c0; objectName: "ChipsTile0" }
+        ShopTile { id: c1; objectName: "ChipsTile1" }
+        ShopTile { id: c2; objectName: "ChipsTile2" }
+        ShopTile { id: c3; objectName: "ChipsTile3" }
+        ShopTile { id: c4; objectName: "ChipsTile4" }
+        ShopTile { id: c5; objectName: "ChipsTile5" }
+    }
+    Grid {
+        anchors { horizontalCenter: parent.horizontalCenter; top: tabs.bottom; topMargin: 30 }
+        columns: 6
+        spacing: 16
+        visible: shop.choosing && !shop.chipsActive
+
+        ShopSplitTile { id: g0; objectName: "GoldTile0" }
+        ShopSplitTile { id: g1; objectName: "GoldTile1" }
+        ShopSplitTile { id: g2; objectName: "GoldTile2" }
+        ShopSplitTile { id: g3; objectName: "GoldTile3" }
+        ShopSplitTile { id: g4; objectName: "GoldTile4" }
+        ShopSplitTile { id: g5; objectName: "GoldTile5" }
+    }
+
+    // What the shop says when it is not choosing: each state has its way out.
+    Panel {
+        anchors.centerIn: parent
+        width: 560
+        height: 250
+        visible: shop.viewState === 3 || shop.viewState === 4 || shop.viewState === 5
+        z: 2
+
+        Column {
+            anchors.centerIn: parent
+            width: parent.width - 80
+            spacing: 18
+
+            TitleLabel {
+                width: parent.width
+                text: shop.viewState === 3 ? "The promotion has ended" : shop.viewState === 4 ? "Purchase failed" : "Shop not available"
+            }
+            PlainLabel {
+                width: parent.width
+                wrap: true
+                align: Text.AlignHCenter
+                color: Theme.textSoft
+                text: shop.viewState === 3 ? "Prices are back to normal. The packs are still here."
+                    : shop.viewState === 4 ? "No money was taken. You can try again."
+                    : "The shop cannot open right now. Please come back later."
+            }
+            GlossButton {
+                objectName: "ShopStateButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 220
+                height: 56
+                text: shop.viewState === 5 ? "Back" : "OK"
+                onClicked: shop.viewState === 5 ? shop.SelectPreviousSubscreen() : shop.ShowProducts()
+            }
+        }
+    }
+}
