@@ -6,7 +6,7 @@ ProductItemView {
     id: tile
     property string currency: "chip"
 
-    width: 196
+    width: 182
     height: 236
     button: buy
 

@@ -6,7 +6,7 @@ NewProductItemView {
     id: tile
     property string currency: "gold"
 
-    width: 196
+    width: 182
     height: 236
     button: buy
 

@@ -7,7 +7,7 @@ VLXProductItemView {
     property string currency: "chip"
     property bool highlighted: false
 
-    width: 196
+    width: 182
     height: 236
     button: buy
 

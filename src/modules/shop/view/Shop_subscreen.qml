@@ -4,7 +4,7 @@ import Vorlix
 
 ShopView {
     id: shop
-    objectName: "Shop"
+    objectName: "ShopScreen"
     anchors.fill: parent
     closeBehaviour: SubscreenView.Destroy
     animator: states

@@ -1,0 +1,125 @@
+// The shop: opened from the dashboard, a pack bought, cancelled and declined, and purchases cut short at every step.
+#include "modules/catalogue/CatalogueProducts.h"
+#include "ostrel/purchases/IPurchaseService.h"
+#include "ostrel/store/IStoreService.h"
+#include "platform/vendors/billing/LocalBilling.h"
+#include "tests/journeys/GameTest.h"
+
+namespace vorlix {
+namespace {
+
+class ShopJourney : public GameTest {
+protected:
+  void SetUp() override { ReachDashboard(); }
+
+  void OpenChipsTab() {
+    Click("ShopButton");
+    Click("ChipsTab");
+    WaitFor("ChipsTile0");
+  }
+
+  /// Its price is on its buy button.
+  void BuyFirstChipsPack() { Click("$0.99"); }
+};
+
+TEST_F(ShopJourney, APackBoughtFromTheDashboardRaisesTheBalance) {
+  const std::int64_t before = BackendBalance("chip");
+  OpenChipsTab();
+  Run(1s);
+  Snapshot("shop-chips");
+  Click("GoldTab");
+  WaitFor("GoldTile0");
+  Run(1s);
+  Snapshot("shop-gold");
+  Click("ChipsTab");
+
+  BuyFirstChipsPack();
+  WaitFor("PaymentPay");
+  Snapshot("shop-payment-sheet");
+  Click("PaymentPay");
+  WaitFor("Reloaded!");
+  Snapshot("shop-reloaded");
+  Click("OK");
+  WaitUntil("the chips to arrive", [&] { return BackendBalance("chip") > before; });
+  WaitForShownBalance("chip");
+  EXPECT_TRUE(Service<LocalBilling>().PendingPayments().empty());
+  EXPECT_FALSE(Shows("ShopScreen"));
+}
+
+TEST_F(ShopJourney, ACancelledOrDeclinedPaymentTakesNothingAndLeavesTheShopOpen) {
+  const std::int64_t before = BackendBalance("chip");
+  OpenChipsTab();
+  BuyFirstChipsPack();
+  Click("PaymentCancel");
+  WaitUntilGone("PaymentCancel");
+  WaitUntil("the tiles to return", [&] { return CanClick("$0.99"); });
+
+  BuyFirstChipsPack();
+  Click("PaymentDecline");
+  WaitFor("Purchase failed");
+  Snapshot("shop-purchase-failed");
+  Click("ShopStateButton");
+  WaitUntil("the tiles to return", [&] { return CanClick("$0.99"); });
+  Run(1s);
+  EXPECT_EQ(BackendBalance("chip"), before);
+  EXPECT_TRUE(Service<LocalBilling>().PendingPayments().empty());
+}
+
+/// A purchase cut short at one step, and then the game started again.
+struct Interruption {
+  std::string Name;
+  std::string Path;
+  Fault::Kind Kind;
+  bool Paid;
+  /// Quits while the request hangs, in place of waiting for its end.
+  bool Restart = false;
+};
+
+TEST_F(ShopJourney, APurchaseCutShortAtAnyStepIsCreditedOnceIfPaidAndNeverIfNot) {
+  const std::vector<Interruption> cases{
+      {"order start lost", "/orders/start", Fault::Kind::AnswerLost, false},
+      {"backend down at the start", "/orders/start", Fault::Kind::NoAnswer, false},
+      {"verification lost", "/orders/verify", Fault::Kind::AnswerLost, true},
+      {"backend down at the verification", "/orders/verify", Fault::Kind::NoAnswer, true},
+      {"restarted during the verification", "/orders/verify", Fault::Kind::Stall, true, true},
+      {"declined, cancellation lost", "/cancel", Fault::Kind::AnswerLost, false},
+  };
+  constexpr std::int64_t PackOfGold = 10;
+  for (const Interruption& cut : cases) {
+    SCOPED_TRACE(cut.Name);
+    const std::int64_t before = BackendBalance("gold");
+    StoreProductPtr pack;
+    Service<IStoreService>().GetStoreProducts(
+        [&](const StoreProducts& products) {
+          for (const auto& product : products)
+            if (product->Sku() == "kstGoldSku1") pack = product;
+        },
+        {});
+    WaitUntil("the catalogue", [&] { return pack != nullptr; });
+
+    Service<LocalBilling>().Script({cut.Path == "/cancel" ? LocalBilling::Outcome::Decline : LocalBilling::Outcome::Pay});
+    FailRequests(cut.Path, {cut.Kind}, 1);
+    std::vector<PurchaseStatus> reports;
+    Service<IPurchaseService>().PurchaseItem(pack, [&](const PurchaseStatusInfo& info) {
+      reports.push_back(info.PurchaseStatus);
+    });
+    if (cut.Restart) {
+      WaitUntil("the payment", [&] { return !Service<LocalBilling>().PendingPayments().empty(); });
+      Run(0.5s);
+    } else {
+      WaitUntil("the purchase to end", [&] {
+        return !reports.empty() && reports.back() >= PurchaseStatus::Completed;
+      });
+      Run(1s);
+    }
+
+    Quit();
+    ReachDashboard();
+    WaitUntil("the payment to be closed", [&] { return Service<LocalBilling>().PendingPayments().empty(); });
+    Run(1s);
+    EXPECT_EQ(BackendBalance("gold") - before, cut.Paid ? PackOfGold : 0);
+  }
+}
+
+}  // namespace
+}  // namespace vorlix
