@@ -97,19 +97,17 @@ TEST_F(ShopJourney, APurchaseCutShortAtAnyStepIsCreditedOnceIfPaidAndNeverIfNot)
         {});
     WaitUntil("the catalogue", [&] { return pack != nullptr; });
 
-    Service<LocalBilling>().Script({cut.Path == "/cancel" ? LocalBilling::Outcome::Decline : LocalBilling::Outcome::Pay});
+    Service<LocalBilling>().Script(
+        {cut.Path == "/cancel" ? LocalBilling::Outcome::Decline : LocalBilling::Outcome::Pay});
     FailRequests(cut.Path, {cut.Kind}, 1);
     std::vector<PurchaseStatus> reports;
-    Service<IPurchaseService>().PurchaseItem(pack, [&](const PurchaseStatusInfo& info) {
-      reports.push_back(info.PurchaseStatus);
-    });
+    Service<IPurchaseService>().PurchaseItem(
+        pack, [&](const PurchaseStatusInfo& info) { reports.push_back(info.PurchaseStatus); });
     if (cut.Restart) {
       WaitUntil("the payment", [&] { return !Service<LocalBilling>().PendingPayments().empty(); });
       Run(0.5s);
     } else {
-      WaitUntil("the purchase to end", [&] {
-        return !reports.empty() && reports.back() >= PurchaseStatus::Completed;
-      });
+      WaitUntil("the purchase to end", [&] { return !reports.empty() && reports.back() >= PurchaseStatus::Completed; });
       Run(1s);
     }
 

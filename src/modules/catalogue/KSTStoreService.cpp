@@ -14,14 +14,14 @@ StoreProductPtr KSTStoreService::GetPurchasableProductFromDorrixProduct(
   const auto& pack = static_cast<const VirtualCurrencyProduct&>(*mapped);
   const std::string set = product.attributeSet->_id.value_or("");
   if (set == "MobileAvatarAttributes") {
-    return std::make_shared<AvatarProduct>(BaseStoreProduct::Fields{
-        .Sku = mapped->Sku(),
-        .Name = mapped->Name(),
-        .Prices = ConvertPrices(product),
-        .StoreIds = mapped->StoreIds(),
-        .Promo = pack.SharedPromoData(),
-        .OriginalData = nullptr,
-        .Attributes = std::make_shared<const Json>(ToJson(product.attributeSet->attributes))});
+    return std::make_shared<AvatarProduct>(
+        BaseStoreProduct::Fields{.Sku = mapped->Sku(),
+                                 .Name = mapped->Name(),
+                                 .Prices = ConvertPrices(product),
+                                 .StoreIds = mapped->StoreIds(),
+                                 .Promo = pack.SharedPromoData(),
+                                 .OriginalData = nullptr,
+                                 .Attributes = std::make_shared<const Json>(ToJson(product.attributeSet->attributes))});
   }
   if (set == "BustoAttributes") return std::make_shared<BustoProduct>(pack);
   if (set == "MobileShopAttributes") return std::make_shared<ShopProduct>(pack);

@@ -71,8 +71,7 @@ void PromotionService::GetTodayPromotionsAsync(PromotionsCallback callback, Acti
                                           _tools.Judged(_lifetime.Guard(received), _lifetime.Guard(failed)));
 }
 
-void PromotionService::GetPromotionByIdAsync(const std::string& id, Callback<const Promotion&> callback,
-                                             Action error) {
+void PromotionService::GetPromotionByIdAsync(const std::string& id, Callback<const Promotion&> callback, Action error) {
   const auto received = [this, callback, error](const auto& result) {
     if (!result.Model) {
       OrlundLog::LogError(
@@ -105,14 +104,14 @@ void PromotionService::GetPromotionsFromDorrixPromotions(
   };
   const auto join = std::make_shared<Join>(Join{std::vector<std::optional<Promotion>>(promotions.size())});
   for (std::size_t index = 0; index < promotions.size(); ++index) {
-    GetPromotionFromDorrixPromotion(
-        promotions[index], _fetch.Guard([this, join, index, callback](const Promotion& promotion) {
-          join->Slots[index] = promotion;
-          if (++join->Arrived < join->Slots.size()) return;
-          _promotions.clear();
-          for (auto& slot : join->Slots) _promotions.push_back(std::move(*slot));
-          Call(callback, _promotions);
-        }));
+    GetPromotionFromDorrixPromotion(promotions[index],
+                                    _fetch.Guard([this, join, index, callback](const Promotion& promotion) {
+                                      join->Slots[index] = promotion;
+                                      if (++join->Arrived < join->Slots.size()) return;
+                                      _promotions.clear();
+                                      for (auto& slot : join->Slots) _promotions.push_back(std::move(*slot));
+                                      Call(callback, _promotions);
+                                    }));
   }
 }
 

@@ -28,8 +28,8 @@ bool IsVirtual(const IStoreProduct& product) {
 
 }  // namespace
 
-StorePurchaseService::StorePurchaseService(IStoreService& storeService, IBalanceService& balanceService,
-                                           SignalBus& bus, IBilling& billing)
+StorePurchaseService::StorePurchaseService(IStoreService& storeService, IBalanceService& balanceService, SignalBus& bus,
+                                           IBilling& billing)
     : _storeService(storeService), _balanceService(balanceService), _bus(bus), _billing(billing) {}
 
 void StorePurchaseService::Setup(Action onCompleted) {
@@ -46,8 +46,8 @@ void StorePurchaseService::Setup(Action onCompleted) {
     _billing.Initialize(*this, std::move(configuration));
   });
   const auto failed = _attempt.Guard([this] {
-    OrlundLog::LogHandledException(
-        ProductsFetchFailedException(std::make_exception_ptr(std::runtime_error("Unable to get full product catalog"))));
+    OrlundLog::LogHandledException(ProductsFetchFailedException(
+        std::make_exception_ptr(std::runtime_error("Unable to get full product catalog"))));
     OnInitializeFailed(InitializationFailureReason::NoProductsAvailable);
   });
   _storeService.GetStoreProducts(fetched, failed);
@@ -59,9 +59,8 @@ void StorePurchaseService::AddProducts(ConfigurationBuilder& configuration) {
     std::map<std::string, std::vector<std::string>> ids;
     for (const NativeStoreProductId& id : product->StoreIds()) {
       if (!_addedNativeStoreIds.insert(id.Id + id.NativeStore).second) {
-        OrlundLog::LogWarning(
-            fmt::format("There is a repeated sku in the same native store. Sku: {} NativeStore: {}", id.Id,
-                        id.NativeStore));
+        OrlundLog::LogWarning(fmt::format("There is a repeated sku in the same native store. Sku: {} NativeStore: {}",
+                                          id.Id, id.NativeStore));
         continue;
       }
       ids[id.Id].push_back(id.NativeStore);

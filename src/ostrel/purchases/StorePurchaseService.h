@@ -36,8 +36,7 @@ private:
   void AddProducts(ConfigurationBuilder& configuration);
   void DoPurchase(const StoreProductPtr& product, bool isVirtualCurrency);
   void PerformServerVirtualValidation(const StoreProductPtr& product);
-  void PerformServerValidation(const BillingProduct& product, const std::optional<std::string>& orderId,
-                               bool verified);
+  void PerformServerValidation(const BillingProduct& product, const std::optional<std::string>& orderId, bool verified);
   void CancelPurchase(const std::string& productId, PurchaseFailureReason reason);
   /// The order that a payment of this product belongs to, if this run started one for it.
   std::optional<std::string> OrderFor(const std::string& sku) const;

@@ -17,8 +17,8 @@ struct StoreException : HandledException {
       : HandledException(std::string(prefix) + response) {}
 };
 
-#define VORLIX_STORE_EXCEPTION(Name, Prefix) \
-  struct Name : StoreException {             \
+#define VORLIX_STORE_EXCEPTION(Name, Prefix)                                         \
+  struct Name : StoreException {                                                     \
     explicit Name(const std::string& response) : StoreException(Prefix, response) {} \
   };
 VORLIX_STORE_EXCEPTION(StoreGetProductsException, "Store get products failed. Check response - ")
@@ -140,7 +140,8 @@ void DefaultStoreService::FinishOrderAsync(const std::string& receipt, const std
   if (!isVirtual) return InternalVerifyOrder(receipt, id, std::move(onCompleted), std::move(onError));
   // Without an order there is nothing to confirm; the store client would send nothing and call nobody back.
   if (!id) return Call(onError);
-  ConfirmOrderAsync(*id, [onCompleted] { Call(onCompleted, true); }, std::move(onError));
+  ConfirmOrderAsync(
+      *id, [onCompleted] { Call(onCompleted, true); }, std::move(onError));
 }
 
 void DefaultStoreService::InternalVerifyOrder(const std::string& receipt, const std::optional<std::string>& id,
@@ -208,8 +209,7 @@ void DefaultStoreService::GetProductBySkuAsync(const std::string& sku, Callback<
   };
   const auto received = [=, this](const auto& result) {
     if (!result.Model) return failed(result);
-    OrlundLog::LogDebug(
-        "DefaultStoreService::GetProductBySkuAsync - Successfully product received for logged in user");
+    OrlundLog::LogDebug("DefaultStoreService::GetProductBySkuAsync - Successfully product received for logged in user");
     if (!onCompleted) return;
     MapOrFail(
         "GetProductBySkuAsync", [&] { return GetPurchasableProductFromDorrixProduct(*result.Model); },
@@ -300,7 +300,8 @@ dorrix::StoreV1ProductModel DefaultStoreService::GetPurchasableProductFromDorrix
   product.type = "SIMPLE";
   product.name = item.name;
   product.attributeSet = item.attributeSet;
-  product.storeIds = dorrix::List<dorrix::StoreV1StoreProductIdModel>(std::vector<dorrix::StoreV1StoreProductIdModel>{});
+  product.storeIds =
+      dorrix::List<dorrix::StoreV1StoreProductIdModel>(std::vector<dorrix::StoreV1StoreProductIdModel>{});
   product.prices = dorrix::List<dorrix::StoreV1PriceModel>(
       std::vector<dorrix::StoreV1PriceModel>{{.currencyType = "VIRTUAL", .currencyCode = "chip", .amount = 0}});
   return product;

@@ -46,9 +46,10 @@ protected:
   RuntimePlatform _platform = RuntimePlatform::Desktop;
 
 private:
-  StoreProducts GetPurchasableProductsFromDorrixProducts(const std::vector<dorrix::StoreV1ProductModel>& products) const;
-  void InternalVerifyOrder(const std::string& receipt, const std::optional<std::string>& id,
-                           Callback<bool> onCompleted, Action onError);
+  StoreProducts GetPurchasableProductsFromDorrixProducts(
+      const std::vector<dorrix::StoreV1ProductModel>& products) const;
+  void InternalVerifyOrder(const std::string& receipt, const std::optional<std::string>& id, Callback<bool> onCompleted,
+                           Action onError);
   void ConfirmOrderAsync(const std::string& id, Action onCompleted, Action onError);
   std::string Token() const;
 

@@ -86,9 +86,8 @@ void ShopPresenter::OnCatalogReady(const StoreProducts& products) {
 }
 
 void ShopPresenter::OnProductSelected(int index, const std::shared_ptr<VirtualCurrencyProduct>& product) {
-  _bus.Fire(ShopTapPurchaseSignal{.TileId = index,
-                                  .PurchaseSignal = {.Product = product},
-                                  .TotalTiles = _view->GetTotalActiveProducts()});
+  _bus.Fire(ShopTapPurchaseSignal{
+      .TileId = index, .PurchaseSignal = {.Product = product}, .TotalTiles = _view->GetTotalActiveProducts()});
   OrlundLog::LeaveBreadcrumbTrail(product->Sku());
   _view->ShowState(ShopViewStates::ValidatingPurchase);
   _screenManager.ShowSpinner("");
@@ -100,15 +99,14 @@ void ShopPresenter::OnProductSelected(int index, const std::shared_ptr<VirtualCu
       ShowReloadedPopup([&balances = _balanceService, type = *bought] { balances.LoadBalanceAsync(type, {}, {}); });
     });
   }
-  _purchaseService.PurchaseItem(
-      product, [this, alive = _alive, product, &screens = _screenManager, &balances = _balanceService](
-                   const PurchaseStatusInfo& info) {
-        if (*alive) return OnPurchaseStatusChanged(info, product);
-        if (info.PurchaseStatus == PurchaseStatus::Started || info.PurchaseStatus == PurchaseStatus::Pending) return;
-        screens.HideSpinner();
-        // Nobody is left to show it, but the pack still lands on the counter.
-        if (info.PurchaseStatus == PurchaseStatus::Completed) balances.LoadBalanceAsync(product->BalanceType(), {}, {});
-      });
+  _purchaseService.PurchaseItem(product, [this, alive = _alive, product, &screens = _screenManager,
+                                          &balances = _balanceService](const PurchaseStatusInfo& info) {
+    if (*alive) return OnPurchaseStatusChanged(info, product);
+    if (info.PurchaseStatus == PurchaseStatus::Started || info.PurchaseStatus == PurchaseStatus::Pending) return;
+    screens.HideSpinner();
+    // Nobody is left to show it, but the pack still lands on the counter.
+    if (info.PurchaseStatus == PurchaseStatus::Completed) balances.LoadBalanceAsync(product->BalanceType(), {}, {});
+  });
 }
 
 void ShopPresenter::OnPurchaseStatusChanged(const PurchaseStatusInfo& statusInfo,

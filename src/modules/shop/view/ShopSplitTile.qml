@@ -31,7 +31,7 @@ NewProductItemView {
             width: parent.width - 32
             height: 52
             tone: "green"
-            text: tile.priceText + " " + tile.smallPriceText
+            text: tile.priceText + tile.smallPriceText
         }
     }
     Badge {

@@ -7,7 +7,8 @@ void ShopView::Inject(Container& container) {
   _shopModel = &container.Get<IShopViewModel>();
   _presenter = container.Make<Presenter<IShopView>>();
   _promoPresenter = container.Make<Presenter<IPromotionView>>();
-  _subscriptions += _shopModel->BalaceTypeChanged.Subscribe([this](const std::string& type) { OnBalanceTypeChanged(type); });
+  _subscriptions +=
+      _shopModel->BalaceTypeChanged.Subscribe([this](const std::string& type) { OnBalanceTypeChanged(type); });
   for (ProductItemView* tile : chipsTiles) tile->SetActive(false);
   for (ProductItemView* tile : goldTiles) tile->SetActive(false);
 }

@@ -14,12 +14,12 @@ void InteractivePurchaseService::PurchaseItem(const StoreProductPtr& product, co
     return;
   const int purchase = _purchase;
   const ProductPrice price = product->Price() ? *product->Price() : ProductPrice{};
-  _popupService.ShowYesNoDialog(
-      "Purchase product",
-      fmt::format(fmt::runtime("Would you like to purchase {0} for {1} {2}?"), product->Name(), price.amount,
-                  price.currencyCode),
-      "Purchase", "Cancel", _lifetime.Guard([this, purchase] { OnPurchaseAccepted(purchase); }),
-      _lifetime.Guard([this, purchase] { CancelPurchase(purchase); }));
+  _popupService.ShowYesNoDialog("Purchase product",
+                                fmt::format(fmt::runtime("Would you like to purchase {0} for {1} {2}?"),
+                                            product->Name(), price.amount, price.currencyCode),
+                                "Purchase", "Cancel",
+                                _lifetime.Guard([this, purchase] { OnPurchaseAccepted(purchase); }),
+                                _lifetime.Guard([this, purchase] { CancelPurchase(purchase); }));
 }
 
 void InteractivePurchaseService::PurchaseItem(const StoreProductPtr& product, const std::string& title,

@@ -21,12 +21,10 @@ public:
                     CompleteCallback completeCallback, Action cancelledCallback, ErrorCallback errorCallback) override;
   void PurchaseItem(const StoreProductPtr& product, const std::string& title, const std::string& message,
                     QQuickItem* productArt, const std::string& footNote, const std::string& successMessage,
-                    CompleteCallback completeCallback, Action cancelledCallback,
-                    ErrorCallback errorCallback) override;
+                    CompleteCallback completeCallback, Action cancelledCallback, ErrorCallback errorCallback) override;
   void PurchaseItem(const std::string& popupName, std::shared_ptr<InteractivePurchasePopupParams> paramsObject,
                     const StoreProductPtr& product, const std::string& successMessage,
-                    CompleteCallback completeCallback, Action cancelledCallback,
-                    ErrorCallback errorCallback) override;
+                    CompleteCallback completeCallback, Action cancelledCallback, ErrorCallback errorCallback) override;
 
   bool PurchaseInProgress() const { return _productInProgress != nullptr; }
 

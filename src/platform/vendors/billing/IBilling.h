@@ -27,7 +27,7 @@ enum class PurchaseFailureReason {
   Unknown
 };
 constexpr auto NamesOf(PurchaseFailureReason) {
-  return std::array{"PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable", "SignatureInvalid",
+  return std::array{"PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",   "SignatureInvalid",
                     "UserCancelled",         "PaymentDeclined",         "DuplicateTransaction", "Unknown"};
 }
 

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/runtime/Json.h"
-
 #include "platform/runtime/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
@@ -68,7 +67,8 @@ const BillingProduct* LocalBilling::WithID(const std::string& id) const {
 void LocalBilling::InitiatePurchase(const BillingProduct& product) {
   const std::string sku = product.DefinitionId;
   const auto fail = [this, sku](PurchaseFailureReason reason) {
-    _scene.Loop().Post(_lifetime.Guard([this, sku, reason] { _listener->OnPurchaseFailed(_products.at(sku), reason); }));
+    _scene.Loop().Post(
+        _lifetime.Guard([this, sku, reason] { _listener->OnPurchaseFailed(_products.at(sku), reason); }));
   };
   if (!WithID(sku)) return fail(PurchaseFailureReason::ProductUnavailable);
   if (!_paying.empty()) return fail(PurchaseFailureReason::ExistingPurchasePending);
@@ -124,7 +124,8 @@ void LocalBilling::HandOver(const Payment& payment) {
 
 void LocalBilling::Store(const std::vector<Payment>& payments) {
   Json stored = Json::array();
-  for (const Payment& payment : payments) stored.push_back({{"sku", payment.Sku}, {"transactionId", payment.TransactionId}});
+  for (const Payment& payment : payments)
+    stored.push_back({{"sku", payment.Sku}, {"transactionId", payment.TransactionId}});
   _preferences.SetString(PendingKey, stored.dump());
   _preferences.Save();
 }
