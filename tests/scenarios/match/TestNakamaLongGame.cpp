@@ -28,10 +28,12 @@ TEST_F(TestNakamaLongGame, EachHandStartsAndEndsOnceAndShowsTheCardsThatTheTable
   const auto watching = model.StateChanged.Subscribe([&] { Watch(model); });
   const auto counting = model.HandEnded.Subscribe([&] { ++ends; });
 
-  while (ends < 40 && !HasFailure()) {
+  // At least forty hands, and on until one of them has shown a muck: whether one comes soon depends on the seed.
+  const auto enough = [&] { return (ends >= 40 && mucks > 0) || ends >= 400; };
+  while (!enough() && !HasFailure()) {
     Do(player.SendChangeStake(1'000'000));
-    ASSERT_TRUE(RunUntil([&] { return model.HasAvailableActions() || ends == 40; }, 2min));
-    if (ends == 40) break;
+    ASSERT_TRUE(RunUntil([&] { return model.HasAvailableActions() || enough(); }, 2min));
+    if (enough()) break;
     if (random.Value() < 0.2) {
       network.DropSockets();
       Do(session.WaitForStateChange());

@@ -62,6 +62,12 @@ struct NoteCommand {
   int runs = 0;
 };
 
+/// Notes when it is built.
+template <int Number>
+struct Loud {
+  explicit Loud(Journal& notes) { notes.lines.push_back("built " + std::to_string(Number)); }
+};
+
 class ContainerTest : public PlatformTest {
 protected:
   ContainerTest() { services.BindInstance(journal); }
@@ -80,6 +86,18 @@ TEST_F(ContainerTest, RunsServicesThroughTheirLifeAndDestroysConsumersFirst) {
   }
   Step();
   EXPECT_THAT(journal.lines, ElementsAre("initialize", "tick", "dispose chips", "~shop of chips", "~chips"));
+}
+
+TEST_F(ContainerTest, ASingletonIsBuiltWhenFirstNeededUnlessItIsEager) {
+  Container container(&services);
+  container.Bind<Loud<1>>();
+  container.Bind<Loud<2>>().Eager();
+  EXPECT_THAT(journal.lines, testing::IsEmpty());
+  container.Start(loop);
+  EXPECT_THAT(journal.lines, ElementsAre("built 2"));
+  EXPECT_EQ(&container.Get<Loud<1>>(), &container.Get<Loud<1>>());
+  EXPECT_EQ(&container.Get<Journal>(), &journal);
+  EXPECT_THAT(journal.lines, ElementsAre("built 2", "built 1"));
 }
 
 TEST_F(ContainerTest, OneConsumerCanBeGivenAnotherService) {

@@ -112,6 +112,18 @@ TEST_F(FrameLoopTest, ARoutineRunsAtOnceToItsFirstRealWait) {
   EXPECT_THAT(notes, ElementsAre("next"));
 }
 
+TEST_F(FrameLoopTest, AConditionIsTestedOncePerFrameAndNeverInline) {
+  int tests = 0;
+  bool open = false;
+  host.Start(NoteAfter(WaitUntil([&] { return ++tests, open; }), "open"));
+  Step(3);
+  open = true;
+  EXPECT_THAT(notes, IsEmpty());
+  Step();
+  EXPECT_THAT(notes, ElementsAre("open"));
+  EXPECT_EQ(tests, 5);
+}
+
 TEST_F(FrameLoopTest, StoppingOrAnExceptionEndsTheWholeNestAndNothingElse) {
   TestLog::ExpectFault("boom");
   host.Start(Nest(NoteAfter(NextFrame(), "never"), "stopped")).Stop();

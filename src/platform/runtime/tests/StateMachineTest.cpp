@@ -28,6 +28,20 @@ TEST_F(StateMachineTest, QueuesATriggerFiredDuringATransition) {
   EXPECT_THAT(notes, ElementsAre("-A", "A>B", "+B", "-B", "B>C"));
 }
 
+TEST_F(StateMachineTest, RunsEachStatesActionsInTheOrderGiven) {
+  using Transition = StateMachine::Transition;
+  const auto note = [this](std::string text) {
+    return [this, text](const Transition& transition) {
+      notes.push_back(text + " " + transition.Source + ">" + transition.Destination + " by " + transition.Trigger);
+    };
+  };
+  machine.Configure("A").Permit("go", "B").OnExit(note("exit 1")).OnExit([this] { notes.push_back("exit 2"); });
+  machine.Configure("B").OnEntry(note("entry 1")).OnEntry([this] { notes.push_back("entry 2"); });
+  machine.OnTransitioned(note("moved"));
+  machine.Fire("go");
+  EXPECT_THAT(notes, ElementsAre("exit 1 A>B by go", "exit 2", "moved A>B by go", "entry 1 A>B by go", "entry 2"));
+}
+
 TEST_F(StateMachineTest, StaysUsableAfterARefusedTrigger) {
   int level = 0;
   Watch("A").Ignore("noise").PermitIf("go", "B", [&] { return level > 0; }).PermitIf("go", "C", [&] {

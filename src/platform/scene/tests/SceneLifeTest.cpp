@@ -1,4 +1,5 @@
 #include "platform/scene/Animator.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/tests/view/Probe.h"
 #include "tests/harness/SceneTest.h"
 
@@ -94,6 +95,24 @@ TEST_F(SceneLifeTest, OnlyAReachableButtonCanBeClicked) {
   EXPECT_THROW(Click("covered", 1s), DriverError);
 }
 
+TEST_F(SceneLifeTest, APressIsATouchAndAFailingHandlerEndsOnlyItsOwnClick) {
+  TestLog::ExpectFault("broken handler");
+  scene->Instantiate("ControlBoard");
+  Toggle& toggle = Get<Toggle>("toggle");
+  std::vector<std::string> heard;
+  Subscriptions hearing;
+  hearing += stage.Touched.Subscribe([&](QPointF) { heard.push_back("touch"); });
+  hearing += toggle.ValueChanged.Subscribe([&](bool on) { heard.push_back(on ? "on" : "off"); });
+  hearing += toggle.Clicked.Subscribe([&] {
+    if (*toggle.on) throw std::runtime_error("broken handler");
+    heard.push_back("clicked");
+  });
+  Click("toggle");
+  Click("toggle");
+  toggle.on = true;
+  EXPECT_THAT(heard, ElementsAre("touch", "on", "touch", "off", "clicked"));
+}
+
 TEST_F(SceneLifeTest, ASliderFollowsThePointerAndCanBeSetSilently) {
   scene->Instantiate("ControlBoard");
   Slider& slider = Get<Slider>("slider");
@@ -123,6 +142,55 @@ TEST_F(SceneLifeTest, EscapeIsTheBackKeyAndMinimisingPauses) {
   }
   EXPECT_EQ(backs, 1);
   EXPECT_THAT(pauses, ElementsAre(true, false));
+}
+
+TEST_F(SceneLifeTest, OnlyMinimisingTakesTheFocusAway) {
+  std::vector<std::string> heard;
+  Subscriptions hearing;
+  hearing += application.FocusChanged.Subscribe([&](bool on) { heard.push_back(on ? "focus" : "no focus"); });
+  hearing += application.PauseChanged.Subscribe([&](bool on) { heard.push_back(on ? "paused" : "resumed"); });
+  for (const QEvent::Type type : {QEvent::WindowDeactivate, QEvent::FocusOut, QEvent::WindowActivate}) {
+    QEvent event(type);
+    QCoreApplication::sendEvent(&stage.Window(), &event);
+    Step();
+  }
+  EXPECT_THAT(heard, testing::IsEmpty());
+  stage.Window().setWindowState(Qt::WindowMinimized);
+  Step();
+  stage.Window().setWindowState(Qt::WindowNoState);
+  Step();
+  EXPECT_THAT(heard, ElementsAre("no focus", "paused", "focus", "resumed"));
+}
+
+TEST_F(SceneLifeTest, ANewSceneReplacesTheOldInTheNextFrameAndOneThatFailsIsGone) {
+  HookJournal journal;
+  SceneManager scenes(stage, services,
+                      {{"ProbeTree", [&](Scene& loaded) { loaded.Services().BindInstance(journal); }},
+                       {"EmptyScene", [](Scene&) { throw std::runtime_error("no installer"); }}});
+  std::vector<std::string> failures;
+  const Subscription failing = scenes.LoadFailed.Subscribe([&](const std::exception_ptr& failure) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+      failures.emplace_back(error.what());
+    }
+  });
+  scenes.LoadScene("ProbeTree");
+  EXPECT_EQ(scenes.Current(), nullptr);
+  Step();
+  ASSERT_NE(scenes.Current(), nullptr);
+  EXPECT_NE(scenes.Current()->Find<Probe>(), nullptr);
+  EXPECT_THAT(journal.lines,
+              ElementsAre("inject parent", "inject child", "enable parent", "start parent", "update parent"));
+
+  journal.lines.clear();
+  scenes.LoadScene(1);
+  EXPECT_TRUE(journal.lines.empty());
+  Step();
+  EXPECT_EQ(scenes.Current(), nullptr);
+  EXPECT_THAT(journal.lines, ElementsAre("disable parent", "destroy parent", "destroy child"));
+  EXPECT_THAT(failures, ElementsAre("no installer"));
+  EXPECT_THROW(scenes.LoadScene("Nowhere"), std::out_of_range);
 }
 
 TEST_F(SceneLifeTest, AnAnimatorMovesInALaterStepAndPlaysThroughItsChain) {

@@ -103,6 +103,16 @@ TEST_P(NetworkTest, ReadsFileAddresses) {
   EXPECT_EQ(Exchange({.Url = "file://" + folder.Path().string() + "/none"}).Status, 404);
 }
 
+TEST_P(NetworkTest, ReportsProgressUpToTheWholeAnswer) {
+  const std::string body(600'000, 'x');
+  HttpCall call(Http(), {.Method = "POST", .Url = "http://" + authority + "/", .Body = body});
+  EXPECT_EQ(call.Progress().Fraction, 0);
+  ASSERT_TRUE(qt.RunInRealTimeUntil([&] { return call.IsDone(); }));
+  EXPECT_EQ(call.Progress().Fraction, 1);
+  EXPECT_EQ(call.Progress().Bytes, std::ssize(call.Response().Body));
+  EXPECT_GT(call.Progress().Bytes, std::ssize(body));
+}
+
 TEST_P(NetworkTest, ADroppedRequestCallsNobodyBack) {
   Http().Send({.Url = "http://" + authority + "/"}, [](HttpResponse) { ADD_FAILURE(); }).Cancel();
   Exchange({.Url = "/"});
