@@ -9,7 +9,8 @@ Gig::Gig(Fields fields, const IClock& clock) : _fields(std::move(fields)), _cloc
 }
 
 UtcTime Gig::CurrentTime() const {
-  return _fields.CurrentTime + std::chrono::duration_cast<std::chrono::microseconds>(_clock.RealTime() - _localUpdateTime);
+  return _fields.CurrentTime +
+         std::chrono::duration_cast<std::chrono::microseconds>(_clock.RealTime() - _localUpdateTime);
 }
 
 void Gig::SetCurrentTime(UtcTime serverNow) {
@@ -37,21 +38,20 @@ namespace GigsServiceHelper {
 
 std::shared_ptr<Gig> GigFromModel(const dorrix::ChallengeV2MyChallengeModel& model, int number, UtcTime startTime,
                                   UtcTime currentTime, UtcTime endTime, const IClock& clock) {
-  return std::make_shared<Gig>(
-      Gig::Fields{.Key = model.key.value_or(""),
-                  .Priority = model.priority ? *model.priority : -1,
-                  .Type = model.period == "daily" ? GigType::DAILY : GigType::WEEKLY,
-                  .StartTime = startTime,
-                  .CurrentTime = currentTime,
-                  .EndTime = endTime,
-                  .Number = number,
-                  .Description = model.description.value_or(""),
-                  .Reward = RewardFromModel(model),
-                  .Metric = model.metricKey.value_or(""),
-                  .Target = model.targetValue,
-                  .Milestones = MilestonesFromModels(model.milestones),
-                  .Progress = model.accumulate},
-      clock);
+  return std::make_shared<Gig>(Gig::Fields{.Key = model.key.value_or(""),
+                                           .Priority = model.priority ? *model.priority : -1,
+                                           .Type = model.period == "daily" ? GigType::DAILY : GigType::WEEKLY,
+                                           .StartTime = startTime,
+                                           .CurrentTime = currentTime,
+                                           .EndTime = endTime,
+                                           .Number = number,
+                                           .Description = model.description.value_or(""),
+                                           .Reward = RewardFromModel(model),
+                                           .Metric = model.metricKey.value_or(""),
+                                           .Target = model.targetValue,
+                                           .Milestones = MilestonesFromModels(model.milestones),
+                                           .Progress = model.accumulate},
+                               clock);
 }
 
 GigReward RewardFromModel(const dorrix::ChallengeV2MyChallengeModel& model) {
@@ -86,7 +86,8 @@ void RefreshGigsList(const std::vector<GigPtr>& gigs,
 std::chrono::milliseconds ClosestGigEnd(const std::vector<GigPtr>& gigs) {
   auto closest = std::chrono::milliseconds::max();
   for (const GigPtr& gig : gigs) {
-    closest = std::min(closest, std::chrono::duration_cast<std::chrono::milliseconds>(gig->EndTime() - gig->CurrentTime()));
+    closest =
+        std::min(closest, std::chrono::duration_cast<std::chrono::milliseconds>(gig->EndTime() - gig->CurrentTime()));
   }
   return closest;
 }

@@ -89,26 +89,26 @@ void GigsService::RetrieveGigs(bool forceFetch, Action callback) {
   if (!forceFetch && !_gigs.empty()) return Call(callback);
 
   OrlundLog::LeaveBreadcrumbTrail();
-  _client.myCurrentChallengeV2(
-      Token(), _tools.Judged(
-                   [this, callback](const auto& result) {
-                     ProcessGigs(*result.Model);
-                     GigsUpdated.Raise();
-                     _signalBus.Fire(GigsConfiguredSignal{});
-                     Call(callback);
-                   },
-                   [this, callback](const auto& result) {
-                     LogFailure("RetrieveGigs", "Gigs fetch", result.getResponseJson());
-                     OrlundLog::LogHandledException(
-                         GigsFetchException("Gigs fetch failed. Check response - " + result.getResponseJson()));
-                     Clear(callback);
-                   }));
+  _client.myCurrentChallengeV2(Token(), _tools.Judged(
+                                            [this, callback](const auto& result) {
+                                              ProcessGigs(*result.Model);
+                                              GigsUpdated.Raise();
+                                              _signalBus.Fire(GigsConfiguredSignal{});
+                                              Call(callback);
+                                            },
+                                            [this, callback](const auto& result) {
+                                              LogFailure("RetrieveGigs", "Gigs fetch", result.getResponseJson());
+                                              OrlundLog::LogHandledException(GigsFetchException(
+                                                  "Gigs fetch failed. Check response - " + result.getResponseJson()));
+                                              Clear(callback);
+                                            }));
 }
 
 void GigsService::ProcessGigs(const dorrix::ChallengeV2MyCurrentChallengeModel& sets) {
   _gigs.clear();
   OrlundLog::LogDebug("GigsService::RetrieveGigs - Gigs fetched successfully.");
-  _newGigs = std::ranges::any_of(sets, [this](const auto& set) { return !Contains(_gigSetsIds, set._id.value_or("")); });
+  _newGigs =
+      std::ranges::any_of(sets, [this](const auto& set) { return !Contains(_gigSetsIds, set._id.value_or("")); });
   _gigSetsIds.clear();
   for (const auto& set : sets) {
     AddGigSetId(set._id.value_or(""));
@@ -212,25 +212,24 @@ void GigsService::DebugContribute(bool playerWon, const std::string& handName, s
 void GigsService::Contribute(dorrix::ChallengeV1EventModel event, Action callback) {
   _newGigs = false;
   OrlundLog::LeaveBreadcrumbTrail();
-  _client.contributeEventV2(
-      event, Token(),
-      _tools.Judged(
-          [this, callback](const auto& result) {
-            OrlundLog::LogDebug("GigsService::Contribute - Gig event contributed successfully.");
-            for (const auto& item : *result.Model) {
-              AddGigSetId(item._id.value_or(""));
-              GigsServiceHelper::RefreshGigsList(_gigs, item.challenges);
-            }
-            SetIntervalHandler();
-            RecordReachedMilestones();
-            Call(callback);
-          },
-          [callback](const auto& result) {
-            LogFailure("Contribute", "Gig contribute event", result.getResponseJson());
-            OrlundLog::LogHandledException(
-                GigsContributeException("Gig contribution failed. Check response - " + result.getResponseJson()));
-            Call(callback);
-          }));
+  _client.contributeEventV2(event, Token(),
+                            _tools.Judged(
+                                [this, callback](const auto& result) {
+                                  OrlundLog::LogDebug("GigsService::Contribute - Gig event contributed successfully.");
+                                  for (const auto& item : *result.Model) {
+                                    AddGigSetId(item._id.value_or(""));
+                                    GigsServiceHelper::RefreshGigsList(_gigs, item.challenges);
+                                  }
+                                  SetIntervalHandler();
+                                  RecordReachedMilestones();
+                                  Call(callback);
+                                },
+                                [callback](const auto& result) {
+                                  LogFailure("Contribute", "Gig contribute event", result.getResponseJson());
+                                  OrlundLog::LogHandledException(GigsContributeException(
+                                      "Gig contribution failed. Check response - " + result.getResponseJson()));
+                                  Call(callback);
+                                }));
 }
 
 void GigsService::SetIntervalHandler() {

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "dorrix/challenge/DorrixChallengeClient.h"
-#include "modules/poker/PokerModel.h"
 #include "modules/gigs/IGigsService.h"
+#include "modules/poker/PokerModel.h"
 #include "ostrel/authentication/IAuthenticationService.h"
 #include "ostrel/authentication/IUserService.h"
 #include "ostrel/backend/DORRIXTools.h"
@@ -15,7 +15,6 @@
 #include "platform/storage/Preferences.h"
 
 namespace vorlix {
-
 
 class GigsService final : public Feature, public IGigsService {
 public:

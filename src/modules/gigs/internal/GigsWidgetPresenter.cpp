@@ -64,16 +64,15 @@ void GigsWidgetPresenter::OnWidgetClicked() {
 void GigsWidgetPresenter::CollectReward() {
   _view->EnableButton(false);
   OrlundLog::LeaveBreadcrumbTrail();
-  _gigs.ClaimNextReward(
-      _lifetime.Guard([this](const GigPtr& gig) {
-        _view->ShowRewardClaim({.RewardAmount = gig->Reward().Amount,
-                                .Type = gig->Type(),
-                                .OnClose = _lifetime.Guard([this, gig] { CompleteCollection(gig); })});
-      }),
-      _lifetime.Guard([this] {
-        _popups.ShowMessageDialog(OnClaimErrorPopupTitle, OnClaimErrorPopupParagraph, "OK",
-                                  _lifetime.Guard([this] { _view->EnableButton(true); }));
-      }));
+  _gigs.ClaimNextReward(_lifetime.Guard([this](const GigPtr& gig) {
+    _view->ShowRewardClaim({.RewardAmount = gig->Reward().Amount,
+                            .Type = gig->Type(),
+                            .OnClose = _lifetime.Guard([this, gig] { CompleteCollection(gig); })});
+  }),
+                        _lifetime.Guard([this] {
+                          _popups.ShowMessageDialog(OnClaimErrorPopupTitle, OnClaimErrorPopupParagraph, "OK",
+                                                    _lifetime.Guard([this] { _view->EnableButton(true); }));
+                        }));
 }
 
 void GigsWidgetPresenter::CompleteCollection(const GigPtr& gig) {

@@ -84,8 +84,7 @@ protected:
 
   template <class Signal>
   void Watch(std::string name) {
-    subscriptions +=
-        bus.Subscribe<Signal>([this, name = std::move(name)](const Signal&) { events.push_back(name); });
+    subscriptions += bus.Subscribe<Signal>([this, name = std::move(name)](const Signal&) { events.push_back(name); });
   }
 
   std::vector<std::string> Keys() const {

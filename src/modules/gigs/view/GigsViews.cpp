@@ -75,7 +75,7 @@ Routine GigMilestoneToasterView::Play(MilestoneToasterParams params) {
   const IGig& gig = *params.Gig;
   const double target = static_cast<double>(std::max<std::int64_t>(gig.Target(), 1));
   progressText = params.Milestone ? ToQt(params.Milestone->Name)
-                              : ToQt(fmt::format("{}/{}", Short(gig.Progress()), Short(gig.Target())));
+                                  : ToQt(fmt::format("{}/{}", Short(gig.Progress()), Short(gig.Target())));
   description = ToQt(gig.Description());
   showing = true;
   const double from = static_cast<double>(params.PreviousMilestoneTarget) / target;
