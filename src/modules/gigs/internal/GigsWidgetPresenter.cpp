@@ -11,8 +11,11 @@ void GigsWidgetPresenter::RegisterView(GigsWidgetView& view) {
   _subscriptions +=
       _gigs.MilestoneReached.Subscribe([this](const MilestoneToasterParams& params) { OnMilestoneReached(params); });
   _subscriptions += _gigs.GigsUpdated.Subscribe([this] { RefreshNotification(); });
-  if (!_gigs.IsActive() || (_gigs.AllGigsComplete() && !_gigs.UnclaimedRewards())) return view.Destroy();
-  RefreshNotification();
+  // The dashboard may show the widget before any table has loaded the gigs: they are loaded first.
+  _gigs.RetrieveGigs(false, _lifetime.Guard([this] {
+    if (!_gigs.IsActive() || (_gigs.AllGigsComplete() && !_gigs.UnclaimedRewards())) return _view->Destroy();
+    RefreshNotification();
+  }));
 }
 
 void GigsWidgetPresenter::Dispose() {
