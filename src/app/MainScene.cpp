@@ -10,12 +10,15 @@
 #include "modules/force_upgrade/ForceUpgradeTask.h"
 #include "modules/friends/FriendsInstaller.h"
 #include "modules/game_audio/AudioInstaller.h"
+#include "modules/gigs/GigsInstaller.h"
+#include "modules/leaderboard/LeaderboardInstaller.h"
 #include "modules/levels/KstProgressionsInstaller.h"
 #include "modules/poker/PokerMonoInstaller.h"
 #include "modules/rooms/RoomModuleMonoInstaller.h"
 #include "modules/select_your_stakes/SelectYourStakesInstaller.h"
 #include "modules/shop/IShopView.h"
 #include "modules/sit_n_go/SitNGoInstaller.h"
+#include "modules/user_profile/UserProfileInstaller.h"
 #include "modules/wallet/WalletInstaller.h"
 #include "modules/web_forms/WufooHelper.h"
 #include "ostrel/assets/AssetLoadingMonoInstaller.h"
@@ -72,6 +75,9 @@ void InstallPoker(Container& container) {
   AvatarMonoInstaller{}.InstallBindings(container);
   SelectYourStakesInstaller{}.InstallBindings(container);
   SitNGoInstaller{}.InstallBindings(container);
+  GigsInstaller{}.InstallBindings(container);
+  LeaderboardInstaller{}.InstallBindings(container);
+  UserProfileInstaller{}.InstallBindings(container);
   // Until the game has a store of its own, the tables' offers fail as they would without a connection.
   if (!container.Has<IStoreService>()) container.Bind<UnavailableStoreService>().As<IStoreService>();
 }

@@ -4,6 +4,7 @@
 #include "modules/dashboard/FireShowDashboardWithPayload.h"
 #include "modules/force_upgrade/ForceUpgradeTask.h"
 #include "modules/game_audio/MainMusic.h"
+#include "modules/gigs/FetchGigsTask.h"
 #include "modules/poker/PokerTasks.h"
 #include "ostrel/assets/IAssetLoadingService.h"
 #include "ostrel/audio_manager/InitAudioManagerServiceTask.h"
@@ -159,6 +160,7 @@ void OrchestrationInitializer::ConfigureLoadingRoomState() {
   sequence->AddChain({
       CreateTask<StopMainMusicTask>(),
       CreateTask<ShowLoadingScreenTask>(),
+      CreateNamedTask<FetchGigsTask>("fetchGigs", "false"),
       CreateNamedTask<LoadBundleWithRetryOrCancelTask>("loadPokerAssetBundle", "pokerroom", *sequence),
       CreateTask<ScreenLoadTask>("PokerRoomSkinned_screen"),
       CreateTask<FetchPokerProductsTask>(),

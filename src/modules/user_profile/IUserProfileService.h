@@ -7,7 +7,14 @@
 
 namespace vorlix {
 
-class UserProfilePopupView;
+/// What the service needs of an open profile popup.
+class IUserProfilePopup {
+public:
+  virtual ~IUserProfilePopup() = default;
+
+  virtual const std::string& ShownUserId() const = 0;
+  virtual void StartClosing() = 0;
+};
 
 /// `inGame` is true at a table and false in the lobby screens.
 class IUserProfileService {
@@ -20,9 +27,9 @@ public:
   /// From the public profile that the match server sends with a seat.
   virtual void OpenProfile(bool inGame, const PokerUserProfileDTO& profile) = 0;
 
-  /// The popup that last received its parameters; null once it has been destroyed.
-  virtual UserProfilePopupView* CurrentUserProfileOpened() const = 0;
-  virtual void SetCurrentUserProfileOpened(UserProfilePopupView* popup) = 0;
+  /// The popup that last received its parameters; null once it has been destroyed, which it says itself.
+  virtual IUserProfilePopup* CurrentUserProfileOpened() const = 0;
+  virtual void SetCurrentUserProfileOpened(IUserProfilePopup* popup) = 0;
 };
 
 }  // namespace vorlix

@@ -124,12 +124,19 @@ SubscreenView {
             anchors.verticalCenter: parent.verticalCenter
             x: Theme.margin
             spacing: Theme.gap
+
+            GigsWidget {}
         }
         // DockButtons.
         Row {
             anchors.verticalCenter: parent.verticalCenter
             x: parent.width - width - Theme.margin
             spacing: 4
+
+            OpenPopupProxy { id: leaderboards; popupName: "Leaderboard_popup"; featureName: "Leaderboards"; isActiveKey: "leaderboards.isEnabled"; hasOwnDarkOverlay: true }
+            MyUserProfileView { id: myProfile }
+            DockButton { objectName: "LeaderboardButton"; icon: "trophy"; tone: "purple"; text: "Leaders"; onClicked: leaderboards.OpenPopup() }
+            DockButton { objectName: "ProfileButton"; icon: "user"; text: "Profile"; onClicked: myProfile.OnButtonClicked() }
         }
     }
 }
