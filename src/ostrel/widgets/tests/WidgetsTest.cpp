@@ -3,6 +3,8 @@
 #include "ostrel/feature_config/FeatureConfigModel.h"
 #include "ostrel/widgets/Widget.h"
 #include "ostrel/widgets/WidgetSystemMonoInstaller.h"
+#include "ostrel/widgets/tests/view/ArrivingWidget.h"
+#include "ostrel/widgets/view/WidgetContainers.h"
 #include "tests/harness/screens/ScreenTest.h"
 
 namespace vorlix {
@@ -50,9 +52,10 @@ protected:
     return shown;
   }
 
-  static std::string Entry(const std::string& container, int position, int weight, bool enabled = true) {
-    return fmt::format(R"({{"ContainerID":"{}","Object":"Tile","Position":"{}","Weight":{},"Enabled":{}}})", container,
-                       position, weight, enabled);
+  static std::string Entry(const std::string& container, int position, int weight, bool enabled = true,
+                           const std::string& object = "Tile") {
+    return fmt::format(R"({{"ContainerID":"{}","Object":"{}","Position":"{}","Weight":{},"Enabled":{}}})", container,
+                       object, position, weight, enabled);
   }
 
   std::vector<std::unique_ptr<Widget>> widgets;
@@ -94,6 +97,91 @@ TEST_F(WidgetsTest, AMalformedPlacementIsAnError) {
                 testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(error)));
   }
   EXPECT_THROW(Service().RepaintContainersFor(typeid(NumberedWidget<9>)), std::exception);
+}
+
+class WidgetContainersTest : public WidgetsTest {
+protected:
+  WidgetContainersTest() { LoadTemplates({"WidgetShelf", "Tile", "Ribbon"}); }
+
+  IWidgetContainer& ContainerOf(std::string_view name) {
+    return *ComponentIn<AbstractWidgetContainerBase>(FindObject(shelf, name));
+  }
+
+  /// The names of the container's children, in their order.
+  static std::vector<std::string> Children(const IWidgetContainer& container) {
+    std::vector<std::string> names;
+    for (const QQuickItem* child : container.ContainerTransform()->childItems()) {
+      names.push_back(child->objectName().toStdString());
+    }
+    return names;
+  }
+
+  /// The widgets that have been made for the container and wait to be ready, in the order in which they were made.
+  std::vector<ArrivingWidget*> Waiting(const IWidgetContainer& container) {
+    Run(0.1s);
+    std::vector<ArrivingWidget*> waiting;
+    for (QQuickItem* child : container.ContainerTransform()->childItems()) {
+      auto* const widget = qobject_cast<ArrivingWidget*>(child);
+      if (widget && widget->State() == InitializationState::Initializing) waiting.push_back(widget);
+    }
+    return waiting;
+  }
+
+  /// Repaints the container and lets its widgets arrive, the last made first.
+  std::vector<std::string> Repainted(IWidgetContainer& container) {
+    container.RepaintWidgets();
+    const std::vector<ArrivingWidget*> waiting = Waiting(container);
+    for (auto widget = waiting.rbegin(); widget != waiting.rend(); ++widget) {
+      (*widget)->BecomeReady();
+      Run(0.1s);
+    }
+    return Children(container);
+  }
+
+  QQuickItem* shelf = scene->Instantiate("WidgetShelf");
+};
+
+TEST_F(WidgetContainersTest, EachKindPlacesItsWidgetsByIndexWhateverTheOrderOfArrival) {
+  Add<1>(true, "[" + Entry("listed", 2, 0, true, "Ribbon") + "," + Entry("separated", 1, 0, true, "Ribbon") + "," +
+                   Entry("slots", 3, 0, true, "Ribbon") + "]");
+  Add<2>(true, "[" + Entry("listed", 1, 0) + "," + Entry("separated", 2, 0) + "," + Entry("slots", 1, 0) + "]");
+  Add<3>(true, "[" + Entry("separated", 3, 0, true, "Ribbon") + "," + Entry("slots", 1, 0, true, "Ribbon") + "]");
+
+  EXPECT_THAT(Repainted(ContainerOf("Listed")), ElementsAre("Tile", "Ribbon"));
+  // A slot goes to the first widget that asks for it, and the empty one in the middle takes no place.
+  EXPECT_THAT(Repainted(ContainerOf("Slots")), ElementsAre("Tile", "Ribbon"));
+  for (int repaint = 0; repaint < 2; ++repaint) {
+    EXPECT_THAT(Repainted(ContainerOf("Separated")), ElementsAre("Ribbon", "Separator", "Tile", "Separator", "Ribbon"));
+  }
+  EXPECT_TRUE(ContainerOf("Separated").ContainsWidgets());
+}
+
+TEST_F(WidgetContainersTest, RequestsDuringARepaintMakeOneMoreRepaint) {
+  Add<1>(true, "[" + Entry("listed", 1, 0) + "]");
+  IWidgetContainer& container = ContainerOf("Listed");
+  container.RepaintWidgets();
+  const QPointer<ArrivingWidget> first = Waiting(container).at(0);
+
+  for (int request = 0; request < 3; ++request) container.RepaintWidgets();
+  EXPECT_THAT(Waiting(container), ElementsAre(first.data())) << "the running repaint goes on";
+
+  first->BecomeReady();
+  const std::vector<ArrivingWidget*> again = Waiting(container);
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_NE(again[0], first.data());
+  again[0]->BecomeReady();
+  EXPECT_TRUE(Waiting(container).empty());
+  EXPECT_THAT(Children(container), ElementsAre("Tile"));
+
+  // A repaint that finds nothing is over at once, and leaves the container ready for the next.
+  Config().Update({{"widget1", false}});
+  container.RepaintWidgets();
+  Run(0.1s);
+  EXPECT_TRUE(Children(container).empty());
+  EXPECT_FALSE(container.ContainsWidgets());
+  Config().Update({{"widget1", true}});
+  container.RepaintWidgets();
+  EXPECT_EQ(Waiting(container).size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,4 @@
+// Another widget's template.
+import Vorlix
+
+ArrivingWidget {}

@@ -1,0 +1,4 @@
+// A widget's template.
+import Vorlix
+
+ArrivingWidget {}
