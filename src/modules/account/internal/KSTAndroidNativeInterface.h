@@ -7,17 +7,24 @@ namespace vorlix {
 
 class KSTAndroidNativeInterface final : public AndroidNativeInterface {
 public:
+  /// The previous generation's file, and what it kept there.
+  static constexpr char CustomPreferencesFileName[] = "Cocos2dxPrefsFile";
+  static constexpr char PlayerId[] = "pref.player_id";
+  static constexpr char Token[] = "pref.persist_auth_token";
+  static constexpr char FbUserId[] = "pref.fb_userid";
+  static constexpr char FbToken[] = "pref.fb_auth_token";
+  static constexpr char GDPRConsent[] = "pref.gdpr_consent_received";
+
   explicit KSTAndroidNativeInterface(DeviceInfoAndroidWrapper& plugin) : AndroidNativeInterface(plugin) {
-    plugin.CustomPreferencesFileName = "Cocos2dxPrefsFile";
+    plugin.CustomPreferencesFileName = CustomPreferencesFileName;
   }
 
   bool IsLegacyUser(bool usingFb) const override {
-    return Has("pref.player_id") &&
-           (usingFb ? Has("pref.fb_userid") && Has("pref.fb_auth_token") : Has("pref.persist_auth_token"));
+    return Has(PlayerId) && (usingFb ? Has(FbUserId) && Has(FbToken) : Has(Token));
   }
 
   bool HasAcceptedLegacyLegal(const std::string& documentName) const override {
-    return documentName == "GDPR" && _plugin.GetSharedPreferenceInt("pref.gdpr_consent_received") > 0;
+    return documentName == "GDPR" && _plugin.GetSharedPreferenceInt(GDPRConsent) > 0;
   }
 
 private:
