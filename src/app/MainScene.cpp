@@ -67,7 +67,7 @@ void InstallFeatures(Container& container) {
 }
 
 void InstallPoker(Container& container) {
-  PokerMonoInstaller{}.InstallBindings(container);
+  PokerMonoInstaller{.DebugPopupTemplate = "PokerDebugPopupTemplate"}.InstallBindings(container);
   container.Bind<PokerTimeMachine>().As<IMatchRecorder>();
   RoomModuleMonoInstaller{}.InstallBindings(container);
   ChatServiceInstaller{}.InstallBindings(container);

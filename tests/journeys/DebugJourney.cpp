@@ -1,6 +1,10 @@
 // The testers' tools in the running game: the debug panel's pages and the bug report.
 #include "debug/bug_reporter/BugReporter.h"
+#include "modules/poker/IPokerService.h"
+#include "modules/poker/PokerModel.h"
 #include "ostrel/device/INativeInterface.h"
+#include "ostrel/orchestration/IOrchestrator.h"
+#include "platform/scene/Widgets.h"
 #include "platform/vendors/debug_panel/DebugPanel.h"
 #include "tests/journeys/GameTest.h"
 #include "tests/smtp/SmtpTestServer.h"
@@ -100,6 +104,71 @@ TEST_F(DebugJourney, WithoutAMailAccountTheReportSaysSoAndKeepsItsText) {
   Run(0.5s);
   Snapshot("bug-reporter-no-account");
   EXPECT_TRUE(Shows("BugReporterWindow"));
+}
+
+TEST_F(DebugJourney, TheDebugPopupRigsTheNextMatchWithTheRoyalFlush) {
+  ReachDashboard();
+  auto& poker = Service<PokerModel>();
+  OpenPage("Poker Room");
+  Enter("NumberOfBots", "3");
+  ASSERT_EQ(poker.MatchDebug->number_fill_bots, 3);
+  Click("DebugEntry_OpenDebugPanel");
+  WaitUntilGone("DebugPanel");
+  WaitFor("PokerDebugPopup");
+  // The built-in scenarios, then the one of the feature configuration.
+  for (const char* name : {"Royal Flush", "Flush", "4 way split 4Ok", "2 way split  w/ straight", "Aces Cracked"})
+    WaitFor(std::string("PokerDebugScenario_") + name);
+  EXPECT_FALSE(Get<Button>("PokerDebugPlay").interactable);
+  EXPECT_EQ(Get<InputField>("PokerDebugTimeout").Text(), "-1");
+
+  Click("PokerDebugScenario_Royal Flush");
+  Run(0.6s);
+  Snapshot("poker-debug-popup");
+  EXPECT_TRUE(Shows("AH,KH,2S,3S,2C,3C,QH,JH,10H,9H,8H,"));
+  EXPECT_THAT(Texts("PokerDebugPlayers"), Contains(HasSubstr("Player Seat:1 myself dealer")));
+  Type("PokerDebugTimeout", "30");
+  Click("PokerDebugControlBots");
+  Click("PokerDebugPlay");
+  WaitUntilGone("PokerDebugPopup");
+
+  // The whole record is new: the bot count set on the page has gone with the old one.
+  const PokerMatchDebugDTO& debug = *poker.MatchDebug;
+  ASSERT_TRUE(debug.scenario);
+  EXPECT_EQ(debug.scenario->name, "Royal Flush");
+  EXPECT_EQ(debug.player_timeout, 30);
+  EXPECT_TRUE(debug.control_bots);
+  EXPECT_FALSE(debug.number_fill_bots);
+  EXPECT_EQ(Service<IOrchestrator>().LastLocation(), "debug_panel");
+}
+
+TEST_F(DebugJourney, ARiggedMatchDealsTheScenariosCards) {
+  ReachDashboard();
+  auto& poker = Service<PokerModel>();
+  poker.MatchDebug->scenario = poker.TestScenariosList.scenarios.at(0);
+  poker.MatchDebug->control_bots = true;
+  bool joined = false;
+  Service<IPokerService>().FindMatch(std::nullopt, [&] { joined = true; });
+  WaitUntil("the rigged deal", [&] { return joined && poker.State() && poker.State()->hand.size() == 2; });
+  const GameStateDTO& state = *poker.State();
+  EXPECT_EQ(state.seat, 1);
+  EXPECT_EQ(state.dealer_seat, 1);
+  EXPECT_EQ(state.hand[0].rank + state.hand[0].suit + state.hand[1].rank + state.hand[1].suit, "AHKH");
+  Service<IPokerService>().Disconnect();
+}
+
+TEST_F(DebugJourney, CancelLeavesTheDebugRecordAsItWas) {
+  ReachDashboard();
+  auto& poker = Service<PokerModel>();
+  const std::shared_ptr<PokerMatchDebugDTO> before = poker.MatchDebug;
+  OpenPage("Poker Room");
+  Click("DebugEntry_OpenDebugPanel");
+  WaitFor("PokerDebugScenario_Flush");
+  Click("PokerDebugScenario_Flush");
+  Click("PokerDebugCancel");
+  WaitUntilGone("PokerDebugPopup");
+  EXPECT_EQ(poker.MatchDebug, before);
+  EXPECT_FALSE(poker.MatchDebug->scenario);
+  EXPECT_EQ(AppState(), KSTState::DASHBOARD);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ void RegisterDebugPages(DebugPanel& panel) {
   panel.AddPage(std::make_shared<ProgressionsSROptions>());
   panel.AddPage(std::make_shared<LegacySROptions>());
   panel.AddPage(std::make_shared<GenericPopupSROptions>());
-  panel.AddPage(std::make_shared<PokerRoomSROptions>());
+  panel.AddPage(std::make_shared<PokerRoomSROptions>(panel));
   panel.AddPage(std::make_shared<NakamaSROptions>());
   panel.AddPage(std::make_shared<BugReporterPage>(panel));
 }

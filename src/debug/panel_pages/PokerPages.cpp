@@ -9,6 +9,7 @@
 #include "modules/poker/VerboseLog.h"
 #include "platform/device/IDevice.h"
 #include "platform/scene/Scene.h"
+#include "platform/vendors/debug_panel/DebugPanel.h"
 
 namespace vorlix {
 namespace {
@@ -35,7 +36,10 @@ void PokerRoomSROptions::PasteFromClipboardAndReplay() {
 
 void PokerRoomSROptions::OpenDebugPanel() {
   const std::string& popup = DebugService<PokerModel>().PokerDebugPopupTemplate;
-  if (!popup.empty()) DebugService<Scene>().Instantiate(popup);
+  if (popup.empty()) return;
+  // The popup would lie below the panel.
+  _panel.Hide();
+  DebugService<Scene>().Instantiate(popup);
 }
 
 std::vector<DebugEntry> PokerRoomSROptions::MakeEntries() {

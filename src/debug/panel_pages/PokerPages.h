@@ -5,9 +5,11 @@
 
 namespace vorlix {
 
+class DebugPanel;
+
 class PokerRoomSROptions final : public DebugPage {
 public:
-  PokerRoomSROptions() : DebugPage("Poker Room") {}
+  explicit PokerRoomSROptions(DebugPanel& panel) : DebugPage("Poker Room"), _panel(panel) {}
 
   void CopyStatesToClipboard();
   void PasteFromClipboardAndReplay();
@@ -15,6 +17,9 @@ public:
 
 protected:
   std::vector<DebugEntry> MakeEntries() override;
+
+private:
+  DebugPanel& _panel;
 };
 
 class NakamaSROptions final : public DebugPage {
