@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/MainScene.h"
+#include "app/TestScenes.h"
 #include "debug/panel_pages/DebugPages.h"
 #include "ostrel/logging/OrlundLog.h"
 #include "platform/scene/Stage.h"
@@ -16,6 +17,8 @@ std::vector<SceneDefinition> AllScenes() {
   return {
       {"FirstScene"},
       {"MainScene", InstallMainScene},
+      {"TestGenericPopup", InstallTestGenericPopupScene},
+      {"TestLoginScreen", InstallTestLoginScene},
   };
 }
 

@@ -31,7 +31,6 @@
 #include "platform/scene/Scene.h"
 
 namespace vorlix {
-namespace {
 
 void InstallFramework(Container& container) {
   using namespace KSTBalanceType;
@@ -54,6 +53,8 @@ void InstallFramework(Container& container) {
   UpdateMgrInstaller{}.InstallBindings(container);
   VibrationManagerInstaller{}.InstallBindings(container);
 }
+
+namespace {
 
 void InstallFeatures(Container& container) {
   AccountInstaller{}.InstallBindings(container);

@@ -3,8 +3,11 @@
 
 namespace vorlix {
 
+class Container;
 class Scene;
 
+/// The framework's services, without any feature; the test scenes stand on them too.
+void InstallFramework(Container& container);
 void InstallMainScene(Scene& scene);
 
 }  // namespace vorlix
