@@ -1,12 +1,14 @@
 #include "app/MainScene.h"
 
 #include "app/OrchestrationInitializer.h"
+#include "modules/analytics/AnalyticDataInstaller.h"
 #include "modules/account/AccountInstaller.h"
 #include "modules/force_upgrade/ForceUpgradeTask.h"
 #include "modules/game_audio/AudioInstaller.h"
 #include "modules/levels/KstProgressionsInstaller.h"
 #include "modules/wallet/WalletInstaller.h"
 #include "modules/web_forms/WufooHelper.h"
+#include "ostrel/analytics/AnalyticsMonoInstaller.h"
 #include "ostrel/assets/AssetLoadingMonoInstaller.h"
 #include "ostrel/bad_network/BadNetworkService.h"
 #include "ostrel/installers/DorrixMonoInstaller.h"
@@ -39,6 +41,7 @@ void InstallFramework(Container& container) {
   WidgetSystemMonoInstaller{}.InstallBindings(container);
   UpdateMgrInstaller{}.InstallBindings(container);
   VibrationManagerInstaller{}.InstallBindings(container);
+  AnalyticsMonoInstaller{}.InstallBindings(container);
 }
 
 void InstallFeatures(Container& container) {
@@ -48,6 +51,7 @@ void InstallFeatures(Container& container) {
   KstProgressionsInstaller{}.InstallBindings(container);
   WalletInstaller{}.InstallBindings(container);
   container.Bind<WufooHelper>().As<IWufooHelper>();
+  AnalyticDataInstaller{}.InstallBindings(container);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 namespace vorlix {
 
 void AnalyticDataInstaller::InstallBindings(Container& container) const {
+  // The table's datapoints read an empty table until the poker game binds its own model.
+  if (!container.Has<PokerModel>()) container.Bind<PokerModel>();
   container.Bind<GeneralDataAnalyticsAggregator>().Eager();
   container.Bind<PurchaseAnalyticsAggregator>().Eager();
   container.Bind<ShopAnalyticsAggregator>().Eager();

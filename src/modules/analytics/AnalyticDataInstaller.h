@@ -5,6 +5,7 @@
 
 namespace vorlix {
 
+/// After the features' installers, whose services the aggregators read.
 struct AnalyticDataInstaller {
   void InstallBindings(Container& container) const;
 };

@@ -57,7 +57,8 @@ private:
 /// Sends nothing: it builds the datapoints of a purchase for the shop and the marketing messages.
 class PurchaseAnalyticsAggregator final {
 public:
-  explicit PurchaseAnalyticsAggregator(IPromotionService& promotions) : _promotionService(promotions) {}
+  /// The promotions, when the game has them.
+  void Inject(Container& container);
 
   AnalyticData PurchaseBegin(const PurchaseBeginSignal& signal);
   AnalyticData PurchaseFail(const PurchaseFailSignal& signal) const;
@@ -65,7 +66,7 @@ public:
   AnalyticData GetPurchaseDatapoints() const;
 
 private:
-  IPromotionService& _promotionService;
+  IPromotionService* _promotionService = nullptr;
   std::shared_ptr<const IStoreProduct> _lastProduct;
 };
 

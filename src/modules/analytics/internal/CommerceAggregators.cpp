@@ -20,6 +20,10 @@ std::string AccessPoint(const IOrchestrator& orchestrator, const PokerModel& pok
   return orchestrator.State() == KSTState::ROOM ? poker.GetPokerRoomType() : orchestrator.State();
 }
 
+void PurchaseAnalyticsAggregator::Inject(Container& container) {
+  _promotionService = container.TryGet<IPromotionService>();
+}
+
 AnalyticData PurchaseAnalyticsAggregator::PurchaseBegin(const PurchaseBeginSignal& signal) {
   _lastProduct = signal.Product;
   return GetPurchaseDatapoints();
@@ -38,8 +42,8 @@ AnalyticData PurchaseAnalyticsAggregator::PurchaseSuccess(const PurchaseSuccessS
 
 AnalyticData PurchaseAnalyticsAggregator::GetPurchaseDatapoints() const {
   int multiplier = 1;
-  if (_lastProduct && _lastProduct->HasPromo()) {
-    const std::vector<Promotion>& promotions = _promotionService.Promotions();
+  if (_lastProduct && _lastProduct->HasPromo() && _promotionService) {
+    const std::vector<Promotion>& promotions = _promotionService->Promotions();
     for (const std::string& id : _lastProduct->PromoData()->PromotionsApplied) {
       const auto found = std::ranges::find(promotions, id, &Promotion::Id);
       if (found != promotions.end() && found->Action.Type == ActionType::BONUS) multiplier *= found->Action.Value;
