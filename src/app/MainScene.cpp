@@ -1,8 +1,10 @@
 #include "app/MainScene.h"
 
 #include "app/OrchestrationInitializer.h"
-#include "modules/analytics/AnalyticDataInstaller.h"
 #include "modules/account/AccountInstaller.h"
+#include "modules/analytics/AnalyticDataInstaller.h"
+#include "modules/app_commands/AppCommands.h"
+#include "modules/deep_links/DeepLinkService.h"
 #include "modules/force_upgrade/ForceUpgradeTask.h"
 #include "modules/game_audio/AudioInstaller.h"
 #include "modules/levels/KstProgressionsInstaller.h"
@@ -51,6 +53,8 @@ void InstallFeatures(Container& container) {
   KstProgressionsInstaller{}.InstallBindings(container);
   WalletInstaller{}.InstallBindings(container);
   container.Bind<WufooHelper>().As<IWufooHelper>();
+  DeepLinkServiceInstaller{}.InstallBindings(container);
+  AppCommandsInstaller{}.InstallBindings(container);
   AnalyticDataInstaller{}.InstallBindings(container);
 }
 

@@ -41,19 +41,18 @@ void AnalyticDataInstaller::InstallBindings(Container& container) const {
       .Declare<ShopTriggeredSignal, ShopDisplayedSignal, ShopChangeTabSignal, ShopTapPurchaseSignal,
                ShopPurchaseFailSignal, ShopPurchaseCompletedSignal, ShopPurchaseCancelledSignal, ShopClosedSignal,
                DailyBonusTriggeredSignal, DailyBonusDisplayedSignal, DailyBonusTapCollectSignal, DailyBonusRewardSignal,
-               DailyBonusClosedSignal, HourlyBonusTriggeredSignal, HourlyBonusEnteredSignal,
-               HourlyBonusCollectedSignal, HourlyBonusRewardedSignal, HourlyBonusClosedSignal,
-               VizizarododEzoveveTriggeredSignal, VizizarododEzoveveEnteredSignal, VizizarododEzoveveClosedSignal,
-               LevelUpSignal, SwrvePopupShownSignal, SwrvePopupUserClickSignal, SwrvePopupClosedSignal,
-               SwrvePurchaseBeginSignal, SwrvePurchaseFailSignal, SwrvePurchaseCompleteSignal,
-               SwrvePurchaseCancelledSignal, TaskStartedSignal, TaskCompletedSignal, PurchaseSetupFailedSignal,
-               PokerLobbyTileClickedSignal, PokerLobbyEnterSignal, PokerTableConfigTriggerSignal,
-               PokerTableConfigEnterSignal, PokerTableConfigSuccessSignal, PokerTableTriggerSignal,
-               PokerTableEnterSignal, PokerHandBeginSignal, PokerHandActionSignal, PokerHandPreActionSignal,
-               PokerHandCompleteSignal, PokerHandSitOutSignal, PokerHandSitInSignal, PokerTableExitSignal,
-               PokerTablePopupSignal, PokerHandAddChipsSignal, SettingsTriggeredSignal, SettingsEnteredSignal,
-               SettingsClickedSignal, SettingsClosedSignal, GiftClaimedSignal, GiftClaimFailedSignal>(
-          Subscriber::Required);
+               DailyBonusClosedSignal, HourlyBonusTriggeredSignal, HourlyBonusEnteredSignal, HourlyBonusCollectedSignal,
+               HourlyBonusRewardedSignal, HourlyBonusClosedSignal, VizizarododEzoveveTriggeredSignal,
+               VizizarododEzoveveEnteredSignal, VizizarododEzoveveClosedSignal, LevelUpSignal, SwrvePopupShownSignal,
+               SwrvePopupUserClickSignal, SwrvePopupClosedSignal, SwrvePurchaseBeginSignal, SwrvePurchaseFailSignal,
+               SwrvePurchaseCompleteSignal, SwrvePurchaseCancelledSignal, TaskStartedSignal, TaskCompletedSignal,
+               PurchaseSetupFailedSignal, PokerLobbyTileClickedSignal, PokerLobbyEnterSignal,
+               PokerTableConfigTriggerSignal, PokerTableConfigEnterSignal, PokerTableConfigSuccessSignal,
+               PokerTableTriggerSignal, PokerTableEnterSignal, PokerHandBeginSignal, PokerHandActionSignal,
+               PokerHandPreActionSignal, PokerHandCompleteSignal, PokerHandSitOutSignal, PokerHandSitInSignal,
+               PokerTableExitSignal, PokerTablePopupSignal, PokerHandAddChipsSignal, SettingsTriggeredSignal,
+               SettingsEnteredSignal, SettingsClickedSignal, SettingsClosedSignal, GiftClaimedSignal,
+               GiftClaimFailedSignal>(Subscriber::Required);
   // No event is made of it, and nothing fires it yet.
   container.Get<SignalBus>().Declare<PokerTournamentCompleteSignal>(Subscriber::Optional);
 }

@@ -3,6 +3,7 @@
 #include "modules/signals/MarketingSignals.h"
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/balance/IBalanceService.h"
+#include "ostrel/logging/OrlundLog.h"
 #include "ostrel/orchestration/IOrchestrator.h"
 #include "ostrel/orchestration/KSTState.h"
 #include "ostrel/purchases/IInteractivePurchaseService.h"
@@ -12,7 +13,6 @@
 #include "ostrel/store/IStoreService.h"
 #include "ostrel/subscreens/ISubScreenSelector.h"
 #include "ostrel/utils/CoroutineProxy.h"
-#include "ostrel/logging/OrlundLog.h"
 #include "platform/device/IDevice.h"
 #include "platform/runtime/TypeName.h"
 
@@ -66,8 +66,8 @@ void PurchaseProductCommand::OnProduct(const StoreProductPtr& product) {
   const ProductPrice* price = product->Price();
   if (price && (price->currencyCode == KSTBalanceType::CHIP || price->currencyCode == KSTBalanceType::GOLD) &&
       price->amount > static_cast<double>(_balanceModel.GetBalance(price->currencyCode))) {
-    return Fail("You don't have enough " + price->currencyCode + (price->currencyCode == KSTBalanceType::CHIP ? "s" : "") +
-                ".");
+    return Fail("You don't have enough " + price->currencyCode +
+                (price->currencyCode == KSTBalanceType::CHIP ? "s" : "") + ".");
   }
   _product = product;
   _bus.Fire(SwrvePurchaseBeginSignal{{.Product = product}});
@@ -152,8 +152,9 @@ private:
 }  // namespace
 
 void AppCommandsInstaller::InstallBindings(Container& container) const {
-  container.Get<SignalBus>().Declare<PurchaseProductSignal, OpenURLSignal, PlayPokerSignal, OpenFreshLooksSignal,
-                                     OpenStoreSignal, RedeemGiftSignal>(Subscriber::Required);
+  container.Get<SignalBus>()
+      .Declare<PurchaseProductSignal, OpenURLSignal, PlayPokerSignal, OpenFreshLooksSignal, OpenStoreSignal,
+               RedeemGiftSignal>(Subscriber::Required);
   container.Bind<AppCommandRouter>().Eager();
 }
 

@@ -15,7 +15,8 @@ AnalyticSignal::AnalyticSignal(std::string group, std::optional<std::string> cod
 AnalyticSignal AnalyticSignal::Build(std::string group, std::optional<std::string> code,
                                      std::optional<std::string> subcode, const std::vector<std::string>& data) {
   AnalyticData attributes;
-  for (std::size_t index = 0; index < data.size(); ++index) attributes.Append(fmt::format("data{}", index), data[index]);
+  for (std::size_t index = 0; index < data.size(); ++index)
+    attributes.Append(fmt::format("data{}", index), data[index]);
   return {std::move(group), std::move(code), std::move(subcode), std::move(attributes)};
 }
 

@@ -5,10 +5,10 @@
 #include "ostrel/backend/DORRIXTools.h"
 #include "ostrel/device/IDeviceInfoService.h"
 #include "ostrel/network_devices/INetworkDevicesService.h"
-#include "platform/runtime/Clock.h"
 #include "ostrel/signals/LegalSignals.h"
 #include "ostrel/signals/LoginSignals.h"
 #include "ostrel/signals/StartupSignals.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/SignalBus.h"
 
 namespace vorlix {

@@ -13,9 +13,9 @@ struct PurchaseBeginSignal;
 struct PurchaseFailSignal;
 struct PurchaseSuccessSignal;
 
-#define VORLIX_AGGREGATOR_CONSTRUCTOR(Type, ...)                                                                     \
-  Type(SignalBus& bus, GeneralDataAnalyticsAggregator& general, IAnalyticsService& analytics, const IClock& clock \
-           __VA_OPT__(, ) __VA_ARGS__)
+#define VORLIX_AGGREGATOR_CONSTRUCTOR(Type, ...)                                              \
+  Type(SignalBus& bus, GeneralDataAnalyticsAggregator& general, IAnalyticsService& analytics, \
+       const IClock& clock __VA_OPT__(, ) __VA_ARGS__)
 
 /// STARTUP: from launch to the dashboard.
 class StartupAnalyticsAggregator final : Aggregator {

@@ -105,8 +105,11 @@ AnalyticData ShopAnalyticsAggregator::ShopDatapoints() const {
                   {"from_where", _lastAccessPoint},
                   {"trigger", _lastTrigger},
                   {"store_tab", _currentTab}},
-                 general.GetGeneralDatapoints(), general.GetBalanceDatapoints(), general.GetProgressionDatapoints(),
-                 general.GetTournamentDatapoints(), _openedInRoom ? general.GetPokerDatapoints() : AnalyticData{}});
+                 general.GetGeneralDatapoints(),
+                 general.GetBalanceDatapoints(),
+                 general.GetProgressionDatapoints(),
+                 general.GetTournamentDatapoints(),
+                 _openedInRoom ? general.GetPokerDatapoints() : AnalyticData{}});
 }
 
 AnalyticData ShopAnalyticsAggregator::ShopPurchaseDatapoints() const {
@@ -140,8 +143,8 @@ SwrveAnalyticsAggregator::SwrveAnalyticsAggregator(SignalBus& bus, GeneralDataAn
 }
 
 AnalyticData SwrveAnalyticsAggregator::MarketingDatapoints() const {
-  return Concat({{{"from_where", _lastAccessPoint}, {"trigger", "deeplink"}, {"campaign_id", _lastCampaignId}},
-                 Progressive()});
+  return Concat(
+      {{{"from_where", _lastAccessPoint}, {"trigger", "deeplink"}, {"campaign_id", _lastCampaignId}}, Progressive()});
 }
 
 }  // namespace vorlix

@@ -1,5 +1,5 @@
-#include "modules/signals/PokerSignals.h"
 #include "modules/analytics/internal/Aggregators.h"
+#include "modules/signals/PokerSignals.h"
 #include "ostrel/backend/JsonBridge.h"
 
 namespace vorlix {
@@ -20,32 +20,34 @@ PokerRoomAnalyticsAggregator::PokerRoomAnalyticsAggregator(SignalBus& bus, Gener
     return Concat({GetPokerRoomDatapoints(false), {{"ui_element", "poker_rooms"}}});
   });
   On<PokerLobbyEnterSignal>({Poker, "LOBBY", "ENTER"}, [this](const auto&) {
-    return Concat(
-        {GetPokerRoomDatapoints(false), {{"from_where", "lobby"}, {"trigger", "tile"}, {"load_ms", EndLoadMeasurement()}}});
+    return Concat({GetPokerRoomDatapoints(false),
+                   {{"from_where", "lobby"}, {"trigger", "tile"}, {"load_ms", EndLoadMeasurement()}}});
   });
-  On<PokerTableConfigTriggerSignal>({Poker, "CONFIGURATION", "TRIGGER"}, [this](const PokerTableConfigTriggerSignal& signal) {
-    _currentConfigurationTriggeredFrom = signal.FromWhere;
-    _currentConfigurationTrigger = signal.Trigger;
-    StartLoadMeasurement();
-    return Concat({GetPokerRoomDatapoints(false), {{"from_where", signal.FromWhere}, {"trigger", signal.Trigger}}});
-  });
+  On<PokerTableConfigTriggerSignal>(
+      {Poker, "CONFIGURATION", "TRIGGER"}, [this](const PokerTableConfigTriggerSignal& signal) {
+        _currentConfigurationTriggeredFrom = signal.FromWhere;
+        _currentConfigurationTrigger = signal.Trigger;
+        StartLoadMeasurement();
+        return Concat({GetPokerRoomDatapoints(false), {{"from_where", signal.FromWhere}, {"trigger", signal.Trigger}}});
+      });
   On<PokerTableConfigEnterSignal>({Poker, "CONFIGURATION", "ENTER"}, [this](const auto&) {
     return Concat({GetPokerRoomDatapoints(false),
                    {{"from_where", _currentConfigurationTriggeredFrom},
                     {"trigger", _currentConfigurationTrigger},
                     {"load_ms", EndLoadMeasurement()}}});
   });
-  On<PokerTableConfigSuccessSignal>({Poker, "CONFIGURATION", "SUCCESS"}, [this](const PokerTableConfigSuccessSignal& signal) {
-    return Concat({GetPokerRoomDatapoints(false),
-                   {{"tournament_first_prize", Optional(signal.FirstPrize)},
-                    {"tournament_second_prize", Optional(signal.SecondPrize)},
-                    {"table_id", signal.Id},
-                    {"table_speed", signal.Speed},
-                    {"table_big_blind", signal.BigBlind},
-                    {"table_min_buyin", signal.MinBuyIn},
-                    {"table_max_buyin", Optional(signal.MaxBuyIn)},
-                    {"table_total_seats", signal.TotalSeats}}});
-  });
+  On<PokerTableConfigSuccessSignal>({Poker, "CONFIGURATION", "SUCCESS"},
+                                    [this](const PokerTableConfigSuccessSignal& signal) {
+                                      return Concat({GetPokerRoomDatapoints(false),
+                                                     {{"tournament_first_prize", Optional(signal.FirstPrize)},
+                                                      {"tournament_second_prize", Optional(signal.SecondPrize)},
+                                                      {"table_id", signal.Id},
+                                                      {"table_speed", signal.Speed},
+                                                      {"table_big_blind", signal.BigBlind},
+                                                      {"table_min_buyin", signal.MinBuyIn},
+                                                      {"table_max_buyin", Optional(signal.MaxBuyIn)},
+                                                      {"table_total_seats", signal.TotalSeats}}});
+                                    });
   On<PokerTableTriggerSignal>({Poker, "TABLE", "TRIGGER"}, [this](const PokerTableTriggerSignal& signal) {
     _currentTableTriggeredFrom = signal.FromWhere;
     _currentTableTrigger = signal.Trigger;
@@ -103,7 +105,8 @@ PokerRoomAnalyticsAggregator::PokerRoomAnalyticsAggregator(SignalBus& bus, Gener
 AnalyticData PokerRoomAnalyticsAggregator::GetPokerRoomDatapoints(bool withPokerData) const {
   const GeneralDataAnalyticsAggregator& general = _generalDataAggregator;
   return Concat({withPokerData ? general.GetPokerDatapoints() : AnalyticData{}, general.GetGeneralDatapoints(),
-                 general.GetBalanceDatapoints(), general.GetTournamentDatapoints(), general.GetProgressionDatapoints()});
+                 general.GetBalanceDatapoints(), general.GetTournamentDatapoints(),
+                 general.GetProgressionDatapoints()});
 }
 
 }  // namespace vorlix

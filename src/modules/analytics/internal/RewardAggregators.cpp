@@ -26,10 +26,12 @@ DailyBonusAnalyticsAggregator::DailyBonusAnalyticsAggregator(SignalBus& bus, Gen
     StartLoadMeasurement();
     return datapoints();
   });
-  On<DailyBonusDisplayedSignal>({DailyBonus, "ENTER"},
-                                [=, this](const auto&) { return datapoints({{"load_ms", EndLoadMeasurement()}}); });
-  On<DailyBonusTapCollectSignal>({DailyBonus, "BUTTON", "CLICK"},
-                                 [=](const auto&) { return datapoints({{"ui_element", "daily_bonus_collect"}}); });
+  On<DailyBonusDisplayedSignal>({DailyBonus, "ENTER"}, [=, this](const auto&) {
+    return datapoints({{"load_ms", EndLoadMeasurement()}});
+  });
+  On<DailyBonusTapCollectSignal>({DailyBonus, "BUTTON", "CLICK"}, [=](const auto&) {
+    return datapoints({{"ui_element", "daily_bonus_collect"}});
+  });
   On<DailyBonusRewardSignal>({DailyBonus, "REWARD"}, [=](const DailyBonusRewardSignal& signal) {
     return datapoints({{"chips_gained", signal.ChipsGained}});
   });
@@ -44,10 +46,12 @@ HourlyBonusAnalyticsAggregator::HourlyBonusAnalyticsAggregator(SignalBus& bus, G
     StartLoadMeasurement();
     return datapoints();
   });
-  On<HourlyBonusEnteredSignal>({HourlyBonus, "ENTER"},
-                               [=, this](const auto&) { return datapoints({{"load_ms", EndLoadMeasurement()}}); });
-  On<HourlyBonusCollectedSignal>({HourlyBonus, "BUTTON", "CLICK"},
-                                 [=](const auto&) { return datapoints({{"ui_element", "hourly_bonus_collect"}}); });
+  On<HourlyBonusEnteredSignal>({HourlyBonus, "ENTER"}, [=, this](const auto&) {
+    return datapoints({{"load_ms", EndLoadMeasurement()}});
+  });
+  On<HourlyBonusCollectedSignal>({HourlyBonus, "BUTTON", "CLICK"}, [=](const auto&) {
+    return datapoints({{"ui_element", "hourly_bonus_collect"}});
+  });
   On<HourlyBonusRewardedSignal>({HourlyBonus, "REWARD"}, [=](const HourlyBonusRewardedSignal& signal) {
     return datapoints({{"chips_gained", signal.ChipsGained}});
   });
@@ -59,16 +63,16 @@ GiftAnalyticsAggregator::GiftAnalyticsAggregator(SignalBus& bus, GeneralDataAnal
     : Aggregator(bus, general, analytics, clock) {
   On<GiftClaimedSignal>({Gift, "REWARD"}, [this](const GiftClaimedSignal& signal) {
     const dorrix::JsonValue amount = signal.giftAmount ? dorrix::JsonValue(*signal.giftAmount) : nullptr;
-    AnalyticData data = Concat({Progressive(),
-                                {{"trigger", signal.giftCode},
-                                 {"reward_currency", signal.giftCurrency},
-                                 {"reward_amount", amount}}});
+    AnalyticData data =
+        Concat({Progressive(),
+                {{"trigger", signal.giftCode}, {"reward_currency", signal.giftCurrency}, {"reward_amount", amount}}});
     if (signal.giftCurrency == "chip") data.Append("chips_gained", amount);
     if (signal.giftCurrency == "gold") data.Append("gold_gained", amount);
     return data;
   });
   On<GiftClaimFailedSignal>({Gift, "REWARD", "FAIL"}, [this](const GiftClaimFailedSignal& signal) {
-    return Concat({Progressive(), {{"trigger", signal.giftCode}, {"error", AnalyticDataUtils::Optional(signal.reason)}}});
+    return Concat(
+        {Progressive(), {{"trigger", signal.giftCode}, {"error", AnalyticDataUtils::Optional(signal.reason)}}});
   });
 }
 
@@ -109,7 +113,9 @@ ProgressionsAnalyticsAggregator::ProgressionsAnalyticsAggregator(SignalBus& bus,
     : Aggregator(bus, general, analytics, clock) {
   On<LevelUpSignal>({"PROGRESSION", "LEVELUP"}, [this](const LevelUpSignal& signal) {
     const GeneralDataAnalyticsAggregator& general = _generalDataAggregator;
-    return Concat({Progressive(), general.GetTournamentDatapoints(), general.GetPokerDatapoints(),
+    return Concat({Progressive(),
+                   general.GetTournamentDatapoints(),
+                   general.GetPokerDatapoints(),
                    {{"chips_gained", signal.ChipsGained}, {"gold_gained", signal.GoldGained}}});
   });
 }

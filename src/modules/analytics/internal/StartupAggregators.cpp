@@ -32,8 +32,9 @@ StartupAnalyticsAggregator::StartupAnalyticsAggregator(SignalBus& bus, GeneralDa
   On<ToSConsentAcceptedSignal>(buttonClick, general_("tos_concent"));
 
   On<AppStartedSignal>({Startup, "BEGIN"}, [this](const AppStartedSignal& signal) {
-    return Concat({_generalDataAggregator.GetGeneralDatapoints(),
-                   {{"load_ms", MillisecondsSinceStart()}, {"from_where", AnalyticDataUtils::Optional(signal.FromWhere)}}});
+    return Concat(
+        {_generalDataAggregator.GetGeneralDatapoints(),
+         {{"load_ms", MillisecondsSinceStart()}, {"from_where", AnalyticDataUtils::Optional(signal.FromWhere)}}});
   });
   On<BundlesDownloadedSignal>({Startup, "ASSETDOWNLOAD"}, [this](const BundlesDownloadedSignal& signal) {
     return Concat({_generalDataAggregator.GetGeneralDatapoints(), {{"load_ms", signal.DownloadDurationMs}}});
@@ -52,7 +53,8 @@ StartupAnalyticsAggregator::StartupAnalyticsAggregator(SignalBus& bus, GeneralDa
     return Concat({_generalDataAggregator.GetGeneralDatapoints(), {{"ui_element", signal.DocumentIds}}});
   });
   On<StartupCompletesSignal>({Startup, "COMPLETE"}, [this](const StartupCompletesSignal& signal) {
-    return Concat({LoginDatapoints(), {{"load_ms", MillisecondsSinceStart()}, {"ui_element", signal.DestinationScreen}}});
+    return Concat(
+        {LoginDatapoints(), {{"load_ms", MillisecondsSinceStart()}, {"ui_element", signal.DestinationScreen}}});
   });
 }
 
@@ -68,17 +70,17 @@ EngineeringAnalyticsAggregator::EngineeringAnalyticsAggregator(SignalBus& bus, G
   const auto task = [this](const char* subcode) {
     return [this, subcode](const auto& signal) {
       if (_startupEnded) return;
-      Send({Engineering, "TASK", subcode},
-           Concat({_generalDataAggregator.GetGeneralDatapoints(),
-                   {{"from_where", _orchestrator.State()}, {"trigger", signal.Name}}}));
+      Send({Engineering, "TASK", subcode}, Concat({_generalDataAggregator.GetGeneralDatapoints(),
+                                                   {{"from_where", _orchestrator.State()}, {"trigger", signal.Name}}}));
     };
   };
   _subscriptions += _bus.Subscribe<TaskStartedSignal>(task("BEGIN"));
   _subscriptions += _bus.Subscribe<TaskCompletedSignal>(task("COMPLETE"));
-  On<PurchaseSetupFailedSignal>({Engineering, "PURCHASESETUP", "FAIL"}, [this](const PurchaseSetupFailedSignal& signal) {
-    return Concat({_generalDataAggregator.GetGeneralDatapoints(),
-                   {{"from_where", _orchestrator.State()}, {"error", signal.Error}}});
-  });
+  On<PurchaseSetupFailedSignal>({Engineering, "PURCHASESETUP", "FAIL"},
+                                [this](const PurchaseSetupFailedSignal& signal) {
+                                  return Concat({_generalDataAggregator.GetGeneralDatapoints(),
+                                                 {{"from_where", _orchestrator.State()}, {"error", signal.Error}}});
+                                });
   _subscriptions += _bus.Subscribe<StartupCompletesSignal>([this](const auto&) { _startupEnded = true; });
 }
 

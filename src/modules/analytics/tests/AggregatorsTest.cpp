@@ -1,7 +1,6 @@
 #include <nlohmann/json.hpp>
 
 #include "modules/account/KstUser.h"
-#include "ostrel/backend/JsonBridge.h"
 #include "modules/analytics/AnalyticDataInstaller.h"
 #include "modules/analytics/GeneralDataAnalyticsAggregator.h"
 #include "modules/poker/PokerModel.h"
@@ -10,6 +9,7 @@
 #include "modules/signals/PokerSignals.h"
 #include "modules/signals/SettingsSignals.h"
 #include "modules/signals/ShopSignals.h"
+#include "ostrel/backend/JsonBridge.h"
 #include "ostrel/balance/BalanceModel.h"
 #include "ostrel/device/IDeviceInfoService.h"
 #include "ostrel/orchestration/IOrchestrator.h"

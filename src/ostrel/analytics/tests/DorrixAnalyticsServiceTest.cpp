@@ -63,8 +63,7 @@ protected:
   FakeSession authentication;
   FakeDevices devices;
   SignalBus bus;
-  DorrixAnalyticsService sender{backend.context, tools, authentication, devices, devices,
-                                clock,           random, loop,           bus};
+  DorrixAnalyticsService sender{backend.context, tools, authentication, devices, devices, clock, random, loop, bus};
 };
 
 TEST_F(DorrixAnalyticsServiceTest, EventsWaitForTheDeviceAndThenLeaveOneByOneInOrder) {
