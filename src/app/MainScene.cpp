@@ -5,8 +5,11 @@
 #include "debug/bug_reporter/BugReporterInstaller.h"
 #include "debug/time_machine/PokerTimeMachine.h"
 #include "modules/account/AccountInstaller.h"
+#include "modules/analytics/AnalyticDataInstaller.h"
+#include "modules/app_commands/AppCommands.h"
 #include "modules/avatars/AvatarMonoInstaller.h"
 #include "modules/chat/ChatServiceInstaller.h"
+#include "modules/deep_links/DeepLinkService.h"
 #include "modules/force_upgrade/ForceUpgradeTask.h"
 #include "modules/friends/FriendsInstaller.h"
 #include "modules/game_audio/AudioInstaller.h"
@@ -21,6 +24,7 @@
 #include "modules/user_profile/UserProfileInstaller.h"
 #include "modules/wallet/WalletInstaller.h"
 #include "modules/web_forms/WufooHelper.h"
+#include "ostrel/analytics/AnalyticsMonoInstaller.h"
 #include "ostrel/assets/AssetLoadingMonoInstaller.h"
 #include "ostrel/bad_network/BadNetworkService.h"
 #include "ostrel/installers/DorrixMonoInstaller.h"
@@ -52,6 +56,7 @@ void InstallFramework(Container& container) {
   WidgetSystemMonoInstaller{}.InstallBindings(container);
   UpdateMgrInstaller{}.InstallBindings(container);
   VibrationManagerInstaller{}.InstallBindings(container);
+  AnalyticsMonoInstaller{}.InstallBindings(container);
 }
 
 namespace {
@@ -83,12 +88,20 @@ void InstallPoker(Container& container) {
   if (!container.Has<IStoreService>()) container.Bind<UnavailableStoreService>().As<IStoreService>();
 }
 
+// After the features, whose signals these services follow and whose commands they start.
+void InstallLiveOps(Container& container) {
+  DeepLinkServiceInstaller{}.InstallBindings(container);
+  AppCommandsInstaller{}.InstallBindings(container);
+  AnalyticDataInstaller{}.InstallBindings(container);
+}
+
 }  // namespace
 
 void InstallMainScene(Scene& scene) {
   InstallFramework(scene.Services());
   InstallFeatures(scene.Services());
   InstallPoker(scene.Services());
+  InstallLiveOps(scene.Services());
   // Last, so that every other service is initialized before the app starts.
   scene.Services().Bind<OrchestrationInitializer>();
 }

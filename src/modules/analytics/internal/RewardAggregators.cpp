@@ -1,0 +1,123 @@
+#include "modules/analytics/internal/Aggregators.h"
+#include "modules/signals/BonusSignals.h"
+#include "modules/signals/MachineSignals.h"
+#include "modules/signals/PokerSignals.h"
+#include "modules/signals/SettingsSignals.h"
+
+namespace vorlix {
+namespace {
+
+constexpr char DailyBonus[] = "DAILYBONUS";
+constexpr char HourlyBonus[] = "HOURLYBONUS";
+constexpr char Gift[] = "GIFT";
+constexpr char Machine[] = "MMACHINE";
+constexpr char Settings[] = "SETTINGS";
+
+}  // namespace
+
+DailyBonusAnalyticsAggregator::DailyBonusAnalyticsAggregator(SignalBus& bus, GeneralDataAnalyticsAggregator& general,
+                                                             IAnalyticsService& analytics, const IClock& clock)
+    : Aggregator(bus, general, analytics, clock) {
+  const auto datapoints = [this](AnalyticData added = {}) {
+    return Concat({{{"login_streak", _currentLoginStreak}}, Progressive(), std::move(added)});
+  };
+  On<DailyBonusTriggeredSignal>({DailyBonus, "TRIGGER"}, [=, this](const DailyBonusTriggeredSignal& signal) {
+    _currentLoginStreak = signal.LoginStreak;
+    StartLoadMeasurement();
+    return datapoints();
+  });
+  On<DailyBonusDisplayedSignal>({DailyBonus, "ENTER"}, [=, this](const auto&) {
+    return datapoints({{"load_ms", EndLoadMeasurement()}});
+  });
+  On<DailyBonusTapCollectSignal>({DailyBonus, "BUTTON", "CLICK"}, [=](const auto&) {
+    return datapoints({{"ui_element", "daily_bonus_collect"}});
+  });
+  On<DailyBonusRewardSignal>({DailyBonus, "REWARD"}, [=](const DailyBonusRewardSignal& signal) {
+    return datapoints({{"chips_gained", signal.ChipsGained}});
+  });
+  On<DailyBonusClosedSignal>({DailyBonus, "CLOSE"}, [=](const auto&) { return datapoints(); });
+}
+
+HourlyBonusAnalyticsAggregator::HourlyBonusAnalyticsAggregator(SignalBus& bus, GeneralDataAnalyticsAggregator& general,
+                                                               IAnalyticsService& analytics, const IClock& clock)
+    : Aggregator(bus, general, analytics, clock) {
+  const auto datapoints = [this](AnalyticData added = {}) { return Concat({Progressive(), std::move(added)}); };
+  On<HourlyBonusTriggeredSignal>({HourlyBonus, "TRIGGER"}, [=, this](const auto&) {
+    StartLoadMeasurement();
+    return datapoints();
+  });
+  On<HourlyBonusEnteredSignal>({HourlyBonus, "ENTER"}, [=, this](const auto&) {
+    return datapoints({{"load_ms", EndLoadMeasurement()}});
+  });
+  On<HourlyBonusCollectedSignal>({HourlyBonus, "BUTTON", "CLICK"}, [=](const auto&) {
+    return datapoints({{"ui_element", "hourly_bonus_collect"}});
+  });
+  On<HourlyBonusRewardedSignal>({HourlyBonus, "REWARD"}, [=](const HourlyBonusRewardedSignal& signal) {
+    return datapoints({{"chips_gained", signal.ChipsGained}});
+  });
+  On<HourlyBonusClosedSignal>({HourlyBonus, "CLOSE"}, [=](const auto&) { return datapoints(); });
+}
+
+GiftAnalyticsAggregator::GiftAnalyticsAggregator(SignalBus& bus, GeneralDataAnalyticsAggregator& general,
+                                                 IAnalyticsService& analytics, const IClock& clock)
+    : Aggregator(bus, general, analytics, clock) {
+  On<GiftClaimedSignal>({Gift, "REWARD"}, [this](const GiftClaimedSignal& signal) {
+    const dorrix::JsonValue amount = signal.giftAmount ? dorrix::JsonValue(*signal.giftAmount) : nullptr;
+    AnalyticData data =
+        Concat({Progressive(),
+                {{"trigger", signal.giftCode}, {"reward_currency", signal.giftCurrency}, {"reward_amount", amount}}});
+    if (signal.giftCurrency == "chip") data.Append("chips_gained", amount);
+    if (signal.giftCurrency == "gold") data.Append("gold_gained", amount);
+    return data;
+  });
+  On<GiftClaimFailedSignal>({Gift, "REWARD", "FAIL"}, [this](const GiftClaimFailedSignal& signal) {
+    return Concat(
+        {Progressive(), {{"trigger", signal.giftCode}, {"error", AnalyticDataUtils::Optional(signal.reason)}}});
+  });
+}
+
+VizizarododEzoveveAnalyticsAggregator::VizizarododEzoveveAnalyticsAggregator(SignalBus& bus,
+                                                                             GeneralDataAnalyticsAggregator& general,
+                                                                             IAnalyticsService& analytics,
+                                                                             const IClock& clock)
+    : Aggregator(bus, general, analytics, clock) {
+  On<VizizarododEzoveveTriggeredSignal>({Machine, "TRIGGER"}, [this](const auto&) {
+    StartLoadMeasurement();
+    return Progressive();
+  });
+  On<VizizarododEzoveveEnteredSignal>({Machine, "ENTER"}, [this](const auto&) {
+    return Concat({Progressive(), {{"load_ms", EndLoadMeasurement()}}});
+  });
+  On<VizizarododEzoveveClosedSignal>({Machine, "CLOSE"}, [this](const auto&) { return Progressive(); });
+}
+
+SettingsAnalyticsAggregator::SettingsAnalyticsAggregator(SignalBus& bus, GeneralDataAnalyticsAggregator& general,
+                                                         IAnalyticsService& analytics, const IClock& clock)
+    : Aggregator(bus, general, analytics, clock) {
+  On<SettingsTriggeredSignal>({Settings, "TRIGGER"}, [this](const auto&) {
+    StartLoadMeasurement();
+    return Progressive();
+  });
+  On<SettingsEnteredSignal>({Settings, "ENTER"}, [this](const auto&) {
+    return Concat({Progressive(), {{"load_ms", EndLoadMeasurement()}}});
+  });
+  On<SettingsClickedSignal>({Settings, "BUTTON", "CLICK"}, [this](const SettingsClickedSignal& signal) {
+    return Concat({Progressive(), {{"ui_element", signal.uiElement}, {"action", signal.action}}});
+  });
+  On<SettingsClosedSignal>({Settings, "CLOSE"}, [this](const auto&) { return Progressive(); });
+}
+
+ProgressionsAnalyticsAggregator::ProgressionsAnalyticsAggregator(SignalBus& bus,
+                                                                 GeneralDataAnalyticsAggregator& general,
+                                                                 IAnalyticsService& analytics, const IClock& clock)
+    : Aggregator(bus, general, analytics, clock) {
+  On<LevelUpSignal>({"PROGRESSION", "LEVELUP"}, [this](const LevelUpSignal& signal) {
+    const GeneralDataAnalyticsAggregator& general = _generalDataAggregator;
+    return Concat({Progressive(),
+                   general.GetTournamentDatapoints(),
+                   general.GetPokerDatapoints(),
+                   {{"chips_gained", signal.ChipsGained}, {"gold_gained", signal.GoldGained}}});
+  });
+}
+
+}  // namespace vorlix

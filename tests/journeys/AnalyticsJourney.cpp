@@ -1,0 +1,73 @@
+// The analytics events of a session reach the backend in order, once each, across an outage.
+#include "modules/signals/SettingsSignals.h"
+#include "platform/runtime/SignalBus.h"
+#include "tests/journeys/GameTest.h"
+
+namespace vorlix {
+namespace {
+
+class AnalyticsJourney : public GameTest {
+protected:
+  /// "GROUP/CODE/SUBCODE" of each event that the backend holds, oldest first.
+  std::vector<std::string> Delivered() {
+    std::vector<std::string> names;
+    for (const Json& event : sandbox->BackDoor().AnalyticsTail()) {
+      std::string name = event.value("eventGroup", "");
+      for (const char* part : {"eventCode", "eventSubCode"}) {
+        if (event.contains(part) && event[part].is_string()) name += "/" + event[part].get<std::string>();
+      }
+      names.push_back(name);
+    }
+    return names;
+  }
+
+  /// The names of `wanted` in the order in which they were delivered, each as often as it came.
+  std::vector<std::string> DeliveredOf(std::initializer_list<std::string> wanted) {
+    std::vector<std::string> found;
+    for (const std::string& name : Delivered()) {
+      if (std::ranges::find(wanted, name) != wanted.end()) found.push_back(name);
+    }
+    return found;
+  }
+};
+
+TEST_F(AnalyticsJourney, StartUpIsReportedInOrderOnceEachThoughAnswersGetLost) {
+  Launch();
+  FailRequests("/analytics/v1/event", {Fault::Kind::AnswerLost}, 3);
+  ReachDashboard();
+  WaitUntil(
+      "start-up to be reported", [&] { return !DeliveredOf({"STARTUP/COMPLETE"}).empty(); }, 60s);
+  EXPECT_THAT(DeliveredOf({"STARTUP/BEGIN", "STARTUP/ASSETDOWNLOAD", "STARTUP/LOGIN/BEGIN", "STARTUP/LOGIN/SUCCESS",
+                           "STARTUP/LEGAL/SUCCESS", "STARTUP/COMPLETE"}),
+              // Both the terms and the opt-in report the legal check, before login and again on the dashboard.
+              testing::ElementsAre("STARTUP/BEGIN", "STARTUP/ASSETDOWNLOAD", "STARTUP/LEGAL/SUCCESS",
+                                   "STARTUP/LEGAL/SUCCESS", "STARTUP/LOGIN/BEGIN", "STARTUP/LOGIN/SUCCESS",
+                                   "STARTUP/LEGAL/SUCCESS", "STARTUP/LEGAL/SUCCESS", "STARTUP/COMPLETE"));
+  std::set<std::string> uuids;
+  for (const Json& event : sandbox->BackDoor().AnalyticsTail()) EXPECT_TRUE(uuids.insert(event["uuid"]).second);
+  EXPECT_GE(Requests("/analytics/v1/event").size(), uuids.size() + 3);
+
+  const Json complete = sandbox->BackDoor().AnalyticsTail().back();
+  EXPECT_EQ(complete["userId"], UserId());
+}
+
+TEST_F(AnalyticsJourney, EventsOfAnOutageArriveWhenTheBackendIsBack) {
+  ReachDashboard();
+  WaitUntil(
+      "start-up to be reported", [&] { return !DeliveredOf({"STARTUP/COMPLETE"}).empty(); }, 60s);
+  StopSandbox();
+  auto& bus = Service<SignalBus>();
+  bus.Fire<SettingsTriggeredSignal>();
+  bus.Fire<SettingsEnteredSignal>();
+  bus.Fire(SettingsClickedSignal{.uiElement = "chat", .action = "False"});
+  bus.Fire<SettingsClosedSignal>();
+  Run(30s);
+  StartSandbox();
+  WaitUntil(
+      "the outage's events", [&] { return !DeliveredOf({"SETTINGS/CLOSE"}).empty(); }, 60s);
+  EXPECT_THAT(DeliveredOf({"SETTINGS/TRIGGER", "SETTINGS/ENTER", "SETTINGS/BUTTON/CLICK", "SETTINGS/CLOSE"}),
+              testing::ElementsAre("SETTINGS/TRIGGER", "SETTINGS/ENTER", "SETTINGS/BUTTON/CLICK", "SETTINGS/CLOSE"));
+}
+
+}  // namespace
+}  // namespace vorlix
