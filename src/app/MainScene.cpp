@@ -56,7 +56,6 @@ void InstallFramework(Container& container) {
   WidgetSystemMonoInstaller{}.InstallBindings(container);
   UpdateMgrInstaller{}.InstallBindings(container);
   VibrationManagerInstaller{}.InstallBindings(container);
-  AnalyticsMonoInstaller{}.InstallBindings(container);
 }
 
 namespace {
@@ -90,6 +89,7 @@ void InstallPoker(Container& container) {
 
 // After the features, whose signals these services follow and whose commands they start.
 void InstallLiveOps(Container& container) {
+  AnalyticsMonoInstaller{}.InstallBindings(container);
   DeepLinkServiceInstaller{}.InstallBindings(container);
   AppCommandsInstaller{}.InstallBindings(container);
   AnalyticDataInstaller{}.InstallBindings(container);
