@@ -51,7 +51,7 @@ protected:
 
   /// An answer with the progression "global-vlx" at level 4, and any others given.
   static std::string Answer(std::string_view action, Json rewards = Json::array(), Json others = Json::object()) {
-    others["global-vlx"] = {{"level", 4}, {"total", 900},      {"name", "Level"},  {"max", 400},
+    others["global-vlx"] = {{"level", 4},     {"total", 900},         {"name", "Level"},  {"max", 400},
                             {"current", 150}, {"percentage", "37.5"}, {"action", action}, {"rewards", rewards}};
     return Json{{"progressions", others}}.dump();
   }
@@ -122,7 +122,8 @@ TEST_F(ProgressionsTest, OnlyRewardsOfTheRewardSetCarryChipsOrGold) {
     return Json{{"_id", "sku"}, {"name", "Reward"}, {"attributeSet", {{"_id", set}, {"attributes", attributes}}}};
   };
   const Json rewardList = Json::array({
-      {{"rewardId", "chips"}, {"product", product("VlxRewardAttributes", {{"balanceType", "chip"}, {"balanceAmount", 1500}})}},
+      {{"rewardId", "chips"},
+       {"product", product("VlxRewardAttributes", {{"balanceType", "chip"}, {"balanceAmount", 1500}})}},
       {{"rewardId", "no amount"}, {"product", product("VlxRewardAttributes", {{"balanceType", "gold"}})}},
       {{"rewardId", "other set"}, {"product", product("Avatars", {{"balanceAmount", 9}})}},
       {{"rewardId", "unreadable"}, {"product", {{"prices", 7}}}},

@@ -75,8 +75,8 @@ TEST_F(BalanceServiceTest, AnAdjustmentTellsWinsFromBetsAndStoresTheBalanceAfter
   for (const auto& [increment, freeItems, metadata] : cases) {
     SCOPED_TRACE(increment);
     backend.Reply(200, R"({"balanceValue": 1200})");
-    service.UpdateBalanceAsync({.BalanceId = "gold", .Increment = increment, .Source = "srOptions", .FreeItems = freeItems},
-                               record);
+    service.UpdateBalanceAsync(
+        {.BalanceId = "gold", .Increment = increment, .Source = "srOptions", .FreeItems = freeItems}, record);
     Step(3);
     const Json sent = Sent(backend.requests.size() - 1);
     EXPECT_EQ(sent["value"], increment);
