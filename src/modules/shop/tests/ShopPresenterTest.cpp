@@ -27,8 +27,8 @@ public:
     answers.push_back([=, this] { failing.contains(key) ? Call(error) : Call(callback, categories[key]); });
   }
   void StartOrderAsync(const std::string&, const std::string&, bool, Callback<const std::string&>, Action) override {}
-  void FinishOrderAsync(const std::string&, const std::optional<std::string>&, const std::string&, bool,
-                        Callback<bool>, Action) override {}
+  void FinishOrderAsync(const std::string&, const std::optional<std::string>&, const std::string&, bool, Callback<bool>,
+                        Action) override {}
   void CancelOrderAsync(const std::string&, Callback<bool>, const std::string&) override {}
   void GetProductBySkuAsync(const std::string&, Callback<const StoreProductPtr&>,
                             Callback<const std::string&>) override {}
@@ -193,8 +193,8 @@ protected:
       journal.push_back("triggered " + signal.Trigger + " " + signal.Tab);
     });
     subscriptions += bus.Subscribe<ShopPurchaseCompletedSignal>([this](const ShopPurchaseCompletedSignal& signal) {
-      journal.push_back(fmt::format("completed {} {}", signal.PurchaseSignal.ChipsGained,
-                                    signal.PurchaseSignal.GoldGained));
+      journal.push_back(
+          fmt::format("completed {} {}", signal.PurchaseSignal.ChipsGained, signal.PurchaseSignal.GoldGained));
     });
   }
 
@@ -247,8 +247,8 @@ TEST_F(ShopTest, TheCatalogueFetchesThePromotionsThenEachCategoryInTurnAndKeepsG
   EXPECT_EQ(chips500->PromoData()->Type, ActionType::BONUS);
   EXPECT_EQ(chips100->PromoData()->Value, std::nullopt);
 
-  for (const auto& [value, shown] : std::vector<std::pair<int, std::string>>{
-           {99, "1X"}, {100, "2X"}, {150, "2X"}, {300, "4X"}}) {
+  for (const auto& [value, shown] :
+       std::vector<std::pair<int, std::string>>{{99, "1X"}, {100, "2X"}, {150, "2X"}, {300, "4X"}}) {
     promotions.promotions = {Bonus("double", value)};
     chips500->PromoData()->Value.reset();
     helper.GetProducts({});
@@ -276,9 +276,9 @@ TEST_F(ShopTest, AMissingOrUnreadableCategoryListOrAFailedCategoryEndsInOneError
 }
 
 TEST_F(ShopTest, TheTopUpTakesTheCheapestPackThatCoversTheAmountOrElseTheBiggest) {
-  const StoreProducts products{Pack("a", "chip", 100), Pack("b", "chip", 500), Pack("c", "chip", 500),
-                               Pack("d", "chip", 1000), Pack("g", "gold", 5000), std::make_shared<AvatarProduct>(
-                                                                                     BaseStoreProduct::Fields{})};
+  const StoreProducts products{Pack("a", "chip", 100),  Pack("b", "chip", 500),
+                               Pack("c", "chip", 500),  Pack("d", "chip", 1000),
+                               Pack("g", "gold", 5000), std::make_shared<AvatarProduct>(BaseStoreProduct::Fields{})};
   const auto sku = [](const ShopHelper::CurrencyProductPtr& pack) { return pack ? pack->Sku() : "none"; };
   EXPECT_EQ(sku(ShopHelper::GetCheapestVirtualCurrencyProductOverAmount(products, 300, "chip")), "b");
   EXPECT_EQ(sku(ShopHelper::GetCheapestVirtualCurrencyProductOverAmount(products, 0, "chip")), "a");
@@ -313,9 +313,9 @@ TEST_F(ShopTest, TheShopShowsItsPacksOnlyWhenItsSwitchIsOnAndTheStoreIsAvailable
 }
 
 TEST_F(ShopTest, AProductThatNoTileCanShowClosesTheShop) {
-  store.categories["chips"].insert(store.categories["chips"].begin(),
-                                   std::make_shared<AvatarProduct>(BaseStoreProduct::Fields{
-                                       .Sku = "look", .StoreIds = {{"id", "GOOGLE_PLAY"}}}));
+  store.categories["chips"].insert(
+      store.categories["chips"].begin(),
+      std::make_shared<AvatarProduct>(BaseStoreProduct::Fields{.Sku = "look", .StoreIds = {{"id", "GOOGLE_PLAY"}}}));
   Open();
   EXPECT_EQ(journal.back(), "no spinner");
   EXPECT_EQ(journal[journal.size() - 2], "ShopNotAvailable");
@@ -339,8 +339,7 @@ TEST_F(ShopTest, ABoughtPackClosesTheShopAndTheReloadedDialogReloadsItsBalanceEv
   journal.clear();
   purchases.Report(PurchaseStatus::Started);
   purchases.Report(PurchaseStatus::Completed);
-  EXPECT_THAT(journal, ElementsAre("no spinner", "completed 500 0", "close",
-                                   "Reloaded! Your purchase is complete."));
+  EXPECT_THAT(journal, ElementsAre("no spinner", "completed 500 0", "close", "Reloaded! Your purchase is complete."));
   presenter->Dispose();
   journal.clear();
   ASSERT_EQ(popups.closes.size(), 1u);
@@ -399,8 +398,8 @@ TEST_F(ShopTest, OpeningTheStoreChoosesTheTabAndCompletesOnceTheShopIsShown) {
   FakeSelector selector;
   ShopViewModel model(bus);
   const auto open = [&](std::string tab) {
-    std::make_shared<OpenStoreCommand>(selector, model, bus)->Execute(
-        {.OnCompletedCallback = [this] { journal.push_back("done"); }, .BalanceType = std::move(tab)});
+    std::make_shared<OpenStoreCommand>(selector, model, bus)
+        ->Execute({.OnCompletedCallback = [this] { journal.push_back("done"); }, .BalanceType = std::move(tab)});
   };
   open("chip");
   EXPECT_THAT(journal, ElementsAre("tab chip", "triggered deeplink chip"));

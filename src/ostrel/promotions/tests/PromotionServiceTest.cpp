@@ -182,7 +182,8 @@ TEST_F(PromotionServiceTest, APromotionByIdThatCannotBeReadIsAFailure) {
   for (const auto& [status, body] : std::vector<std::pair<int, std::string>>{{204, ""}, {404, R"({"code": 4})"}}) {
     backend.Reply(status, body);
     int errors = 0;
-    service.GetPromotionByIdAsync("a", [](const auto&) { ADD_FAILURE(); }, [&] { ++errors; });
+    service.GetPromotionByIdAsync(
+        "a", [](const auto&) { ADD_FAILURE(); }, [&] { ++errors; });
     Run(10s);
     EXPECT_EQ(errors, 1) << status;
   }

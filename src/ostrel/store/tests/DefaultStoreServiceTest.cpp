@@ -116,15 +116,16 @@ TEST_F(DefaultStoreServiceTest, RefusedVerificationsAndCancellationsAnswerFalseA
 }
 
 TEST_F(DefaultStoreServiceTest, ASuccessWithoutItsModelOrALostSessionIsNoSuccess) {
-  service.GetProductBySkuAsync("gold1", [&](const StoreProductPtr&) { outcome = "product"; },
-                               [&](const std::string& message) { outcome = "error '" + message + "'"; });
+  service.GetProductBySkuAsync(
+      "gold1", [&](const StoreProductPtr&) { outcome = "product"; },
+      [&](const std::string& message) { outcome = "error '" + message + "'"; });
   Step(3);
   EXPECT_EQ(outcome, "error ''");
 
   outcome = "nothing";
   backend.Reply(201, "{}");
-  service.StartOrderAsync("gold1", "USD", false, [&](const std::string&) { outcome = "order"; },
-                          [&] { outcome = "error"; });
+  service.StartOrderAsync(
+      "gold1", "USD", false, [&](const std::string&) { outcome = "order"; }, [&] { outcome = "error"; });
   Step(3);
   EXPECT_EQ(outcome, "error");
 
@@ -154,7 +155,8 @@ TEST_F(DefaultStoreServiceTest, AnInventoryItemIsAProductOwnedAtNoPrice) {
   EXPECT_TRUE(owned[0]->StoreIds().empty());
 
   const std::size_t sent = backend.requests.size();
-  service.GetInventory({}, [&](const StoreProducts&) { ADD_FAILURE(); }, [] { ADD_FAILURE(); });
+  service.GetInventory(
+      {}, [&](const StoreProducts&) { ADD_FAILURE(); }, [] { ADD_FAILURE(); });
   Step(3);
   EXPECT_EQ(backend.requests.size(), sent);
 }
