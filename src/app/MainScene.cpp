@@ -1,7 +1,6 @@
 #include "app/MainScene.h"
 
 #include "app/OrchestrationInitializer.h"
-#include "app/UnavailableStoreService.h"
 #include "debug/bug_reporter/BugReporterInstaller.h"
 #include "debug/time_machine/PokerTimeMachine.h"
 #include "modules/account/AccountInstaller.h"
@@ -83,8 +82,6 @@ void InstallPoker(Container& container) {
   GigsInstaller{}.InstallBindings(container);
   LeaderboardInstaller{}.InstallBindings(container);
   UserProfileInstaller{}.InstallBindings(container);
-  // Until the game has a store of its own, the tables' offers fail as they would without a connection.
-  if (!container.Has<IStoreService>()) container.Bind<UnavailableStoreService>().As<IStoreService>();
 }
 
 // After the features, whose signals these services follow and whose commands they start.

@@ -38,6 +38,7 @@ TEST_F(ShopJourney, APackBoughtFromTheDashboardRaisesTheBalance) {
   Snapshot("shop-payment-sheet");
   Click("PaymentPay");
   WaitFor("Reloaded!");
+  Run(1s);
   Snapshot("shop-reloaded");
   Click("OK");
   WaitUntil("the chips to arrive", [&] { return BackendBalance("chip") > before; });
@@ -63,6 +64,30 @@ TEST_F(ShopJourney, ACancelledOrDeclinedPaymentTakesNothingAndLeavesTheShopOpen)
   Run(1s);
   EXPECT_EQ(BackendBalance("chip"), before);
   EXPECT_TRUE(Service<LocalBilling>().PendingPayments().empty());
+}
+
+TEST_F(ShopJourney, ThePromotionShowsItsBannerAndBadgesUntilItEndsOnTime) {
+  OpenChipsTab();
+  WaitFor("PromotionBanner");
+  EXPECT_EQ(TextOf("ChipsTile0/PromoBadge"), "2X Chips!");
+  EXPECT_FALSE(Shows("PickAmount"));
+
+  // The sandbox runs it for the player's first three days.
+  Skip(72h - 1min);
+  Run(1s);
+  EXPECT_TRUE(Shows("PromotionBanner"));
+  Run(61s);
+  WaitFor("The promotion has ended");
+  Snapshot("shop-promotion-ended");
+  EXPECT_FALSE(Shows("PromotionBanner"));
+  EXPECT_TRUE(Shows("PickAmount"));
+  // Its way out leaves the shop, whose next opening shows the packs as they are now.
+  Click("ShopStateButton");
+  WaitUntilGone("ShopScreen");
+  OpenChipsTab();
+  Run(1s);
+  EXPECT_FALSE(Shows("PromoBadge"));
+  EXPECT_FALSE(Shows("PromotionBanner"));
 }
 
 /// A purchase cut short at one step, and then the game started again.

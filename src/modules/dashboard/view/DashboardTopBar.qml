@@ -62,7 +62,12 @@ Rectangle {
             height: 56
             icon: "cart"
             text: "Shop"
-            onClicked: bar.navigator.SelectScreen("SHOP")
+            onClicked: {
+                bar.navigator.SelectScreen("SHOP");
+                shopTrigger.OnShopTriggerClicked("SHOP");
+            }
+
+            ShopTriggeredSignalProxy { id: shopTrigger; trigger: "topBar" }
         }
         SocialUpgradeButton { anchors.verticalCenter: parent.verticalCenter; width: 168 }
     }

@@ -31,7 +31,29 @@ NewProductItemView {
             width: parent.width - 32
             height: 52
             tone: "green"
-            text: tile.priceText + tile.smallPriceText
+
+            // Whole dollars large, with the cents raised and small beside them.
+            Row {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: buy.pressed ? 2 : -1
+                spacing: 3
+
+                TitleLabel {
+                    id: dollars
+                    objectName: "WholePrice"
+                    text: tile.priceText
+                    size: 26
+                    color: buy.ink
+                }
+                TitleLabel {
+                    objectName: "SmallPrice"
+                    anchors.top: dollars.top
+                    anchors.topMargin: 2
+                    text: tile.smallPriceText
+                    size: 13
+                    color: buy.ink
+                }
+            }
         }
     }
     Badge {

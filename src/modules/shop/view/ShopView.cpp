@@ -11,6 +11,7 @@ void ShopView::Inject(Container& container) {
       _shopModel->BalaceTypeChanged.Subscribe([this](const std::string& type) { OnBalanceTypeChanged(type); });
   for (ProductItemView* tile : chipsTiles) tile->SetActive(false);
   for (ProductItemView* tile : goldTiles) tile->SetActive(false);
+  SetAdsTileActive(false);
 }
 
 void ShopView::Start() {
@@ -41,6 +42,16 @@ void ShopView::OnToggleUpdated(bool isOn) {
   _shopModel->ChangeBalanceType(isOn ? "chip" : "gold");
   chipsActive = isOn;
   animator->SetBool("ChipsActive", isOn);
+  if (!watchVideosButton->IsActive()) {
+    chipsAvatar->setVisible(isOn);
+    goldAvatar->setVisible(!isOn);
+  }
+}
+
+void ShopView::SetAdsTileActive(bool active) {
+  watchVideosButton->SetActive(active);
+  chipsAvatar->setVisible(!active && chipsActive);
+  goldAvatar->setVisible(!active && !chipsActive);
 }
 
 void ShopView::ShowState(ShopViewStates state) {

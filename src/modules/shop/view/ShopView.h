@@ -15,6 +15,11 @@ class ShopView : public SubscreenView, public IShopView, public IPromotionView {
   TUNED(QString, stateAnimatorParameter, QStringLiteral("State"))
   WIRED_LIST(vorlix::ProductItemView, chipsTiles)
   WIRED_LIST(vorlix::ProductItemView, goldTiles)
+  /// The tile that offers chips for watching videos; the game has no videos to show yet, so it stays hidden.
+  WIRED(vorlix::Button*, watchVideosButton)
+  /// The mascots of the two tabs, which give the watch-videos tile their place.
+  WIRED(QQuickItem*, chipsAvatar)
+  WIRED(QQuickItem*, goldAvatar)
   SHOWN(bool, chipsActive, true)
   SHOWN(QString, bannerUrl, {})
   SHOWN(int, viewState, static_cast<int>(ShopViewStates::Initialising))
@@ -43,6 +48,7 @@ protected:
 private:
   void OnToggleUpdated(bool isOn);
   void OnBalanceTypeChanged(const std::string& balanceType);
+  void SetAdsTileActive(bool active);
 
   IShopViewModel* _shopModel = nullptr;
   std::shared_ptr<Presenter<IShopView>> _presenter;

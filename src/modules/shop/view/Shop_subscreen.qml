@@ -10,6 +10,9 @@ ShopView {
     animator: states
     chipsTiles: [c0, c1, c2, c3, c4, c5]
     goldTiles: [g0, g1, g2, g3, g4, g5]
+    watchVideosButton: watchVideos
+    chipsAvatar: chipsMascot
+    goldAvatar: goldMascot
 
     Animator {
         id: states
@@ -46,6 +49,27 @@ ShopView {
             visible: shop.bannerUrl === ""
             size: 34
             text: "Pick your amount"
+        }
+        // The tab's mascot, or in its place the offer of chips for watching videos.
+        Item {
+            x: Theme.margin + 20
+            width: 120
+            height: parent.height
+            visible: shop.choosing
+
+            Glow { anchors.centerIn: parent; width: 190; height: 150; opacity: 0.35; color: shop.chipsActive ? Theme.tones.blue.top : Theme.gold }
+            CurrencyMark { id: chipsMascot; anchors.centerIn: parent; currency: "chip"; size: 96; rotation: -8 }
+            CurrencyMark { id: goldMascot; anchors.centerIn: parent; currency: "gold"; size: 96; rotation: 8 }
+            GlossButton {
+                id: watchVideos
+                objectName: "WatchVideos"
+                anchors.centerIn: parent
+                width: 150
+                height: 56
+                tone: "blue"
+                icon: "play"
+                text: "Free"
+            }
         }
         IconButton {
             objectName: "CloseShop"
@@ -96,6 +120,14 @@ ShopView {
     }
 
     // What the shop says when it is not choosing: each state has its way out.
+    Rectangle {
+        anchors.fill: parent
+        z: 1
+        visible: shop.viewState === 3
+        color: Theme.alpha(Theme.night, 0.6)
+
+        MouseArea { anchors.fill: parent }
+    }
     Panel {
         anchors.centerIn: parent
         width: 560
@@ -117,7 +149,7 @@ ShopView {
                 wrap: true
                 align: Text.AlignHCenter
                 color: Theme.textSoft
-                text: shop.viewState === 3 ? "Prices are back to normal. The packs are still here."
+                text: shop.viewState === 3 ? "Open the shop again to see today's packs."
                     : shop.viewState === 4 ? "No money was taken. You can try again."
                     : "The shop cannot open right now. Please come back later."
             }
@@ -126,8 +158,9 @@ ShopView {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 220
                 height: 56
-                text: shop.viewState === 5 ? "Back" : "OK"
-                onClicked: shop.viewState === 5 ? shop.SelectPreviousSubscreen() : shop.ShowProducts()
+                text: shop.viewState === 4 ? "OK" : "Back"
+                // After a failure the packs are as they were; after the promotion their bonuses are gone.
+                onClicked: shop.viewState === 4 ? shop.ShowProducts() : shop.SelectPreviousSubscreen()
             }
         }
     }
