@@ -11,6 +11,7 @@
 #include "modules/chat/ChatServiceInstaller.h"
 #include "modules/deep_links/DeepLinkService.h"
 #include "modules/force_upgrade/ForceUpgradeTask.h"
+#include "modules/fresh_looks/FreshLooksInstaller.h"
 #include "modules/friends/FriendsInstaller.h"
 #include "modules/game_audio/AudioInstaller.h"
 #include "modules/gigs/GigsInstaller.h"
@@ -83,6 +84,7 @@ void InstallPoker(Container& container) {
   GigsInstaller{}.InstallBindings(container);
   LeaderboardInstaller{}.InstallBindings(container);
   UserProfileInstaller{}.InstallBindings(container);
+  FreshLooksInstaller{}.InstallBindings(container);
   // Until the game has a store of its own, the tables' offers fail as they would without a connection.
   if (!container.Has<IStoreService>()) container.Bind<UnavailableStoreService>().As<IStoreService>();
 }
