@@ -7,6 +7,7 @@ InputField {
 
     property int size: Theme.bodySize
     property int align: Text.AlignLeft
+    property color textColor: Theme.text
     property alias font: input.font
 
     function takeFocus() {
@@ -36,7 +37,7 @@ InputField {
         enabled: field.interactable
         text: field.text
         maximumLength: field.characterLimit > 0 ? field.characterLimit : 32767
-        color: Theme.text
+        color: field.textColor
         selectionColor: Theme.tones.blue.bottom
         selectByMouse: true
         font.family: Theme.font

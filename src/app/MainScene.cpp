@@ -10,6 +10,7 @@
 #include "modules/chat/ChatServiceInstaller.h"
 #include "modules/deep_links/DeepLinkService.h"
 #include "modules/force_upgrade/ForceUpgradeTask.h"
+#include "modules/fresh_looks/FreshLooksInstaller.h"
 #include "modules/friends/FriendsInstaller.h"
 #include "modules/game_audio/AudioInstaller.h"
 #include "modules/gigs/GigsInstaller.h"
@@ -82,6 +83,7 @@ void InstallPoker(Container& container) {
   GigsInstaller{}.InstallBindings(container);
   LeaderboardInstaller{}.InstallBindings(container);
   UserProfileInstaller{}.InstallBindings(container);
+  FreshLooksInstaller{}.InstallBindings(container);
 }
 
 // After the features, whose signals these services follow and whose commands they start.

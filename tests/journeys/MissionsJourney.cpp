@@ -46,5 +46,47 @@ TEST_F(MissionsJourney, TheProfileButtonOpensThePlayersOwnProfile) {
   EXPECT_FALSE(Shows("Mute chat"));
 }
 
+TEST_F(MissionsJourney, TheBonusSignUpRefusesBadNamesAndAddressesAndSavesGoodOnes) {
+  Click("ProfileButton");
+  WaitFor("BonusSignUpButton");
+  Click("BonusSignUpButton");
+  WaitFor("NicknameField");
+  Run(1s);
+  Snapshot("bonus-sign-up");
+  const auto profile = [&] { return sandbox->BackDoor().Profile(UserId()); };
+  const std::string stored = profile().value("nickname", "");
+  const auto enter = [&](std::string_view field, std::string_view text) {
+    Type(field, text);
+    PressKey(Qt::Key_Return);
+  };
+  const auto refused = [&](std::string_view field, std::string_view text, std::string_view message) {
+    SCOPED_TRACE(text);
+    enter(field, text);
+    WaitFor(message);
+    Click("OK");
+    WaitUntilGone(message);
+  };
+  refused("NicknameField", "ab", "Username is too short.");
+  refused("NicknameField", "BullShitter", "Username has profanity.");
+  refused("EmailField", "", "Invalid email.");
+  refused("EmailField", "Ace@Example.com", "Invalid email.");
+  refused("EmailField", "ace@", "Invalid email.");
+  EXPECT_EQ(profile().value("nickname", ""), stored);
+  EXPECT_FALSE(profile().contains("bonusEmail"));
+
+  // Each update merges into the profile, and a failed one changes nothing.
+  FailRequests("/users/update/", Fault{.kind = Fault::Kind::NoAnswer}, 1);
+  refused("NicknameField", "AceHigh", "Update server has failed.");
+  EXPECT_EQ(profile().value("nickname", ""), stored);
+  enter("NicknameField", "AceHigh");
+  WaitUntil("the nickname to be saved", [&] { return profile().value("nickname", "") == "AceHigh"; });
+  enter("EmailField", "ace.high@example.com");
+  WaitUntil("the address to be saved", [&] { return profile().value("bonusEmail", "") == "ace.high@example.com"; });
+  EXPECT_EQ(profile().value("nickname", ""), "AceHigh");
+  EXPECT_EQ(profile().value("avatar", ""), "avatar_01");
+  Run(1s);
+  Snapshot("bonus-sign-up-saved");
+}
+
 }  // namespace
 }  // namespace vorlix

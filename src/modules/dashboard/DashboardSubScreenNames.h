@@ -10,5 +10,6 @@ inline constexpr char Home[] = "HOME";
 inline constexpr char SelectYourStakes[] = "SELECT.YOUR.STAKES";
 inline constexpr char SitNGo[] = "SIT.N.GO";
 inline constexpr char Shop[] = "SHOP";
+inline constexpr char FreshLooks[] = "MORE.FRESH_LOOKS";
 
 }  // namespace vorlix::DashboardSubScreenNames

@@ -136,6 +136,7 @@ SubscreenView {
             OpenPopupProxy { id: leaderboards; popupName: "Leaderboard_popup"; featureName: "Leaderboards"; isActiveKey: "leaderboards.isEnabled"; hasOwnDarkOverlay: true }
             MyUserProfileView { id: myProfile }
             DockButton { objectName: "LeaderboardButton"; icon: "trophy"; tone: "purple"; text: "Leaders"; onClicked: leaderboards.OpenPopup() }
+            DockButton { objectName: "FreshLooksButton"; icon: "hanger"; tone: "red"; text: "Looks"; onClicked: home.SelectScreen("MORE.FRESH_LOOKS") }
             DockButton { objectName: "ProfileButton"; icon: "user"; text: "Profile"; onClicked: myProfile.OnButtonClicked() }
         }
     }

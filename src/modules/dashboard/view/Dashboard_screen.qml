@@ -17,7 +17,8 @@ Item {
             SubscreenEntry { screenId: "HOME"; instance: home },
             SubscreenEntry { screenId: "SELECT.YOUR.STAKES"; instance: stakes },
             SubscreenEntry { screenId: "SIT.N.GO"; instance: sitNGo },
-            SubscreenEntry { screenId: "SHOP"; assetId: "Shop_subscreen" }
+            SubscreenEntry { screenId: "SHOP"; assetId: "Shop_subscreen" },
+            SubscreenEntry { screenId: "MORE.FRESH_LOOKS"; assetId: "FreshLooks_subscreen" }
         ]
 
         DashboardHome { id: home }

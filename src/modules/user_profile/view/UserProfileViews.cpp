@@ -59,7 +59,8 @@ void UserProfilePopupView::SetParams(const std::any& paramsObject) {
     Fill(*params.Profile);
   }
   friendButtonsShown = _services->Get<IFriendsService>().IsActive();
-  chatButtonsShown = _chat->IsActive() && UserId != _services->Get<IUserModel>().User().Id();
+  isMine = UserId == _services->Get<IUserModel>().User().Id();
+  chatButtonsShown = _chat->IsActive() && !isMine;
   muted = _chat->IsMuted(UserId);
 }
 

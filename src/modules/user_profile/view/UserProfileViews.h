@@ -30,6 +30,8 @@ class UserProfilePopupView : public PopupScreenView, public IUserProfilePopup {
   SHOWN(bool, friendButtonsShown, false)
   SHOWN(bool, chatButtonsShown, false)
   SHOWN(bool, muted, false)
+  /// The player's own profile, which offers the bonus sign-up.
+  SHOWN(bool, isMine, false)
 
 public:
   /// Takes a `UserProfileParams`.

@@ -80,6 +80,13 @@ UserProfilePopupView {
                     width: 220; height: 56; tone: "blue"; icon: "chat"; text: "Unmute chat"
                     onClicked: popup.SetupUserChat(false)
                 }
+                OpenPopupProxy { id: signUp; popupName: "BonusSignUp_popup"; enqueue: false }
+                GlossButton {
+                    objectName: "BonusSignUpButton"
+                    visible: popup.isMine
+                    width: 260; height: 56; icon: "gift"; text: "Bonus sign-up"
+                    onClicked: signUp.OpenPopup()
+                }
             }
         }
     }

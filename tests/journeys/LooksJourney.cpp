@@ -1,0 +1,102 @@
+// The looks shop: a look bought with chips and worn, and a look that first needs a pack of gold.
+#include "modules/account/KstUser.h"
+#include "ostrel/authentication/User.h"
+#include "tests/journeys/GameTest.h"
+
+namespace vorlix {
+namespace {
+
+class LooksJourney : public GameTest {
+protected:
+  void SetUp() override { ReachDashboard(); }
+
+  void OpenLooks() {
+    Click("FreshLooksButton");
+    WaitFor("SelectLook");
+    WaitFor("\"Rookie\"");
+  }
+
+  /// Steps the carousel by whole cards until the look of that name is in the middle.
+  void TurnTo(const std::string& name, int direction) {
+    const std::string shown = "\"" + name + "\"";
+    for (int turns = 0; turns < 12 && TextOf("LookName") != shown; ++turns) {
+      Click(direction > 0 ? "NextLook" : "PreviousLook");
+      Run(1s);
+    }
+    ASSERT_EQ(TextOf("LookName"), shown);
+  }
+
+  std::string WornAvatar() { return sandbox->BackDoor().Profile(UserId()).value("avatar", ""); }
+};
+
+TEST_F(LooksJourney, ALookBoughtWithChipsIsWornAtOnce) {
+  const std::int64_t before = BackendBalance("chip");
+  OpenLooks();
+  Run(1s);
+  Snapshot("fresh-looks");
+  TurnTo("Captain", +1);
+  Snapshot("fresh-looks-captain");
+  Click("SelectLook");
+  WaitFor("Purchase product");
+  Click("Purchase");
+  WaitFor("The avatar Captain is yours!");
+  Click("OK");
+  WaitUntilGone("FreshLooksScreen");
+  EXPECT_EQ(WornAvatar(), "avatar_05");
+  EXPECT_EQ(BackendBalance("chip"), before - 250000);
+  const auto& me = dynamic_cast<const IKstUser&>(Service<IUserModel>().User());
+  EXPECT_EQ(me.Avatar(), "avatar_05");
+
+  // Now owned, and worn: the shop opens on it, and wearing the first look again costs nothing.
+  Click("FreshLooksButton");
+  WaitFor("\"Captain\"");
+  EXPECT_TRUE(Shows("OWNED"));
+  TurnTo("Rookie", -1);
+  Click("SelectLook");
+  WaitUntilGone("FreshLooksScreen");
+  EXPECT_EQ(WornAvatar(), "avatar_01");
+  EXPECT_EQ(BackendBalance("chip"), before - 250000);
+}
+
+TEST_F(LooksJourney, TooLittleGoldOffersAPackFirstAndThenTheLook) {
+  ASSERT_EQ(BackendBalance("gold"), 10);
+  OpenLooks();
+  TurnTo("Starlet", -1);
+  Click("SelectLook");
+  // The cheapest pack that covers the 15 gold missing.
+  WaitFor("Purchase product");
+  Snapshot("fresh-looks-pack-offer");
+  Click("Purchase");
+  WaitFor("PaymentPay");
+  Click("PaymentPay");
+  WaitFor("Now get that avatar!");
+  Click("OK");
+  WaitUntil("the gold to arrive", [&] { return BackendBalance("gold") >= 25; });
+  const std::int64_t topped = BackendBalance("gold");
+  WaitFor("Purchase product");
+  Click("Purchase");
+  WaitFor("The avatar Starlet is yours!");
+  Click("OK");
+  WaitUntilGone("FreshLooksScreen");
+  EXPECT_EQ(WornAvatar(), "avatar_10");
+  EXPECT_EQ(BackendBalance("gold"), topped - 25);
+}
+
+TEST_F(LooksJourney, ALookWithEnoughGoldToTheLastPieceIsBoughtDirectly) {
+  OpenLooks();
+  TurnTo("Tycoon", -1);
+  Click("SelectLook");
+  WaitFor("Purchase product");
+  // A second tap while it asks, past the dialog, starts nothing more.
+  QMetaObject::invokeMethod(Find("FreshLooksScreen"), "Select");
+  Click("Purchase");
+  WaitFor("The avatar Tycoon is yours!");
+  Click("OK");
+  WaitUntilGone("FreshLooksScreen");
+  EXPECT_FALSE(Shows("Purchase product"));
+  EXPECT_EQ(BackendBalance("gold"), 0);
+  EXPECT_EQ(WornAvatar(), "avatar_09");
+}
+
+}  // namespace
+}  // namespace vorlix
