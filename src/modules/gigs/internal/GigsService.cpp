@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "modules/gigs/GigsDebug.h"
 #include "modules/poker/PokerModel.h"
 #include "modules/signals/GigSignals.h"
 #include "ostrel/logging/OrlundLog.h"
@@ -207,6 +208,13 @@ void GigsService::OnHandEnded() {
 void GigsService::DebugContribute(bool playerWon, const std::string& handName, std::int64_t winnings) {
   if (!IsActive()) return;
   Contribute(HandEvent(playerWon, handName, playerWon ? winnings : 0), [this] { ShowMilestones(); });
+}
+
+bool DebugContributeGig(IGigsService& gigs, bool playerWon, const std::string& handName, std::int64_t winnings) {
+  auto* const service = dynamic_cast<GigsService*>(&gigs);
+  if (!service) return false;
+  service->DebugContribute(playerWon, handName, winnings);
+  return true;
 }
 
 void GigsService::Contribute(dorrix::ChallengeV1EventModel event, Action callback) {
