@@ -1,11 +1,20 @@
 // The testers' tools in the running game: the debug panel's pages and the bug report.
 #include "debug/bug_reporter/BugReporter.h"
+#include "debug/time_machine/PokerTimeMachine.h"
+#include "modules/deep_links/IDeepLinkService.h"
+#include "modules/gigs/IGigsService.h"
+#include "modules/leaderboard/ILeaderboardService.h"
 #include "modules/poker/IPokerService.h"
+#include "modules/poker/NakamaService.h"
 #include "modules/poker/PokerModel.h"
+#include "modules/poker/VerboseLog.h"
 #include "ostrel/device/INativeInterface.h"
 #include "ostrel/orchestration/IOrchestrator.h"
+#include "platform/device/IDevice.h"
+#include "platform/runtime/SignalBus.h"
 #include "platform/scene/Widgets.h"
 #include "platform/vendors/debug_panel/DebugPanel.h"
+#include "tests/harness/TestLog.h"
 #include "tests/journeys/GameTest.h"
 #include "tests/smtp/SmtpTestServer.h"
 
@@ -24,10 +33,44 @@ protected:
     Click("DebugPage_" + title);
   }
 
+  /// Scrolls the open page until the target lies in the middle of its view, as a tester would.
+  void Reveal(const std::string& target) {
+    QQuickItem& item = Get(target);
+    QQuickItem* list = item.parentItem();
+    while (list && !list->inherits("QQuickFlickable")) list = list->parentItem();
+    if (!list) return;
+    const auto* content = list->property("contentItem").value<QQuickItem*>();
+    const double top = item.mapToItem(content, QPointF{0, 0}).y();
+    const double most = std::max(0.0, list->property("contentHeight").toDouble() - list->height());
+    list->setProperty("contentY", std::clamp(top + item.height() / 2 - list->height() / 2, 0.0, most));
+    Run(0.1s);
+  }
+
+  /// Presses a button or a switch of the open page.
+  void Press(const std::string& label) {
+    Reveal("DebugEntry_" + label);
+    Click("DebugEntry_" + label);
+  }
+
   /// Types into a number or text field of the open page and sets it.
   void Enter(const std::string& label, const std::string& value) {
+    Reveal("DebugEntry_" + label);
     Type("DebugEntry_" + label, value);
     Click("DebugEntry_" + label + "_Set");
+  }
+
+  /// Sits the player down at a table of the match server, as the lobby would.
+  void JoinMatch() {
+    bool joined = false;
+    Service<IPokerService>().FindMatch(std::nullopt, [&] { joined = true; });
+    WaitUntil("a seat at a table", [&] { return joined && Service<PokerModel>().State(); });
+  }
+
+  const GigPtr& GigOf(const std::string& key) {
+    for (const GigPtr& gig : Service<IGigsService>().Gigs()) {
+      if (gig->Key() == key) return gig;
+    }
+    throw std::runtime_error("no gig " + key);
   }
 
   TemporaryFolder mailFolder;
@@ -169,6 +212,165 @@ TEST_F(DebugJourney, CancelLeavesTheDebugRecordAsItWas) {
   EXPECT_EQ(poker.MatchDebug, before);
   EXPECT_FALSE(poker.MatchDebug->scenario);
   EXPECT_EQ(AppState(), KSTState::DASHBOARD);
+}
+
+TEST_F(DebugJourney, TheDeepLinkPageRedeemsItsGiftCode) {
+  ReachDashboard();
+  std::vector<std::string> redeemed;
+  const Subscription watching = Service<SignalBus>().Subscribe<RedeemGiftSignal>(
+      [&](const auto& signal) { redeemed.push_back(signal.GiftCode); });
+  OpenPage("Deep Link");
+  Enter("giftCode", "WELCOME");
+  Press("Send DeepLink Redeem");
+  Run(0.5s);
+  Snapshot("debug-panel-deep-link");
+  EXPECT_EQ(redeemed, std::vector<std::string>{"WELCOME"});
+  EXPECT_FALSE(Service<IDeepLinkService>().AreLinksPending());
+}
+
+TEST_F(DebugJourney, TheGigsPageReportsAMadeUpHand) {
+  ReachDashboard();
+  WaitUntil("the gigs", [&] { return Service<IGigsService>().Gigs().size() == 4; });
+  const std::int64_t chipsBefore = GigOf("win-chips")->Progress();
+  const std::int64_t winsBefore = GigOf("win-hands")->Progress();
+
+  OpenPage("Gigs");
+  EXPECT_EQ(TextOf("DebugEntry_Hand value"), "Pair");
+  Press("Hand value_Next");
+  Press("Hand value_Next");
+  EXPECT_EQ(TextOf("DebugEntry_Hand value"), "Three_of_a_Kind");
+  Enter("Winnings", "30000.9");
+  Run(0.5s);
+  Snapshot("debug-panel-gigs");
+  Press("ProgressGig");
+  WaitUntil("the hand to count", [&] { return GigOf("win-chips")->Progress() == chipsBefore + 30000; });
+  EXPECT_EQ(GigOf("win-hands")->Progress(), winsBefore + 1);
+  const Json event = Json::parse(Requests("/challenge/v2/contribute").back().Body);
+  EXPECT_EQ(event["hand"], "3 of a Kind");
+  EXPECT_EQ(event["win"], "True");
+
+  // A lost hand wins no chips, whatever the field holds.
+  Press("PlayerWon");
+  Press("ProgressGig");
+  WaitUntil("the lost hand to be sent", [&] { return Requests("/challenge/v2/contribute").size() == 2; });
+  Run(1s);
+  EXPECT_EQ(GigOf("win-chips")->Progress(), chipsBefore + 30000);
+  EXPECT_EQ(GigOf("win-hands")->Progress(), winsBefore + 1);
+}
+
+TEST_F(DebugJourney, TheLeaderboardPageContributesAndChangesThePeriod) {
+  ReachDashboard();
+  OpenPage("Leaderboard");
+  Press("Contribution Type_Next");
+  EXPECT_EQ(TextOf("DebugEntry_Contribution Type"), "Pot");
+  Enter("Contribution Value", "987654321");
+  Press("Contribute");
+  WaitUntil("the score to be sent", [&] { return !Requests("/leaderboard/v1/ranks/user").empty(); });
+  Run(0.5s);
+
+  Press("Current Interval_Next");
+  EXPECT_EQ(TextOf("DebugEntry_Current Interval"), "Now");
+  Snapshot("debug-panel-leaderboard");
+  std::vector<RankedUserPtr> ranks;
+  Service<ILeaderboardService>().GetRankedUsers(
+      LeaderboardType::Pot, false, 50, [&](std::vector<RankedUserPtr> users) { ranks = std::move(users); }, {});
+  WaitUntil("the pot leaderboard", [&] { return !ranks.empty(); });
+  EXPECT_FALSE(Requests("/ranks/global-vlx/all/pot/now").empty());
+  EXPECT_EQ(ranks.front()->KstUser().Id(), UserId());
+  EXPECT_EQ(ranks.front()->Score(), 987654321);
+}
+
+TEST_F(DebugJourney, ThePokerRoomPageRecordsCopiesAndReplaysARiggedHand) {
+  ReachDashboard();
+  auto& poker = Service<PokerModel>();
+  auto& timeMachine = Service<PokerTimeMachine>();
+  OpenPage("Poker Room");
+  EXPECT_EQ(Get<InputField>("DebugEntry_NumberOfBots").Text(), "-1");
+  Enter("PlayerTimeout", "-1");
+  EXPECT_EQ(poker.MatchDebug->player_timeout, -1);
+  Enter("PlayerTimeout", "60");
+  Press("Time Machine");
+  Press("Control Bots");
+  ASSERT_TRUE(timeMachine.Enabled());
+  ASSERT_TRUE(poker.MatchDebug->control_bots);
+  Run(0.5s);
+  Snapshot("debug-panel-poker-room");
+
+  poker.MatchDebug->scenario = poker.TestScenariosList.scenarios.at(0);
+  JoinMatch();
+  WaitUntil("every seat's view", [&] { return timeMachine.AvailablePlayers().size() == 3; });
+
+  Press("Copy states to Clipboard");
+  const std::string copied = Service<IDevice>().Clipboard();
+  EXPECT_EQ(copied, timeMachine.ToJson(true));
+  EXPECT_THAT(copied, HasSubstr("\"states\""));
+
+  Press("Paste from Clipboard and Replay");
+  ASSERT_TRUE(timeMachine.Replaying());
+  EXPECT_EQ(timeMachine.SelectedPlayer(), timeMachine.AvailablePlayers().front());
+  EXPECT_EQ(timeMachine.CurrentStateIndex(), 0);
+  ASSERT_TRUE(poker.State()->profile);
+  EXPECT_EQ(poker.State()->profile->nickname, timeMachine.SelectedPlayer());
+  timeMachine.Stop();
+
+  const std::int64_t chips = BackendBalance("chip");
+  Press("Add100KChipsToTable");
+  WaitUntil("the top-up to be paid", [&] { return BackendBalance("chip") == chips - 100'000; });
+  // No table has set the out-of-chips hook yet.
+  Press("TestBustoPopup");
+  Run(0.5s);
+  EXPECT_TRUE(Shows("DebugPanel"));
+  Service<IPokerService>().Disconnect();
+}
+
+TEST_F(DebugJourney, TheNakamaPageDropsAndRestoresTheConnection) {
+  ReachDashboard();
+  JoinMatch();
+  auto& nakama = Service<NakamaService>();
+  const auto logins = [&] { return Requests("/v2/account/authenticate/custom").size(); };
+  const auto connected = [&] { return nakama.Status() == ConnectionStatus::Connected; };
+  ASSERT_TRUE(connected());
+  OpenPage("Nakama");
+
+  Service<VerboseLog>().Log("before the switch", "Test", "red");
+  Press("Verbose Log");
+  Service<VerboseLog>().Log("after the switch", "Test", "red");
+  EXPECT_FALSE(TestLog::Contains("before the switch"));
+  EXPECT_TRUE(TestLog::Contains("VL > Test </color>after the switch"));
+  Enter("Match Id", Service<PokerModel>().Match()->Id);
+  Press("Find Match By Id");
+  WaitUntil("the match to be found", [&] { return TestLog::Contains("found!"); });
+
+  Press("Fake JSON error");
+  Run(0.2s);
+  EXPECT_EQ(TestLog::Count("OpCodeParsingError"), 1);
+
+  const std::size_t before = logins();
+  Press("Close Socket");
+  WaitUntil("the socket to close", [&] { return nakama.Status() == ConnectionStatus::Disconnected; });
+  Press("Force Reconnect");
+  WaitUntil("the same session to reconnect", connected);
+  EXPECT_EQ(logins(), before);
+
+  Press("Close Socket&Session");
+  WaitUntil("the socket to close", [&] { return nakama.Status() == ConnectionStatus::Disconnected; });
+  Press("Force Reconnect");
+  WaitUntil("a new session", connected);
+  EXPECT_EQ(logins(), before + 1);
+
+  Press("Simulate BG");
+  Run(3s);
+  Press("Simulate FG");
+  Run(3s);
+  EXPECT_TRUE(connected());
+  Press("Simulate BG");
+  Run(6s);
+  EXPECT_EQ(nakama.Status(), ConnectionStatus::Disconnected);
+  Press("Simulate FG");
+  WaitUntil("the foreground to reconnect", connected);
+  Run(0.5s);
+  Snapshot("debug-panel-nakama");
+  Service<IPokerService>().Disconnect();
 }
 
 }  // namespace

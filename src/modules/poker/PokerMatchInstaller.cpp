@@ -1,6 +1,7 @@
 #include "modules/poker/PokerMatchInstaller.h"
 
 #include "modules/poker/PokerService.h"
+#include "modules/poker/VerboseLog.h"
 #include "modules/poker/internal/LevelUpAnnouncer.h"
 #include "ostrel/authentication/User.h"
 #include "ostrel/feature_config/IFeatureConfigModel.h"
@@ -25,6 +26,8 @@ void PokerMatchInstaller::InstallBindings(Container& container) const {
       .As<IPokerService>();
   container.Bind<PokerModel>(Scenarios, DebugPopupTemplate);
   container.Bind<LevelUpAnnouncer>().Eager();
+  // Off at every start; the debug panel switches it.
+  container.Bind<VerboseLog>();
 }
 
 }  // namespace vorlix
