@@ -1,5 +1,6 @@
 // The testers' tools in the running game: the debug panel's pages and the bug report.
 #include "debug/bug_reporter/BugReporter.h"
+#include "debug/panel_pages/AccountPages.h"
 #include "debug/time_machine/PokerTimeMachine.h"
 #include "modules/deep_links/IDeepLinkService.h"
 #include "modules/gigs/IGigsService.h"
@@ -8,6 +9,7 @@
 #include "modules/poker/NakamaService.h"
 #include "modules/poker/PokerModel.h"
 #include "modules/poker/VerboseLog.h"
+#include "ostrel/authentication/IAuthenticationService.h"
 #include "ostrel/device/INativeInterface.h"
 #include "ostrel/orchestration/IOrchestrator.h"
 #include "platform/device/IDevice.h"
@@ -97,7 +99,7 @@ TEST_F(DebugJourney, F12OpensThePanelWhoseBalancePageChangesTheChips) {
   WaitUntilGone("DebugPanel");
 }
 
-TEST_F(DebugJourney, TheCredentialsPageNeverShowsTheSessionToken) {
+TEST_F(DebugJourney, TheCredentialsPageMasksTheSessionTokenAndReplacesItInBothPlaces) {
   ReachDashboard();
   OpenPage("Credentials");
   Run(0.6s);
@@ -107,6 +109,16 @@ TEST_F(DebugJourney, TheCredentialsPageNeverShowsTheSessionToken) {
   EXPECT_THAT(texts, Not(Contains(HasSubstr(token))));
   EXPECT_THAT(texts, Contains(HasSubstr("characters)")));
   Snapshot("debug-panel-credentials");
+
+  // What is typed replaces the token in both places; the mask written back unchanged replaces nothing.
+  Enter("DORRIXSessionToken", CredentialsSROptions::MaskToken(token));
+  EXPECT_EQ(Service<INativeInterface>().DORRIXSessionToken(), token);
+  Enter("DORRIXSessionToken", "typed-token");
+  EXPECT_EQ(Service<INativeInterface>().DORRIXSessionToken(), "typed-token");
+  EXPECT_EQ(Service<IAuthenticationService>().CurrentSession().SessionToken(), "typed-token");
+  Click("DebugEntry_Delete DORRIX Session Token");
+  EXPECT_EQ(Service<INativeInterface>().DORRIXSessionToken(), "");
+  EXPECT_EQ(Service<IAuthenticationService>().CurrentSession().SessionToken(), "");
 }
 
 TEST_F(DebugJourney, ABugReportArrivesWithItsAttachments) {

@@ -1,7 +1,7 @@
 #include "debug/panel_pages/AccountPages.h"
 
 #include "debug/panel_pages/DebugServices.h"
-#include "ostrel/authentication/IAuthenticationService.h"
+#include "ostrel/authentication/AuthenticationService.h"
 #include "ostrel/balance/IBalanceService.h"
 #include "ostrel/device/DeviceInfoAndroidWrapper.h"
 #include "ostrel/device/INativeInterface.h"
@@ -104,6 +104,9 @@ void CredentialsSROptions::SetQaTester(bool value) {
 
 void CredentialsSROptions::SetSessionToken(const std::string& token) {
   DebugService<INativeInterface>().SetDORRIXSessionToken(token);
+  // A stand-in for the account keeps no session of its own.
+  if (auto* const authentication = dynamic_cast<AuthenticationService*>(&DebugService<IAuthenticationService>()))
+    authentication->OverrideSessionToken(token);
   Announce("DORRIXSessionToken");
 }
 

@@ -26,6 +26,8 @@ public:
                         IAppPausedProxy& appPaused);
 
   const NetworkSession& CurrentSession() const override { return _currentSession; }
+  /// For testers: the current session goes on with this token, whatever the backend issued.
+  void OverrideSessionToken(std::string token) { _currentSession.SetSessionToken(std::move(token)); }
   void LoginAsGuestAsync(IUserModel& localUser, SessionCallback callback, LoginErrorCallback errorCallback) override;
   void LoginWithFB(IUserModel& localUser, SessionCallback callback, LoginErrorCallback errorCallback,
                    Action cancelCallback) override;
