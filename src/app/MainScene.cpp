@@ -7,17 +7,22 @@
 #include "modules/analytics/AnalyticDataInstaller.h"
 #include "modules/app_commands/AppCommands.h"
 #include "modules/avatars/AvatarMonoInstaller.h"
+#include "modules/ball_drop/VizizarododEzoveveInstaller.h"
 #include "modules/chat/ChatServiceInstaller.h"
+#include "modules/daily_bonus/DailyBonusInstaller.h"
 #include "modules/deep_links/DeepLinkService.h"
 #include "modules/force_upgrade/ForceUpgradeTask.h"
 #include "modules/fresh_looks/FreshLooksInstaller.h"
 #include "modules/friends/FriendsInstaller.h"
 #include "modules/game_audio/AudioInstaller.h"
+#include "modules/gift/GiftInstaller.h"
 #include "modules/gigs/GigsInstaller.h"
+#include "modules/hourly_bonus/HourlyBonusInstaller.h"
 #include "modules/leaderboard/LeaderboardInstaller.h"
 #include "modules/levels/KstProgressionsInstaller.h"
 #include "modules/poker/PokerMonoInstaller.h"
 #include "modules/rooms/RoomModuleMonoInstaller.h"
+#include "modules/scratchers/ScratchersInstaller.h"
 #include "modules/select_your_stakes/SelectYourStakesInstaller.h"
 #include "modules/shop/IShopView.h"
 #include "modules/sit_n_go/SitNGoInstaller.h"
@@ -68,6 +73,11 @@ void InstallFeatures(Container& container) {
   ShopUIModuleInstaller{}.InstallBindings(container);
   WalletInstaller{}.InstallBindings(container);
   container.Bind<WufooHelper>().As<IWufooHelper>();
+  HourlyBonusInstaller{}.InstallBindings(container);
+  DailyBonusInstaller{}.InstallBindings(container);
+  ScratchersInstaller{}.InstallBindings(container);
+  GiftInstaller{}.InstallBindings(container);
+  VizizarododEzoveveInstaller{}.InstallBindings(container);
   InstallBugReporter(container);
 }
 

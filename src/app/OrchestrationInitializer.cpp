@@ -1,10 +1,12 @@
 #include "app/OrchestrationInitializer.h"
 
 #include "modules/consent/ConsentTasks.h"
+#include "modules/daily_bonus/ShowDailyBonusTask.h"
 #include "modules/dashboard/FireShowDashboardWithPayload.h"
 #include "modules/force_upgrade/ForceUpgradeTask.h"
 #include "modules/game_audio/MainMusic.h"
 #include "modules/gigs/FetchGigsTask.h"
+#include "modules/hourly_bonus/FetchHourlyTask.h"
 #include "modules/poker/PokerTasks.h"
 #include "ostrel/assets/IAssetLoadingService.h"
 #include "ostrel/audio_manager/InitAudioManagerServiceTask.h"
@@ -105,6 +107,7 @@ void OrchestrationInitializer::ConfigureLoadingDashboardState() {
   });
   sequence->AddChain({
       loadAccount,
+      CreateNamedTask<FetchHourlyTask>("fetchHourly", std::string("false")),
       CreateTask<ScreenLoadTask>("Dashboard_screen"),
       CreateTask<FireShowDashboardWithPayload>(),
       CreateTask<StopKeepAliveTask>(),
@@ -125,6 +128,7 @@ void OrchestrationInitializer::ConfigureDashboardState() {
   // What the dashboard offers once it is clear that the player does not go straight back to a Sit-n-Go.
   const SequencePtr followUp = _sequences.emplace_back(CreateSequence("dashboardFollowUpSequence"));
   sequence->AddTask(CreateTask<CheckForUnfinishedTournamentTask>(followUp), consented);
+  followUp->AddTask(CreateNamedTask<ShowDailyBonusTask>("showDailyBonus"));
 
   WhenCompleted(*sequence, [this] {
     if (!std::exchange(_initialBoot, false)) return;
@@ -219,6 +223,7 @@ void OrchestrationInitializer::ConfigureRestartState() {
       CreateNamedTask<FetchCommonFeatureConfigsOnReloadTask>("fetchCommonFeatureConfigsOnReload", *sequence),
       CreateTask<ForceUpgradeTask>(),
       CreateNamedTask<FetchUserFeatureConfigsTask>("fetchUserFeatureConfigTaskOnReload", *sequence),
+      CreateNamedTask<FetchHourlyTask>("fetchHourly", std::string("true")),
       CreateTask<HideLoadingScreenTask>(),
       CreateTask<FireTriggerTask>(KSTTrigger::LOAD_DASHBOARD),
   });

@@ -14,6 +14,7 @@ constexpr const char* WayIn[] = {
     "ContinueButton",
     "MandatoryCheckbox",
     "GuestButton",
+    "CollectDailyBonusButton",
 };
 
 }  // namespace

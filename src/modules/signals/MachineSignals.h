@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/runtime/Callback.h"
 
@@ -10,6 +13,18 @@ namespace vorlix {
 struct VizizarododEzoveveTriggeredSignal {};
 struct VizizarododEzoveveEnteredSignal {};
 struct VizizarododEzoveveClosedSignal {};
+
+/// An analytics event of the machine: the group, the code and subcode, and its figures in order.
+struct MMAnalyticSignal {
+  static constexpr char EventGroup[] = "VOVIDAVOVAZ_MACHINE";
+  std::string EventCode;
+  std::string EventSubCode;
+  std::vector<std::pair<std::string, std::int64_t>> Data;
+};
+struct MMPopupShownSignal : MMAnalyticSignal {};
+struct MMDropRequestedSignal : MMAnalyticSignal {};
+struct MMCollectedSignal : MMAnalyticSignal {};
+struct MMConfigSignal : MMAnalyticSignal {};
 
 /// `Leading` comes before the figures that every report of the machine carries.
 template <class... Leading>

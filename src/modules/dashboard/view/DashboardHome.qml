@@ -29,6 +29,7 @@ SubscreenView {
     }
     AnimatorBasedMenuView { id: menu; menuAnimator: pages; entries: ({ Main: 0, Poker: 1 }) }
     DashboardBackButtonBehaviour { menu: menu }
+    BonusEntriesView { id: bonuses }
 
     Tabs {
         id: tabs
@@ -70,7 +71,10 @@ SubscreenView {
                 tone: "purple"
                 art: "tile_ball_drop"
                 text: "Ball Drop"
-                caption: "Drop for the jackpot"
+                caption: bonuses.freeDrops > 0 ? "Your free drop is ready!" : "Drop for the jackpot"
+                onClicked: bonuses.OpenBallDrop()
+
+                Badge { anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 10; visible: bonuses.freeDrops > 0; text: "FREE" }
             }
             DashboardTile {
                 objectName: "ScratchersTile"
@@ -79,6 +83,7 @@ SubscreenView {
                 art: "tile_scratch_cards"
                 text: "Scratchers"
                 caption: "Scratch and win"
+                onClicked: bonuses.OpenScratchers()
             }
         }
 
@@ -126,6 +131,7 @@ SubscreenView {
             spacing: Theme.gap
 
             GigsWidget {}
+            HourlyBonusWidget {}
         }
         // DockButtons.
         Row {
@@ -138,6 +144,7 @@ SubscreenView {
             DockButton { objectName: "LeaderboardButton"; icon: "trophy"; tone: "purple"; text: "Leaders"; onClicked: leaderboards.OpenPopup() }
             DockButton { objectName: "FreshLooksButton"; icon: "hanger"; tone: "red"; text: "Looks"; onClicked: home.SelectScreen("MORE.FRESH_LOOKS") }
             DockButton { objectName: "ProfileButton"; icon: "user"; text: "Profile"; onClicked: myProfile.OnButtonClicked() }
+            DockButton { objectName: "GiftCodeButton"; icon: "gift"; tone: "purple"; text: "Gift code"; onClicked: bonuses.OpenGiftCode() }
         }
     }
 }

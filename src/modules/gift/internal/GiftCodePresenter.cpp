@@ -1,0 +1,42 @@
+#include "modules/gift/internal/GiftCodePresenter.h"
+
+#include "ostrel/balance/IBalanceModel.h"
+#include "ostrel/balance/IBalanceService.h"
+#include "ostrel/screens/IPopupService.h"
+#include "platform/runtime/Text.h"
+
+namespace vorlix {
+
+void GiftCodePresenter::RegisterView(GiftCodePopupView& view) {
+  Presenter::RegisterView(view);
+  _subscriptions += view.RedeemClicked.Subscribe([this](const std::string& code) { Redeem(code); });
+}
+
+void GiftCodePresenter::Redeem(std::string code) {
+  code = std::string(text::Trim(code));
+  if (code.empty()) {
+    _view->failed = true;
+    _view->message = "Type the code of your gift.";
+    return;
+  }
+  _view->busy = true;
+  _view->failed = false;
+  _view->message = "Redeeming…";
+  // The backend has paid whatever the code gives; every balance is loaded again, also if the popup has gone.
+  const auto redeemed = [&balances = _balances, &popups = _popups,
+                         closing = _lifetime.Guard([this] { _view->StartClosePopup(); })](bool) {
+    for (const char* const type : {KSTBalanceType::CHIP, KSTBalanceType::GOLD, KSTBalanceType::SCRATCHER}) {
+      balances.LoadBalanceAsync(type);
+    }
+    closing();
+    popups.ShowMessageDialog("Gift redeemed!", "Your gift has been added to your balance. Enjoy!");
+  };
+  const auto failed = _lifetime.Guard([this] {
+    _view->busy = false;
+    _view->failed = true;
+    _view->message = "That code is not valid, or has already been redeemed.";
+  });
+  _gifts.Redeem(code, redeemed, failed);
+}
+
+}  // namespace vorlix

@@ -1,0 +1,146 @@
+// The free chips of the dashboard: the hourly and daily bonuses, scratch cards and gift codes.
+#include "ostrel/balance/IBalanceModel.h"
+#include "ostrel/orchestration/IOrchestrator.h"
+#include "tests/journeys/GameTest.h"
+
+namespace vorlix {
+namespace {
+
+class BonusJourney : public GameTest {
+protected:
+  /// Answers the start-up's questions as a guest would, and stops where `target` shows.
+  void ReachShowing(std::string_view target) {
+    if (!game) Launch();
+    WaitUntil(
+        std::string(target),
+        [&] {
+          if (Shows(target)) return true;
+          for (const char* const step : {"ContinueButton", "MandatoryCheckbox", "GuestButton"}) {
+            if (CanClick(step)) {
+              Click(step);
+              break;
+            }
+          }
+          return false;
+        },
+        120s);
+  }
+
+  void ExpectShownBalancesMatchTheBackend() {
+    WaitForShownBalance("chip");
+    WaitForShownBalance("gold");
+    for (const char* const type : {"chip", "gold", "scratcher"}) {
+      EXPECT_EQ(Service<IBalanceModel>().GetBalance(type), BackendBalance(type)) << type;
+    }
+  }
+
+  /// Rubs the whole card, row after row.
+  void ScratchEverything() {
+    QQuickItem& mask = Get<QQuickItem>("ScratchMask");
+    std::vector<QPointF> zigzag;
+    for (double y = 0.02; y < 1; y += 0.06) {
+      zigzag.emplace_back(0.01, y);
+      zigzag.emplace_back(0.99, y);
+    }
+    Drag(mask, zigzag);
+  }
+};
+
+TEST_F(BonusJourney, TheDailyBonusGrowsWithTheStreakAndIsCollectedOnceADay) {
+  ReachShowing("CollectDailyBonusButton");
+  WaitFor("DailyBonus_popup/TODAY");
+  Run(1s);
+  Snapshot("daily-bonus");
+  EXPECT_TRUE(Shows("DailyBonus_popup/20,000"));
+  EXPECT_TRUE(Shows("DailyBonus_popup/100,000"));
+  const std::int64_t backend = BackendBalance("chip");
+  Click("CollectDailyBonusButton");
+  WaitUntilGone("DailyBonus_popup");
+  // The popup is gone before the chips land; they count all the same.
+  WaitForShownBalance("chip");
+  EXPECT_EQ(BackendBalance("chip"), backend);
+  ReachDashboard();
+
+  // The same day asks again and gets nothing.
+  Service<IOrchestrator>().Fire(KSTTrigger::RESTART);
+  ReachDashboard();
+  EXPECT_FALSE(Shows("DailyBonus_popup"));
+
+  clock.SetUtcNow(clock.UtcNow() + 24h);
+  Service<IOrchestrator>().Fire(KSTTrigger::RESTART);
+  ReachShowing("DailyBonus_popup/TODAY");
+  EXPECT_TRUE(Shows("DailyBonus_popup/30,000"));
+  Click("CollectDailyBonusButton");
+  ReachDashboard();
+  ExpectShownBalancesMatchTheBackend();
+}
+
+TEST_F(BonusJourney, TheHourlyBonusIsCollectedAndComesBackAnHourLater) {
+  ReachDashboard();
+  WaitFor("HourlyBonusText/COLLECT!");
+  Snapshot("hourly-bonus-ready");
+  Click("HourlyBonusButton");
+  WaitFor("You Got 25,000 Bonus Chips", 10s);
+  EXPECT_TRUE(Shows("Collect your next bonus of 25,000 FREE chips in 60 minutes."));
+  Click("OK");
+  ExpectShownBalancesMatchTheBackend();
+  WaitUntil("the countdown", [&] { return TextOf("HourlyBonusText").starts_with("59:"); });
+  Snapshot("hourly-bonus-countdown");
+
+  Click("HourlyBonusButton");
+  WaitFor("Collect your next bonus of 25,000 FREE chips in 59 minutes.");
+  Click("OK");
+  Skip(60min);
+  Run(2s);
+  EXPECT_TRUE(Shows("HourlyBonusText/COLLECT!"));
+  Click("HourlyBonusButton");
+  WaitFor("You Got 25,000 Bonus Chips", 10s);
+  Click("OK");
+  ExpectShownBalancesMatchTheBackend();
+}
+
+TEST_F(BonusJourney, AScratchCardRubbedClearIsClaimedAndItsPrizeCounted) {
+  ReachDashboard();
+  Click("ScratchersTile");
+  WaitFor("ScratchMask");
+  WaitFor("TicketsLeft/1");
+  Run(1s);
+  Snapshot("scratcher-covered");
+  ScratchEverything();
+  WaitUntil(
+      "the result", [&] { return !TextOf("ScratcherPrizeLabel").starts_with("WIN UP TO"); }, 10s);
+  Run(3s);
+  Snapshot("scratcher-revealed");
+  EXPECT_TRUE(Shows("MultiplierCell"));
+  ExpectShownBalancesMatchTheBackend();
+  EXPECT_EQ(BackendBalance("scratcher"), 0);
+
+  // No ticket is left: the pack is offered, and without a store the offer fails politely.
+  Click("BuyScratchersButton");
+  WaitFor("There was a problem with your purchase. Please, try again later.");
+  Click("OK");
+  WaitUntilGone("Scratcher_popup");
+}
+
+TEST_F(BonusJourney, AGiftCodeIsRedeemedOnceInAnyLetterCase) {
+  ReachDashboard();
+  WaitForShownBalance("chip");
+  const std::int64_t before = BackendBalance("chip");
+  Click("GiftCodeButton");
+  Type("GiftCodeField", "welcome");
+  Snapshot("gift-code");
+  Click("RedeemGiftButton");
+  WaitFor("Gift redeemed!");
+  Click("OK");
+  ExpectShownBalancesMatchTheBackend();
+  EXPECT_EQ(BackendBalance("chip"), before + 250'000);
+
+  Click("GiftCodeButton");
+  Type("GiftCodeField", "WELCOME");
+  Click("RedeemGiftButton");
+  WaitFor("GiftCodeMessage/That code is not valid, or has already been redeemed.");
+  EXPECT_EQ(BackendBalance("chip"), before + 250'000);
+}
+
+}  // namespace
+}  // namespace vorlix
