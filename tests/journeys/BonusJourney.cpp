@@ -1,6 +1,7 @@
 // The free chips of the dashboard: the hourly and daily bonuses, scratch cards and gift codes.
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/orchestration/IOrchestrator.h"
+#include "platform/scene/Widgets.h"
 #include "tests/journeys/GameTest.h"
 
 namespace vorlix {
@@ -140,6 +141,44 @@ TEST_F(BonusJourney, AGiftCodeIsRedeemedOnceInAnyLetterCase) {
   Click("RedeemGiftButton");
   WaitFor("GiftCodeMessage/That code is not valid, or has already been redeemed.");
   EXPECT_EQ(BackendBalance("chip"), before + 250'000);
+}
+
+TEST_F(BonusJourney, TheMachineDropsTheFreeBallThenOneForGoldAndPaysBoth) {
+  ReachDashboard();
+  WaitForShownBalance("chip");
+  Click("BallDropTile");
+  WaitForState(KSTState::VOVIDAVOVAZ_MACHINE);
+  const auto dropReady = [&] { return *Get<Button>("DropButton").interactable; };
+  WaitUntil("the machine to open", dropReady, 20s);
+  EXPECT_EQ(TextOf("MachineDropInfo"), "Your free drop is ready!");
+  EXPECT_EQ(TextOf("MachineTierCounter"), "Level: 1");
+  Snapshot("machine-ready");
+
+  const std::int64_t gold = BackendBalance("gold");
+  std::int64_t chips = BackendBalance("chip");
+  for (int drop = 0; drop < 2; ++drop) {
+    Click("DropButton");
+    Run(0.8s);
+    if (drop == 0) Snapshot("machine-dropping");
+    WaitUntil(
+        "the prize", [&] { return BackendBalance("chip") > chips; }, 20s);
+    if (drop == 0) Snapshot("machine-prize");
+    WaitUntil("the machine to be ready again", dropReady, 20s);
+    ExpectShownBalancesMatchTheBackend();
+    chips = BackendBalance("chip");
+  }
+  EXPECT_EQ(BackendBalance("gold"), gold - 1);
+  EXPECT_EQ(TextOf("MachineTierCounter"), "Level: 3");
+  EXPECT_EQ(TextOf("MachineDropInfo"), "Drop for 1 gold");
+
+  Click("MachineHelpButton");
+  WaitFor("How to play");
+  Snapshot("machine-help");
+  Click("MachineHelpClose");
+  Click("MachineBackButton");
+  WaitForState(KSTState::DASHBOARD);
+  ReachDashboard();
+  ExpectShownBalancesMatchTheBackend();
 }
 
 }  // namespace

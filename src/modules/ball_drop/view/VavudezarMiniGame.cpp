@@ -1,0 +1,574 @@
+#include "modules/ball_drop/view/VavudezarMiniGame.h"
+
+#include "modules/signals/MachineSignals.h"
+#include "ostrel/assets/IAssetLoadingService.h"
+#include "ostrel/balance/IBalanceModel.h"
+#include "ostrel/balance/IBalanceService.h"
+#include "ostrel/logging/OrlundLog.h"
+#include "ostrel/orchestration/IOrchestrator.h"
+#include "ostrel/orchestration/KSTState.h"
+#include "ostrel/purchases/IInteractivePurchaseService.h"
+#include "ostrel/screens/IPopupService.h"
+#include "ostrel/screens/IScreenManager.h"
+#include "ostrel/store/IStoreService.h"
+#include "ostrel/subscreens/ISubScreenSelector.h"
+#include "ostrel/utils/AppEventsProxy.h"
+#include "ostrel/utils/FormattingTools.h"
+#include "platform/runtime/Console.h"
+#include "platform/runtime/SignalBus.h"
+#include "platform/scene/Scene.h"
+
+namespace vorlix {
+namespace {
+
+constexpr char Source[] = "vizizarododEzoveve";
+constexpr char GoldSku[] = "kstGoldSku7";
+constexpr CrashAnalyticsFlow MainFlow{"Vizizarodod Ezoveve Main"};
+constexpr CrashAnalyticsFlow DropFlow{"Vizizarodod Ezoveve Drop Ball"};
+
+int Clamped(int tierIndex) {
+  return std::clamp(tierIndex, 0, IVizizarododEzoveveModel::MaxTierIndex);
+}
+
+}  // namespace
+
+VavudezarMiniGame::VavudezarMiniGame() {
+  slotTexts = QStringList(9, QString());
+}
+
+std::string VavudezarMiniGame::VerticalPrize(std::int64_t prize) {
+  const std::string digits = std::to_string(prize);
+  std::string lines;
+  const auto column = [&](std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) lines += std::string(1, digits[i]) + "\n";
+  };
+  if (prize <= 9999) {
+    column(digits.size());
+    lines.pop_back();
+  } else if (prize <= 999'999) {
+    column(digits.size() - 3);
+    lines += "K";
+  } else if (prize <= 9'999'999) {
+    lines += digits[0];
+    if (prize % 1'000'000 != 0) lines += std::string(".") + digits[1];
+    lines += "\nM";
+  } else {
+    column(digits.size() - 6);
+    lines += "M";
+  }
+  return lines;
+}
+
+void VavudezarMiniGame::Inject(Container& container) {
+  _model = &container.Get<IVizizarododEzoveveModel>();
+  _balances = &container.Get<IBalanceModel>();
+  _balanceService = &container.Get<IBalanceService>();
+  _purchases = container.TryGet<IInteractivePurchaseService>();
+  _store = container.TryGet<IStoreService>();
+  _screens = &container.Get<IScreenManager>();
+  _popups = &container.Get<IPopupService>();
+  _backKey = &container.Get<IBackButtonProxy>();
+  _subscreens = &container.Get<ISubScreenSelector>();
+  _orchestrator = &container.Get<IOrchestrator>();
+  _bus = &container.Get<SignalBus>();
+  _assets = &container.Get<IAssetLoadingService>();
+
+  _recording = std::make_shared<PhysicsRecordingData>(
+      PhysicsRecordingData::Parse(_assets->GetText(recordingAsset.toStdString())));
+  ballPlayback->data = _recording;
+  // The dropper swings as it did when the tracks were recorded, and the slots lie where they ended.
+  const PhysicsRecordingData::Board& layout = _recording->board;
+  dropper->setPosition({layout.dropper[0], layout.dropper[1]});
+  dropperMover->amplitude = {layout.dropperAmplitude, 0, 0};
+  dropperMover->cycle = {layout.dropperCycle, 0, 0};
+  dropperMover->smoothness = {layout.dropperSmoothness, 0, 0};
+  const QList<QQuickItem*> triggers = rewardTriggers->childItems();
+  for (int slot = 0; slot < std::min<int>(triggers.size(), layout.slots.size()); ++slot) {
+    const PhysicsRecordingData::Rect& rect = layout.slots[slot];
+    triggers[slot]->setPosition({rect.x, rect.y});
+    triggers[slot]->setSize({rect.w, rect.h});
+  }
+  SetRewardTriggers(false);
+
+  _subscriptions += _model->SetWinningSlotRequested.Subscribe([this](int slot) { ReturnWinningSlot(slot); });
+  _subscriptions += _model->TurnOffRewardTriggersRequested.Subscribe([this] { SetRewardTriggers(false); });
+  _subscriptions += _model->DropMedallionRequested.Subscribe([this](const auto& chances) { DropBall(chances); });
+  _subscriptions += _model->SetTierUpRequested.Subscribe([this] { StartRoutine(TierChange(+1)); });
+  _subscriptions += _model->SetTierDownRequested.Subscribe([this] { StartRoutine(TierChange(-1)); });
+  _subscriptions +=
+      _balances->BalanceUpdated.Subscribe([this](const std::string& id, std::int64_t previous, std::int64_t current) {
+        UpdateTextAboveDropButton(id, previous, current);
+      });
+  if (_store) {
+    _store->GetProductBySkuAsync(GoldSku, [cache = _goldProduct](const StoreProductPtr& product) { *cache = product; },
+                                 {});
+  }
+}
+
+void VavudezarMiniGame::OnEnable() {
+  if (!SynchronizedTime::defaultTimeSource) SynchronizedTime::defaultTimeSource = &_clock;
+}
+
+void VavudezarMiniGame::OnDisable() {
+  if (SynchronizedTime::defaultTimeSource == &_clock) SynchronizedTime::defaultTimeSource = nullptr;
+}
+
+void VavudezarMiniGame::Update() {
+  _engineTime = static_cast<float>(Loop().GameTime().count());
+}
+
+void VavudezarMiniGame::Start() {
+  _engineTime = static_cast<float>(Loop().GameTime().count());
+  OrlundLog::BeginUserFlow(MainFlow);
+  _bus->Fire<VizizarododEzoveveEnteredSignal>();
+  // A new day resets here, before the opening; only a reset that comes later reloads the screen.
+  _model->CheckForReset();
+  _subscriptions += _model->ProgressReset.Subscribe([this] {
+    if (!std::exchange(_reloading, true)) StartRoutine(Reload());
+  });
+  _tierIndex = _model->TierIndex();
+  UpdateTierCounter();
+  _model->GetGameData([this] { Begin(); });
+  _model->ReportMinigameStarted();
+
+  _subscriptions += dropButton->DropButtonClicked.Subscribe([this] { OnDropButtonClicked(); });
+  _subscriptions += backButton->Clicked.Subscribe([this] { OnBackButtonPressed(); });
+  _backKeyListener = _backKey->BackButtonPressedWithoutOpenedPopups.Subscribe([this] { OnBackButtonPressed(); });
+  _subscriptions += _subscreens->SubscreenChanged.Subscribe([this](const std::string&) {
+    _backKeyListener.Cancel();
+    if (_subscreens->IsAtDefaultSubscreen()) {
+      _backKeyListener = _backKey->BackButtonPressedWithoutOpenedPopups.Subscribe([this] { OnBackButtonPressed(); });
+    }
+  });
+  dropButton->EnableButton(false, MMButtonState::Drop);
+}
+
+void VavudezarMiniGame::PlaySfx(const char* id) const {
+  if (Jukebox::Inst) Jukebox::Inst->PlaySFX(id, 1);
+}
+
+void VavudezarMiniGame::UpdateTierCounter() {
+  tierCounter = "Level: " + std::to_string(Clamped(_tierIndex) + 1) + (_tierIndex > 2 ? "-MAX" : "");
+}
+
+void VavudezarMiniGame::Begin() {
+  OrlundLog::LeaveBreadcrumbTrail();
+  _starting = true;
+  UpdateVavudezarWinAmounts(false);
+  UpdateTextAboveDropButton({}, 0, 0);
+  StartRoutine(Opening());
+}
+
+Routine VavudezarMiniGame::Opening() {
+  if (Jukebox::Inst) Jukebox::Inst->PlayMusic("mus_wom_intro", 0.5);
+  UpdateTextAboveDropButton({}, 0, 0);
+  UpdateVavudezarWinAmounts(false);
+  cameraAnimator->SetTrigger("moveIn");
+  stationAnimator->SetTrigger("activatelvl" + std::to_string(_model->TierData().at(Clamped(_tierIndex)).ArtTier));
+  PlaySfx("sfx_wom_open");
+  co_await WaitForSeconds(1.5s);
+  standShown = false;
+  co_await WaitForSeconds(0.2s);
+  priceBoardShown = true;
+  priceBoardScale = 1;
+  co_await WaitForSeconds(1s);
+  StartRoutine(ShowJackpotBucket());
+  _labelRoutine.Stop();
+  _labelRoutine = StartRoutine(LevelLabel());
+  ShowPegs();
+  buttonBarAnimator->SetTrigger("show");
+  co_await WaitForSeconds(1s);
+  ShowTimerBoard();
+  co_await AttachBallToDropper();
+  EnableDropButtonByRule();
+  if (Jukebox::Inst) Jukebox::Inst->PlayMusic("mus_wom_loop", 1.5);
+  _starting = false;
+}
+
+Routine VavudezarMiniGame::ShowJackpotBucket() {
+  OrlundLog::LeaveBreadcrumbTrail();
+  jackpotBucketShown = true;
+  jackpotBucketScale = 0.2;
+  for (double t = 0; t < 0.75; t += Loop().DeltaTime().count()) {
+    const double f = t / 0.75;
+    jackpotBucketScale = 0.2 + 0.8 * (1 - (1 - f) * (1 - f));
+    co_await NextFrame();
+  }
+  jackpotBucketScale = 1;
+  levelUpJackpotSpawner->Spawn();
+}
+
+void VavudezarMiniGame::ShowPegs() {
+  if (!_bumperHeads) {
+    _bumperHeads = std::make_shared<std::vector<BumperHead>>();
+    _bumperHeads->reserve(64);
+    playback->bumperHeads = _bumperHeads;
+    for (const auto& [x, y] : _recording->board.pegs) {
+      QQuickItem* const made = GetScene().Instantiate(pegTemplate.toStdString(), pegParent);
+      made->setPosition({x - made->width() / 2, y - made->height() / 2});
+      _bumperHeads->push_back({made, {x, y}});
+    }
+  }
+  pegsDepth = 0;
+}
+
+void VavudezarMiniGame::UpdateVavudezarWinAmounts(bool fx) {
+  OrlundLog::LeaveBreadcrumbTrail();
+  const VizizarododEzoveveTierData& tier = _model->TierData().at(Clamped(_tierIndex));
+  QStringList texts;
+  for (int i = 0; i < 9; ++i) {
+    const std::int64_t prize = tier.Rewards[RewardIndexOfSlot(i + 1)];
+    texts.push_back(ToQt(VerticalPrize(prize)));
+    if (fx && prize != _slotRewards[i] && i < slotsFx.size()) slotsFx[i]->Spawn();
+    _slotRewards[i] = prize;
+  }
+  slotTexts = texts;
+  jackpotText = FormattingTools::FormatCoins(tier.Rewards[IVizizarododEzoveveModel::JackpotPrizeIndex]);
+  if (!fx) return;
+  for (Spawner* const spawner : machineValueFx) spawner->Spawn();
+  PlaySfx("sfx_unlockMM");
+}
+
+// Gold that arrives while a ball falls waits for the button until the machine is ready again.
+void VavudezarMiniGame::UpdateTextAboveDropButton(const std::string& balanceId, std::int64_t previous,
+                                                  std::int64_t current) {
+  if (current < previous || balanceId == KSTBalanceType::CHIP) return;
+  if (balanceId == KSTBalanceType::GOLD && previous <= 0 && current > 0 && !_isDropping && !_starting && !_leaving) {
+    dropButton->EnableButton(true, MMButtonState::Drop);
+  }
+  dropInfo = _model->HasFreeDrops() ? "freeDrop" : _model->UserCanDrop() ? "spendGold" : "getGold";
+}
+
+void VavudezarMiniGame::ShowTimerBoard() {
+  if (timerBoardAnimator->state->toStdString() == "off") {
+    timerBoardAnimator->SetTrigger("show");
+    PlaySfx("sfx_wom_machineArm");
+  }
+  _countdownRoutine.Stop();
+  _countdownRoutine = StartRoutine(Countdown());
+}
+
+void VavudezarMiniGame::HideTimerBoard() {
+  _countdownRoutine.Stop();
+  if (timerBoardAnimator->state->toStdString() == "winnerBoard_idle") {
+    timerBoardAnimator->SetTrigger("hide");
+    PlaySfx("sfx_wom_machineArm");
+  }
+}
+
+Routine VavudezarMiniGame::Countdown() {
+  while (UpdateCountdown()) co_await WaitForSecondsRealtime(1s);
+}
+
+// At midnight the model resets, which reloads the screen once; until then the board reads zero.
+bool VavudezarMiniGame::UpdateCountdown() {
+  const Seconds left = _model->TimeUntilReset();
+  if (left < 1s) {
+    countdownText = "00:00:00";
+    if (left < 0s) _model->CheckForReset();
+    return left >= 0s;
+  }
+  const auto total = std::chrono::duration_cast<std::chrono::seconds>(left).count();
+  countdownText = fmt::format("{:02}:{:02}:{:02}", total / 3600, total / 60 % 60, total % 60);
+  return true;
+}
+
+Routine VavudezarMiniGame::LevelLabel() {
+  levelLabel = "JACKPOT";
+  while (stationAnimator->state->toStdString() != "Idle") {
+    co_await WaitForSeconds(Seconds(showTime));
+    levelLabelScale = 0.01;
+    co_await WaitForSeconds(Seconds(scaleTime + 0.01));
+    levelLabel = _tierIndex > 3 ? std::string("Wait For Reset") : "Level " + std::to_string(_tierIndex + 1);
+    levelLabelScale = 1;
+    co_await WaitForSeconds(Seconds(showTime));
+    levelLabelScale = 0.01;
+    co_await WaitForSeconds(Seconds(scaleTime + 0.01));
+    levelLabel = "JACKPOT";
+    levelLabelScale = 1;
+  }
+}
+
+Routine VavudezarMiniGame::AttachBallToDropper() {
+  co_await WaitUntil([this] { return IsActiveAndEnabled(); });
+  SetParent(*ballPlayback, *dropper);
+  ballPlayback->PlaceAt(0, 0);
+  ballPlayback->setRotation(0);
+  ballPlayback->SetActive(true);
+  _clock.Resume();
+  co_await WaitForSeconds(0.5s);
+}
+
+void VavudezarMiniGame::ReturnBallToPocket() {
+  OrlundLog::LeaveBreadcrumbTrail();
+  ballPlayback->SetActive(false);
+  SetParent(*ballPlayback, *pocket);
+  ballPlayback->PlaceAt(0, 0);
+}
+
+void VavudezarMiniGame::EnableDropButtonByRule() {
+  dropButton->EnableButton(true, _model->HasFreeDrops()  ? MMButtonState::FreeDrop
+                                 : _model->UserCanDrop() ? MMButtonState::Drop
+                                                         : MMButtonState::Buy);
+}
+
+void VavudezarMiniGame::SetRewardTriggers(bool on) {
+  for (QQuickItem* const trigger : rewardTriggers->childItems()) trigger->setVisible(on);
+}
+
+void VavudezarMiniGame::OnDropButtonClicked() {
+  if (_isDropping || _starting || _leaving) return;
+  if (!_model->UserCanDrop()) return BuyGold();
+  dropButton->EnableButton(false, MMButtonState::Drop);
+  // From the click on, the drop counts: leaving now still pays it.
+  _isDropping = true;
+  if (_model->HasFreeDrops()) {
+    _paidWithFreeDrop = true;
+    _model->SetFreeDrops(0);
+    return _model->DropBall();
+  }
+  _paidWithFreeDrop = false;
+  const auto charged = _lifetime.Guard([this](std::int64_t balance) {
+    if (balance >= 0) return _model->DropBall();
+    _isDropping = false;
+    EnableDropButtonByRule();
+  });
+  const auto failed = _lifetime.Guard([this] {
+    _isDropping = false;
+    EnableDropButtonByRule();
+  });
+  _balanceService->UpdateBalanceAsync(
+      {.BalanceId = KSTBalanceType::GOLD, .Increment = -1, .Source = Source, .FreeItems = false, .AutoLogout = false},
+      charged, failed);
+}
+
+void VavudezarMiniGame::BuyGold() {
+  OrlundLog::LeaveBreadcrumbTrail();
+  const auto buy = _lifetime.Guard([this] {
+    if (!_purchases || !*_goldProduct) return ShowPurchaseError();
+    _purchases->PurchaseItem(
+        *_goldProduct, "Your purchase is ready! Enjoy your gold!", _lifetime.Guard([this](const std::string&) {
+          OrlundLog::LeaveBreadcrumbTrail();
+          _balanceService->LoadBalanceAsync(KSTBalanceType::GOLD, _lifetime.Guard([this](std::int64_t) {
+            dropButton->EnableButton(true, MMButtonState::Drop);
+          }));
+        }),
+        {}, _lifetime.Guard([this](const std::string&) { ShowPurchaseError(); }));
+  });
+  if (*_goldProduct || !_store) return buy();
+  _screens->ShowSpinner();
+  _store->GetProductBySkuAsync(GoldSku, _lifetime.Guard([this, buy](const StoreProductPtr& product) {
+    *_goldProduct = product;
+    _screens->HideSpinner();
+    buy();
+  }),
+                               _lifetime.Guard([this](const std::string&) {
+                                 _screens->HideSpinner();
+                                 ShowPurchaseError();
+                               }));
+}
+
+void VavudezarMiniGame::ShowPurchaseError() {
+  OrlundLog::LeaveBreadcrumbTrail();
+  _popups->ShowMessageDialog("Oops", "There was a problem with your purchase. Please, try again later.", "OK");
+}
+
+void VavudezarMiniGame::DropBall(const std::array<float, 6>& chances) {
+  OrlundLog::LeaveBreadcrumbTrail();
+  OrlundLog::BeginUserFlow(DropFlow);
+  _isDropping = true;
+  _prizeReported = false;
+  _prizeCredited = false;
+  _winningResultIndex = -1;
+  _winningSlotNum = -1;
+  dropButton->EnableButton(false, MMButtonState::Drop);
+  PlaySfx("SFX_CS_ButtonDown");
+  _model->SaveTierIndex(_tierIndex + 1);
+
+  // Off the dropper, where it hangs, and into the board.
+  const QPointF at = board->mapFromItem(ballPlayback, ballPlayback->boundingRect().center());
+  SetParent(*ballPlayback, *board);
+  ballPlayback->PlaceAt(static_cast<float>(at.x()), static_cast<float>(at.y()));
+
+  playback->SetChances(chances);
+  const int drawn = playback->Play();
+  if (drawn < 0) {
+    OrlundLog::LogError("Failed to drop chip.");
+    return GiveTheDropBack();
+  }
+  _winningResultIndex = drawn;
+  _resultHit = playback->onResultIndexHit.Subscribe([this](int index, float time) { OnResultIndexHit(index, time); });
+  SetRewardTriggers(true);
+  cameraAnimator->SetTrigger("zoomIn");
+  backButtonAnimator->SetTrigger("hide");
+}
+
+// Nothing was played, so nothing is paid: the drop goes back to the player and the level stays.
+void VavudezarMiniGame::GiveTheDropBack() {
+  _model->SaveTierIndex(_tierIndex);
+  if (_paidWithFreeDrop) {
+    _model->SetFreeDrops(1);
+  } else {
+    _balanceService->UpdateBalanceAsync(
+        {.BalanceId = KSTBalanceType::GOLD, .Increment = 1, .Source = Source, .AutoLogout = false});
+  }
+  SetParent(*ballPlayback, *dropper);
+  ballPlayback->PlaceAt(0, 0);
+  _isDropping = false;
+  _winningResultIndex = -1;
+  OrlundLog::FailUserFlow(DropFlow);
+  EnableDropButtonByRule();
+}
+
+void VavudezarMiniGame::ReturnWinningSlot(int slot) {
+  if (_winningResultIndex == -1 || _winningResultIndex == RewardIndexOfSlot(slot)) _winningSlotNum = slot;
+  if (slot < 1 || slot > 9) return;
+  if (slot == 5) {
+    PlaySfx("sfx_mm_winJackPot");
+    PlaySfx("sfx_applause");
+  } else if (slot % 2 == 0) {
+    PlaySfx("sfx_mm_winNormal");
+    PlaySfx("sfx_applause_norm");
+  } else {
+    PlaySfx("sfx_mm_winBig");
+    PlaySfx("sfx_applause_big");
+  }
+}
+
+void VavudezarMiniGame::OnResultIndexHit(int resultIndex, float time) {
+  OrlundLog::LeaveBreadcrumbTrail("Result reached");
+  _resultHit.Cancel();
+  _winningResultIndex = resultIndex;
+  StartRoutine(RewardSequence());
+  _clock.SetTime(time);
+}
+
+std::int64_t VavudezarMiniGame::PrizeOfTheDrop() const {
+  const int index = _winningResultIndex != -1 ? _winningResultIndex
+                    : _winningSlotNum > 0     ? RewardIndexOfSlot(_winningSlotNum)
+                                              : -1;
+  if (index < 0) return -1;
+  return MachinePrize(_model->TierData().at(Clamped(_tierIndex)), index);
+}
+
+Routine VavudezarMiniGame::RewardSequence() {
+  OrlundLog::LeaveBreadcrumbTrail("Start Reward");
+  _clock.Pause();
+  const std::int64_t prize = PrizeOfTheDrop();
+  if (!std::exchange(_prizeReported, true)) _model->ReportPrizeReached(prize);
+  rewardText = FormattingTools::FormatCoins(prize);
+  if (_winningResultIndex == IVizizarododEzoveveModel::JackpotPrizeIndex) {
+    PlaySfx("sfx_mm_winJackpot");
+    PlaySfx("sfx_applause_big");
+  } else if (_winningResultIndex == IVizizarododEzoveveModel::HighestPrizeIndex) {
+    PlaySfx("sfx_mm_winBig");
+    PlaySfx("sfx_applause_big");
+  } else {
+    PlaySfx("sfx_mm_winNormal");
+    PlaySfx("sfx_applause_norm");
+  }
+  co_await WaitForSeconds(2s);
+  rewardPanelAnimator->Play("show");
+  co_await WaitForSeconds(1.5s);
+  RunIsolated([&] { WinTokens(prize); });
+  _isDropping = false;
+  co_await WaitForSeconds(2s);
+  cameraAnimator->SetTrigger("zoomOut");
+  rewardPanelAnimator->Play("hide");
+  co_await WaitForSeconds(0.5s);
+  co_await TierChange(+1);
+  OrlundLog::EndUserFlow(DropFlow);
+}
+
+void VavudezarMiniGame::WinTokens(std::int64_t winAmount) {
+  OrlundLog::LeaveBreadcrumbTrail();
+  if (winAmount < 0 || std::exchange(_prizeCredited, true)) return;
+  coins->Burst();
+  PlaySfx("sfx_coinSplash");
+  // The answer may come after the screen has gone; only the back button waits for it.
+  _balanceService->UpdateBalanceAsync(
+      {.Increment = winAmount, .Source = Source, .AutoLogout = false},
+      _lifetime.Guard([this](std::int64_t) { backButtonAnimator->SetTrigger("show"); }));
+}
+
+Routine VavudezarMiniGame::TierChange(int direction) {
+  OrlundLog::LeaveBreadcrumbTrail();
+  _tierIndex += direction;
+  if (_tierIndex <= 3) {
+    PlaySfx("sfx_mm_levelUp");
+    stationAnimator->SetTrigger(direction < 0 ? "levelDown" : "levelupNext");
+  }
+  co_await WaitForSeconds(1s);
+  co_await WaitForSeconds(1s);
+  UpdateVavudezarWinAmounts(true);
+  UpdateTierCounter();
+  co_await WaitForSeconds(2.5s);
+  ShowTimerBoard();
+  UpdateTextAboveDropButton({}, 0, 0);
+  co_await WaitForSeconds(0.5s);
+  stationAnimator->SetTrigger("finishlevelup");
+  OrlundLog::LeaveBreadcrumbTrail();
+  playback->Stop();
+  ballPlayback->SetActive(false);
+  co_await AttachBallToDropper();
+  EnableDropButtonByRule();
+}
+
+void VavudezarMiniGame::OnBackButtonPressed() {
+  if (_isDropping) return;
+  _bus->Fire<VizizarododEzoveveClosedSignal>();
+  _orchestrator->Fire(KSTTrigger::LOAD_DASHBOARD);
+}
+
+void VavudezarMiniGame::ShowHelp() {
+  if (VavudezarPopups::Inst) VavudezarPopups::Inst->ShowHelp();
+}
+
+Routine VavudezarMiniGame::Reload() {
+  OrlundLog::LeaveBreadcrumbTrail();
+  co_await Closing();
+  _tierIndex = 0;
+  UpdateTierCounter();
+  _reloading = false;
+  Begin();
+}
+
+Routine VavudezarMiniGame::Closing() {
+  OrlundLog::LeaveBreadcrumbTrail();
+  _leaving = true;
+  buttonBarAnimator->SetTrigger("hide");
+  HideTimerBoard();
+  cameraAnimator->SetTrigger("moveOut");
+  stationAnimator->SetTrigger("deactivate");
+  PlaySfx("sfx_wom_close");
+  co_await WaitForSeconds(0.05s);
+  priceBoardScale = 0.01;
+  co_await WaitForSeconds(0.3s);
+  priceBoardShown = false;
+  co_await WaitForSeconds(0.35s);
+  standShown = true;
+  co_await WaitForSeconds(1.5s);
+  ReturnBallToPocket();
+  co_await WaitForSeconds(1s);
+  _leaving = false;
+}
+
+// Leaving during a drop loses nothing: a prize that is known and not yet paid is paid now, once.
+void VavudezarMiniGame::OnDestroy() {
+  _labelRoutine.Stop();
+  _countdownRoutine.Stop();
+  if (playback) playback->bumperHeads.reset();
+  if (_isDropping && !_prizeCredited) {
+    const std::int64_t prize = PrizeOfTheDrop();
+    if (prize >= 0) {
+      if (!_prizeReported) _model->ReportPrizeReached(prize);
+      _balanceService->UpdateBalanceAsync({.Increment = prize, .Source = Source, .AutoLogout = false});
+    } else if (_paidWithFreeDrop) {
+      _model->SetFreeDrops(1);
+    }
+  }
+  if (SynchronizedTime::defaultTimeSource == &_clock) SynchronizedTime::defaultTimeSource = nullptr;
+  OrlundLog::EndUserFlow(MainFlow);
+}
+
+}  // namespace vorlix

@@ -1,0 +1,155 @@
+// The machine's screen: it opens and closes the machine, takes the drop, plays the ball, pays the prize and raises
+// the level. It is also the machine's clock.
+#pragma once
+
+#include "modules/ball_drop/IVizizarododEzoveveModel.h"
+#include "modules/ball_drop/view/MachineViews.h"
+#include "ostrel/store_products/StoreProduct.h"
+
+namespace vorlix {
+
+class IAssetLoadingService;
+class IBackButtonProxy;
+class IBalanceModel;
+class IBalanceService;
+class IInteractivePurchaseService;
+class IOrchestrator;
+class IPopupService;
+class IScreenManager;
+class IStoreService;
+class ISubScreenSelector;
+class SignalBus;
+
+class VavudezarMiniGame : public Component {
+  Q_OBJECT
+  WIRED(vorlix::PhysicsPlayback*, ballPlayback)
+  WIRED(vorlix::VavudezarPlayback*, playback)
+  WIRED(vorlix::DropButton*, dropButton)
+  WIRED(vorlix::VavudezarCoins*, coins)
+  WIRED(QQuickItem*, dropper)
+  WIRED(QQuickItem*, pocket)
+  WIRED(QQuickItem*, board)
+  WIRED(QQuickItem*, pegParent)
+  TUNED(QString, pegTemplate, QStringLiteral("MachinePeg"))
+  WIRED(vorlix::SynchronizedMover*, dropperMover)
+  WIRED(QQuickItem*, rewardTriggers)
+  WIRED(vorlix::Animator*, cameraAnimator)
+  WIRED(vorlix::Animator*, stationAnimator)
+  WIRED(vorlix::Animator*, rewardPanelAnimator)
+  WIRED(vorlix::Animator*, timerBoardAnimator)
+  WIRED(vorlix::Animator*, buttonBarAnimator)
+  WIRED(vorlix::Animator*, backButtonAnimator)
+  WIRED(vorlix::Button*, backButton)
+  WIRED(vorlix::Spawner*, levelUpJackpotSpawner)
+  WIRED_LIST(vorlix::Spawner, slotsFx)
+  WIRED_LIST(vorlix::Spawner, machineValueFx)
+  TUNED(QString, recordingAsset, QStringLiteral("machine_tracks"))
+  TUNED(double, scaleTime, 0.3)
+  TUNED(double, showTime, 4)
+  SHOWN(QStringList, slotTexts, {})
+  SHOWN(QString, jackpotText, {})
+  SHOWN(QString, rewardText, {})
+  SHOWN(QString, levelLabel, {})
+  SHOWN(double, levelLabelScale, 1)
+  SHOWN(QString, countdownText, {})
+  SHOWN(QString, tierCounter, {})
+  /// "freeDrop", "spendGold" or "getGold".
+  SHOWN(QString, dropInfo, {})
+  SHOWN(bool, standShown, true)
+  SHOWN(bool, priceBoardShown, false)
+  SHOWN(double, priceBoardScale, 0.01)
+  SHOWN(bool, jackpotBucketShown, false)
+  SHOWN(double, jackpotBucketScale, 0.2)
+  SHOWN(double, pegsDepth, 1)
+
+public:
+  VavudezarMiniGame();
+
+  float time() const { return _clock.time(); }
+  bool IsDropping() const { return _isDropping; }
+  int ShownTierIndex() const { return _tierIndex; }
+
+  /// Left for the screen's controls.
+  Q_INVOKABLE void ShowHelp();
+  Q_INVOKABLE void OnBackButtonPressed();
+
+  /// The ten lines of a slot's prize, written top to bottom.
+  static std::string VerticalPrize(std::int64_t prize);
+
+protected:
+  void Inject(Container& container) override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+private:
+  void Begin();
+  Routine Opening();
+  Routine Closing();
+  Routine Reload();
+  Routine AttachBallToDropper();
+  Routine LevelLabel();
+  Routine Countdown();
+  Routine RewardSequence();
+  Routine TierChange(int direction);
+  Routine ShowJackpotBucket();
+  void ReturnBallToPocket();
+  void ShowPegs();
+  void UpdateVavudezarWinAmounts(bool fx);
+  void UpdateTextAboveDropButton(const std::string& balanceId, std::int64_t previous, std::int64_t current);
+  void UpdateTierCounter();
+  void ShowTimerBoard();
+  void HideTimerBoard();
+  bool UpdateCountdown();
+  void EnableDropButtonByRule();
+  void SetRewardTriggers(bool on);
+
+  void OnDropButtonClicked();
+  void BuyGold();
+  void ShowPurchaseError();
+  void DropBall(const std::array<float, 6>& chances);
+  void GiveTheDropBack();
+  void ReturnWinningSlot(int slot);
+  void OnResultIndexHit(int resultIndex, float time);
+  std::int64_t PrizeOfTheDrop() const;
+  void WinTokens(std::int64_t winAmount);
+  void PlaySfx(const char* id) const;
+
+  IVizizarododEzoveveModel* _model = nullptr;
+  IBalanceModel* _balances = nullptr;
+  IBalanceService* _balanceService = nullptr;
+  IInteractivePurchaseService* _purchases = nullptr;
+  IStoreService* _store = nullptr;
+  IScreenManager* _screens = nullptr;
+  IPopupService* _popups = nullptr;
+  IBackButtonProxy* _backKey = nullptr;
+  ISubScreenSelector* _subscreens = nullptr;
+  IOrchestrator* _orchestrator = nullptr;
+  SignalBus* _bus = nullptr;
+  IAssetLoadingService* _assets = nullptr;
+
+  std::shared_ptr<PhysicsRecordingData> _recording;
+  std::shared_ptr<StoreProductPtr> _goldProduct = std::make_shared<StoreProductPtr>();
+  std::shared_ptr<std::vector<BumperHead>> _bumperHeads;
+  std::array<std::int64_t, 9> _slotRewards{};
+  float _engineTime = 0;
+  MachineClock _clock{&_engineTime};
+  int _tierIndex = 0;
+  bool _isDropping = false;
+  bool _starting = false;
+  bool _leaving = false;
+  bool _reloading = false;
+  bool _paidWithFreeDrop = false;
+  bool _prizeReported = false;
+  bool _prizeCredited = false;
+  int _winningResultIndex = -1;
+  int _winningSlotNum = -1;
+  RoutineHandle _labelRoutine;
+  RoutineHandle _countdownRoutine;
+  Subscription _backKeyListener;
+  Subscription _resultHit;
+};
+
+}  // namespace vorlix
