@@ -171,6 +171,19 @@ TEST_F(BonusJourney, TheMachineDropsTheFreeBallThenOneForGoldAndPaysBoth) {
   EXPECT_EQ(TextOf("MachineTierCounter"), "Level: 3");
   EXPECT_EQ(TextOf("MachineDropInfo"), "Drop for 1 gold");
 
+  // At midnight the machine closes, resets and opens again, once, with the free drop back.
+  clock.SetUtcNow(std::chrono::floor<std::chrono::days>(clock.UtcNow()) + 24h - 2s);
+  Run(1s);
+  EXPECT_TRUE(TextOf("MachineCountdown").starts_with("00:00:0"));
+  WaitUntil(
+      "the reset", [&] { return TextOf("MachineTierCounter") == "Level: 1"; }, 10s);
+  WaitUntil("the machine to open again", dropReady, 20s);
+  EXPECT_EQ(TextOf("MachineDropInfo"), "Your free drop is ready!");
+  const int opened = static_cast<int>(Requests("/balance/").size());
+  Run(5s);
+  EXPECT_TRUE(*Get<Button>("DropButton").interactable);
+  EXPECT_EQ(static_cast<int>(Requests("/balance/").size()), opened);
+
   Click("MachineHelpButton");
   WaitFor("How to play");
   Snapshot("machine-help");

@@ -382,6 +382,7 @@ void VavudezarMiniGame::DropBall(const std::array<float, 6>& chances) {
   _winningResultIndex = -1;
   _winningSlotNum = -1;
   dropButton->EnableButton(false, MMButtonState::Drop);
+  UpdateTextAboveDropButton({}, 0, 0);
   PlaySfx("SFX_CS_ButtonDown");
   _model->SaveTierIndex(_tierIndex + 1);
 

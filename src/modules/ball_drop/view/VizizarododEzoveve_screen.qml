@@ -106,11 +106,11 @@ VavudezarMiniGame {
         x: (parent.width - width) / 2
         y: (parent.height - height) / 2
         scale: {
-            const fit = Math.min(1, parent.height / (height + 8));
+            const fit = Math.min(1, (parent.height - 12) / height);
             switch (camera.state) {
-            case "Zoomed": return fit * 1.03
-            case "Out": case "Leaving": return fit * 0.94
-            default: return fit
+            case "Zoomed": return fit
+            case "Out": case "Leaving": return fit * 0.92
+            default: return fit * 0.97
             }
         }
         Behavior on scale { NumberAnimation { duration: 600; easing.type: Easing.OutCubic } }
@@ -451,6 +451,13 @@ VavudezarMiniGame {
         }
     }
 
+    VavudezarCoins {
+        id: burst
+        x: cabinet.x + cabinet.width / 2
+        y: cabinet.y + cabinet.height - 90
+        Repeater { model: 16; CurrencyMark { currency: "chip"; size: 44; visible: false } }
+    }
+
     // The prize of a drop, over the machine.
     Item {
         anchors.centerIn: cabinet
@@ -463,13 +470,7 @@ VavudezarMiniGame {
         Rays { anchors.centerIn: parent; size: 520; opacity: 0.6 }
         Panel { anchors.fill: parent; radius: 30; topColor: Theme.tones.gold.top; bottomColor: Theme.tones.gold.bottom; edge: Theme.goldLight; edgeWidth: 3 }
         TitleLabel { y: 26; width: parent.width; size: 34; color: Theme.tones.gold.ink; shadow: Theme.tones.gold.inkShadow; text: "YOU WON" }
-        CurrencyAmount { objectName: "MachineReward"; anchors.horizontalCenter: parent.horizontalCenter; y: 90; currency: "chip"; size: 64; text: game.rewardText }
-    }
-    VavudezarCoins {
-        id: burst
-        x: cabinet.x + cabinet.width / 2
-        y: cabinet.y + cabinet.height / 2
-        Repeater { model: 16; CurrencyMark { currency: "chip"; size: 44; visible: false } }
+        CurrencyAmount { objectName: "MachineReward"; anchors.horizontalCenter: parent.horizontalCenter; y: 90; currency: "chip"; size: 64; color: Theme.tones.gold.ink; text: game.rewardText }
     }
     Spawner { id: valueFx; anchors.centerIn: cabinet; effect: "MachineSparkle" }
 
