@@ -194,15 +194,16 @@ VavudezarMiniGame {
                         color: parent.middle ? Theme.alpha(Theme.gold, 0.35) : index % 2 === 0 ? Theme.alpha(Theme.purple, 0.35) : Theme.alpha(Theme.blue, 0.3)
                         border.color: parent.middle ? Theme.gold : Theme.alpha(Theme.line, 0.9)
                     }
-                    Text {
+                    PlainLabel {
                         anchors.centerIn: parent
+                        width: parent.width
                         text: game.slotTexts[index] ?? ""
                         color: parent.middle ? Theme.goldLight : Theme.text
                         font.family: Theme.displayFont
-                        font.weight: Font.Black
-                        font.pixelSize: 13
-                        lineHeight: 0.8
-                        horizontalAlignment: Text.AlignHCenter
+                        weight: Font.Black
+                        size: 13
+                        align: Text.AlignHCenter
+                        maximumLineCount: 8
                     }
                 }
             }
