@@ -116,11 +116,21 @@ TEST_F(BonusJourney, AScratchCardRubbedClearIsClaimedAndItsPrizeCounted) {
   ExpectShownBalancesMatchTheBackend();
   EXPECT_EQ(BackendBalance("scratcher"), 0);
 
-  // No ticket is left: the pack is offered, and without a store the offer fails politely.
+  // With no ticket left, the pack is offered; once bought, the next card is dealt from it.
   Click("BuyScratchersButton");
-  WaitFor("There was a problem with your purchase. Please, try again later.");
+  Click("Purchase");
+  Click("PaymentPay");
+  WaitFor("Your purchase is ready! Enjoy your scratchers!");
   Click("OK");
-  WaitUntilGone("Scratcher_popup");
+  WaitFor("TicketsLeft/18");
+  ScratchEverything();
+  WaitUntil(
+      "the second result", [&] { return !TextOf("ScratcherPrizeLabel").starts_with("WIN UP TO"); }, 10s);
+  Run(3s);
+  ExpectShownBalancesMatchTheBackend();
+  EXPECT_EQ(BackendBalance("scratcher"), 17);
+  Click("PlayAgainButton");
+  WaitFor("TicketsLeft/17");
 }
 
 TEST_F(BonusJourney, AGiftCodeIsRedeemedOnceInAnyLetterCase) {

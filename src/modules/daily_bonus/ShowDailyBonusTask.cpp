@@ -1,6 +1,7 @@
 #include "modules/daily_bonus/ShowDailyBonusTask.h"
 
 #include "modules/signals/BonusSignals.h"
+#include "ostrel/authentication/IUserService.h"
 #include "ostrel/screens/IPopupService.h"
 #include "ostrel/screens/IScreenManager.h"
 #include "platform/runtime/SignalBus.h"
@@ -14,6 +15,11 @@ void ShowDailyBonusTask::Execute() {
   TimedAbstractTask::Execute();
   if (!_service.IsActive()) return Complete();
   _screens.ShowSpinner();
+  // A logout drops the answer; the spinner must not outlive the dashboard.
+  _runSubscriptions += _bus->Subscribe<UserLogOutSignal>([this](const auto&) {
+    _screens.HideSpinner();
+    Complete();
+  });
   const auto failed = _run.Guard([this] { OnError(); });
   _service.GetDailyBonusConfig(
       _run.Guard([this, failed] { _service.FetchDailyBonus(_run.Guard([this] { OnBonusFetched(); }), failed); }),

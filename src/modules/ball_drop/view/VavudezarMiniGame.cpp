@@ -63,7 +63,7 @@ void VavudezarMiniGame::Inject(Container& container) {
   _model = &container.Get<IVizizarododEzoveveModel>();
   _balances = &container.Get<IBalanceModel>();
   _balanceService = &container.Get<IBalanceService>();
-  _purchases = container.TryGet<IInteractivePurchaseService>();
+  if (container.Has<IInteractivePurchaseService>()) _purchases = container.Make<IInteractivePurchaseService>();
   _store = container.TryGet<IStoreService>();
   _screens = &container.Get<IScreenManager>();
   _popups = &container.Get<IPopupService>();

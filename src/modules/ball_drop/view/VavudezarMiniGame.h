@@ -120,7 +120,8 @@ private:
   IVizizarododEzoveveModel* _model = nullptr;
   IBalanceModel* _balances = nullptr;
   IBalanceService* _balanceService = nullptr;
-  IInteractivePurchaseService* _purchases = nullptr;
+  /// Each buyer has one of its own.
+  std::shared_ptr<IInteractivePurchaseService> _purchases;
   IStoreService* _store = nullptr;
   IScreenManager* _screens = nullptr;
   IPopupService* _popups = nullptr;

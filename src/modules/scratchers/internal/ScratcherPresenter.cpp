@@ -17,7 +17,7 @@ ScratcherPresenter::ScratcherPresenter(IScratchersService& service, IScreenManag
     : _service(service), _screens(screens), _popups(popups) {}
 
 void ScratcherPresenter::Inject(Container& container) {
-  _purchases = container.TryGet<IInteractivePurchaseService>();
+  if (container.Has<IInteractivePurchaseService>()) _purchases = container.Make<IInteractivePurchaseService>();
   _store = container.TryGet<IStoreService>();
   if (_store) {
     _store->GetProductBySkuAsync(ScratchersPackSku,

@@ -40,7 +40,8 @@ private:
   IScratchersService& _service;
   IScreenManager& _screens;
   IPopupService& _popups;
-  IInteractivePurchaseService* _purchases = nullptr;
+  /// Each buyer has one of its own.
+  std::shared_ptr<IInteractivePurchaseService> _purchases;
   IStoreService* _store = nullptr;
   std::optional<ScratcherDataModel> _ticket;
   bool _resultRevealed = false;
