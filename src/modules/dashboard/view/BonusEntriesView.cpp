@@ -1,11 +1,13 @@
 #include "modules/dashboard/view/BonusEntriesView.h"
 
 #include "modules/ball_drop/IVizizarododEzoveveModel.h"
+#include "modules/signals/MachineSignals.h"
 #include "ostrel/feature_config/IFeatureConfigModel.h"
 #include "ostrel/orchestration/IOrchestrator.h"
 #include "ostrel/orchestration/KSTState.h"
 #include "ostrel/screens/IPopupService.h"
 #include "platform/runtime/Console.h"
+#include "platform/runtime/SignalBus.h"
 
 namespace vorlix {
 
@@ -13,6 +15,7 @@ void BonusEntriesView::Inject(Container& container) {
   _featureConfig = &container.Get<IFeatureConfigModel>();
   _orchestrator = &container.Get<IOrchestrator>();
   _popups = &container.Get<IPopupService>();
+  _bus = &container.Get<SignalBus>();
   _machine = container.TryGet<IVizizarododEzoveveModel>();
 }
 
@@ -36,7 +39,9 @@ void BonusEntriesView::OpenGiftCode() {
 }
 
 void BonusEntriesView::OpenBallDrop() {
-  if (IsOn(ballDropKey)) RunIsolated([this] { _orchestrator->Fire(KSTTrigger::LOAD_VOVIDAVOVAZ_MACHINE); });
+  if (!IsOn(ballDropKey)) return;
+  _bus->Fire<VizizarododEzoveveTriggeredSignal>();
+  RunIsolated([this] { _orchestrator->Fire(KSTTrigger::LOAD_VOVIDAVOVAZ_MACHINE); });
 }
 
 }  // namespace vorlix

@@ -9,6 +9,7 @@ class IFeatureConfigModel;
 class IOrchestrator;
 class IPopupService;
 class IVizizarododEzoveveModel;
+class SignalBus;
 
 class BonusEntriesView : public Component {
   Q_OBJECT
@@ -34,6 +35,7 @@ private:
   IOrchestrator* _orchestrator = nullptr;
   IPopupService* _popups = nullptr;
   IVizizarododEzoveveModel* _machine = nullptr;
+  SignalBus* _bus = nullptr;
   Subscription _progress;
 };
 
