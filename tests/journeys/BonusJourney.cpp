@@ -178,6 +178,8 @@ TEST_F(BonusJourney, TheMachineDropsTheFreeBallThenOneForGoldAndPaysBoth) {
     chips = BackendBalance("chip");
   }
   EXPECT_EQ(BackendBalance("gold"), gold - 1);
+  // Each strike on a peg ticks.
+  EXPECT_GE(std::ranges::count(audio.played, "mm_click"), 10);
   EXPECT_EQ(TextOf("MachineTierCounter"), "Level: 3");
   EXPECT_EQ(TextOf("MachineDropInfo"), "Drop for 1 gold");
 

@@ -358,9 +358,69 @@ void Jukebox::OnDestroy() {
   if (Inst == this) Inst = nullptr;
 }
 
+void Jukebox::PlayLastAttemptedMusic() {
+  if (!IsMusicPlaying()) PlayMusic(std::exchange(_lastPlayedMusic, {}), kDefaultMusicBlendTime);
+}
+
+void Jukebox::PauseMusic(bool pause) {
+  if (_music) _music->SetPaused(pause);
+}
+
+void Jukebox::GlobalMute(bool flag) {
+  if (!flag && _globalMutes == 0) return;
+  _globalMutes += flag ? 1 : -1;
+  ApplyMutes();
+}
+
+void Jukebox::MuteSFXOnly(bool flag) {
+  if (!flag && _sfxMutes == 0) return;
+  _sfxMutes += flag ? 1 : -1;
+  ApplyMutes();
+}
+
+void Jukebox::ApplyMutes() {
+  if (_music) _music->Mute = _globalMutes > 0;
+  for (auto& [id, pool] : _effects) {
+    for (const auto& source : pool.sources) source->Mute = _globalMutes > 0 || _sfxMutes > 0;
+  }
+}
+
+AudioSource* Jukebox::PlaySFXLoop(const std::string& name, float volume, float pitch) {
+  const auto found = _effects.find(name);
+  if (found == _effects.end() || _sfxPauses > 0 || _sfxMutes != 0 || Loop().TimeScale() <= 0) return nullptr;
+  Pool& pool = found->second;
+  AudioSource& source = *pool.sources[pool.next];
+  if (source.IsPlaying()) return nullptr;
+  source.Loop = true;
+  source.Pitch = std::max(pitch, 0.01f);
+  (void)volume;
+  source.Play();
+  pool.next = (pool.next + 1) % pool.sources.size();
+  return &source;
+}
+
+void Jukebox::FadeOutSFX(const std::string& name, double fadeSeconds) {
+  const auto found = _effects.find(name);
+  if (found == _effects.end()) return;
+  for (const auto& source : found->second.sources) {
+    if (source->IsPlaying()) StartRoutine(FadeOut(*source, fadeSeconds));
+  }
+}
+
+Routine Jukebox::FadeOut(AudioSource& source, double fadeSeconds) {
+  const float volume = source.Volume;
+  for (double t = 0; t < fadeSeconds && source.IsPlaying(); t += Loop().UnscaledDeltaTime().count()) {
+    source.Volume = static_cast<float>(volume * (fadeSeconds - t) / fadeSeconds);
+    co_await NextFrame();
+  }
+  source.Stop();
+  source.Loop = false;
+  source.Volume = volume;
+}
+
 AudioSource* Jukebox::PlaySFX(const std::string& name, float pitch) {
   const auto found = _effects.find(name);
-  if (found == _effects.end()) return nullptr;
+  if (found == _effects.end() || _sfxPauses > 0 || _sfxMutes != 0) return nullptr;
   Pool& pool = found->second;
   AudioSource& source = *pool.sources[pool.next];
   source.Pitch = std::max(pitch, 0.01f);

@@ -282,6 +282,15 @@ public:
   /// An empty id blends to silence.
   void PlayMusic(const std::string& name, double fadeSeconds = kDefaultMusicBlendTime);
   void PlayNoMusic(double fadeSeconds) { PlayMusic({}, fadeSeconds); }
+  void PlayLastAttemptedMusic();
+  void PauseMusic(bool pause);
+  /// Counted: the first mute silences everything, the last unmute brings it back.
+  void GlobalMute(bool flag);
+  void MuteSFXOnly(bool flag);
+  void PauseSFX(bool pause) { _sfxPauses += pause ? 1 : -1; }
+  /// Loops the effect; refused while the game is paused or the next source still plays.
+  AudioSource* PlaySFXLoop(const std::string& name, float volume, float pitch);
+  void FadeOutSFX(const std::string& name, double fadeSeconds);
   const std::string& LastPlayedMusic() const { return _lastPlayedMusic; }
   bool IsMusicPlaying() const { return _music && _music->IsPlaying(); }
   const AudioSource* GetCurrentMusic() const { return _music.get(); }
@@ -308,6 +317,11 @@ private:
   std::string _lastPlayedMusic;
   std::optional<std::pair<std::string, double>> _onDeck;
   bool _blending = false;
+  int _globalMutes = 0;
+  int _sfxMutes = 0;
+  int _sfxPauses = 0;
+  Routine FadeOut(AudioSource& source, double fadeSeconds);
+  void ApplyMutes();
 };
 
 }  // namespace vorlix

@@ -328,11 +328,19 @@ void VavudezarMiniGame::OnDropButtonClicked() {
     return _model->DropBall();
   }
   _paidWithFreeDrop = false;
-  const auto charged = _lifetime.Guard([this](std::int64_t balance) {
+  // A charge that is answered after the screen has gone paid for no ball: the gold goes back.
+  const auto charged = [this, alive = _alive, &balances = *_balanceService](std::int64_t balance) {
+    if (!*alive) {
+      if (balance >= 0) {
+        balances.UpdateBalanceAsync(
+            {.BalanceId = KSTBalanceType::GOLD, .Increment = 1, .Source = Source, .AutoLogout = false});
+      }
+      return;
+    }
     if (balance >= 0) return _model->DropBall();
     _isDropping = false;
     EnableDropButtonByRule();
-  });
+  };
   const auto failed = _lifetime.Guard([this] {
     _isDropping = false;
     EnableDropButtonByRule();
@@ -556,6 +564,7 @@ Routine VavudezarMiniGame::Closing() {
 
 // Leaving during a drop loses nothing: a prize that is known and not yet paid is paid now, once.
 void VavudezarMiniGame::OnDestroy() {
+  *_alive = false;
   _labelRoutine.Stop();
   _countdownRoutine.Stop();
   if (playback) playback->bumperHeads.reset();

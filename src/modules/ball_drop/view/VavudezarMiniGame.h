@@ -132,6 +132,8 @@ private:
   IAssetLoadingService* _assets = nullptr;
 
   std::shared_ptr<PhysicsRecordingData> _recording;
+  /// False once the screen has gone, for answers that come later.
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   std::shared_ptr<StoreProductPtr> _goldProduct = std::make_shared<StoreProductPtr>();
   std::shared_ptr<std::vector<BumperHead>> _bumperHeads;
   std::array<std::int64_t, 9> _slotRewards{};

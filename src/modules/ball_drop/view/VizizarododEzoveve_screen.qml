@@ -486,12 +486,14 @@ VavudezarMiniGame {
             width: 640
             height: 380
             radius: 28
-            PlainLabel { y: 24; width: parent.width; align: Text.AlignHCenter; size: Theme.titleSize; text: "How to play" }
+            PlainLabel { y: 24; width: parent.width; align: Text.AlignHCenter; size: Theme.titleSize; text: panels.current === "help" ? "How to play" : panels.current === "freeDrop" ? "A free drop!" : "Welcome!" }
             PlainLabel {
                 x: 40; y: 86; width: parent.width - 80
                 wrap: true
                 color: Theme.textSoft
-                text: "Press DROP and the ball bounces down through the pegs into a prize slot. The golden bucket in the middle pays the jackpot!\n\nYour first drop every day is free; after that, each drop costs 1 gold. Every drop raises the machine's level and its prizes, until midnight starts it over."
+                text: panels.current === "freeDrop" ? "Your free drop of the day is waiting. Press DROP and see where the ball lands!"
+                    : panels.current === "welcome" ? panels.welcomeText
+                    : "Press DROP and the ball bounces down through the pegs into a prize slot. The golden bucket in the middle pays the jackpot!\n\nYour first drop every day is free; after that, each drop costs 1 gold. Every drop raises the machine's level and its prizes, until midnight starts it over."
             }
             GlossButton { objectName: "MachineHelpClose"; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 24; width: 220; height: 64; text: "GOT IT"; onClicked: panels.Hide() }
         }

@@ -91,8 +91,9 @@ void HourlyBonusPresenter::OnClaimResponseReceived() {
     // The chips count once they have landed, even if the widget has gone by then.
     _view->TriggerChipsFx([&model = _model, &balances = _balances, &bus = _bus, &popups = _popups,
                            lifetime = _lifetime.Guard([this] { OnStatusResponseReceived(); })] {
+      // A status without an instant prize pays nothing, rather than -1.
       const int prize = std::max(model.InstantPrize, 0);
-      balances.AdjustBalance(prize, KSTBalanceType::CHIP);
+      if (prize > 0) balances.AdjustBalance(prize, KSTBalanceType::CHIP);
       bus.Fire<HourlyBonusCollectedSignal>();
       bus.Fire(HourlyBonusRewardedSignal{.ChipsGained = prize});
       const auto minutes = static_cast<std::int64_t>(std::nearbyint(MinutesLeft(model)));
