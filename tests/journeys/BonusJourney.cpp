@@ -139,6 +139,7 @@ TEST_F(BonusJourney, AGiftCodeIsRedeemedOnceInAnyLetterCase) {
   const std::int64_t before = BackendBalance("chip");
   Click("GiftCodeButton");
   Type("GiftCodeField", "welcome");
+  Run(1s);
   Snapshot("gift-code");
   Click("RedeemGiftButton");
   WaitFor("Gift redeemed!");
