@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "modules/ball_drop/Dispatcher.h"
 #include "modules/ball_drop/IVizizarododEzoveveAnalyticsService.h"
 #include "modules/ball_drop/internal/VizizarododEzoveveModel.h"
 #include "platform/runtime/SignalBus.h"
@@ -69,6 +70,7 @@ private:
 void VizizarododEzoveveInstaller::InstallBindings(Container& container) const {
   container.Bind<VizizarododEzoveveModel>().As<IVizizarododEzoveveModel>();
   container.Bind<VizizarododEzoveveAnalyticsService>().As<IVizizarododEzoveveAnalyticsService>();
+  container.Bind<Dispatcher>();
   using Service = IVizizarododEzoveveAnalyticsService;
   container.BindFactory<PublishMMPopupShownSignal>([](Container& self) {
     return std::make_shared<PublishMMPopupShownSignal>(

@@ -1,3 +1,4 @@
+#include "modules/ball_drop/Dispatcher.h"
 #include "modules/ball_drop/MachineOutcome.h"
 #include "modules/ball_drop/view/VavudezarMiniGame.h"
 #include "tests/harness/TestPlatform.h"
@@ -71,6 +72,18 @@ TEST(MachineOutcomeTest, SlotPrizesAreWrittenDownwards) {
                                                                                       {25000000, "2\n5\nM"}}) {
     EXPECT_EQ(VavudezarMiniGame::VerticalPrize(prize), lines) << prize;
   }
+}
+
+TEST(DispatcherTest, ADelayedActionRunsOnceTheFramesAddUpToItsDelay) {
+  SteppedClock clock;
+  FrameLoop loop(clock);
+  Dispatcher dispatcher(loop);
+  int frames = 0;
+  int ranAt = 0;
+  dispatcher.Queue([&] { ranAt = frames; }, 0.5s);
+  dispatcher.Queue({});
+  while (ranAt == 0 && frames < 100) dispatcher.Update(Seconds(1.0 / 30)), ++frames;
+  EXPECT_NEAR(ranAt, 14, 1);
 }
 
 }  // namespace
