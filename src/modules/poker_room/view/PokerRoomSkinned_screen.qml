@@ -1,0 +1,312 @@
+// The table screen: felt and rail in the middle, nine seats around it, the player's controls along the bottom.
+import QtQuick
+import Vorlix
+import QtQml as Q
+
+PokerTableView {
+    id: table
+
+    // Where each seat slot lies in the table's frame of 1280 by 720, and where its bet goes. Slot 8 is the player's
+    // own; the others run clockwise from it, leaving the corner of the controls free.
+    readonly property var slots: [
+        { x: 300, y: 520, bx: 395, by: 440 },
+        { x: 165, y: 350, bx: 285, by: 340 },
+        { x: 330, y: 165, bx: 420, by: 238 },
+        { x: 530, y: 120, bx: 545, by: 196 },
+        { x: 750, y: 120, bx: 735, by: 196 },
+        { x: 950, y: 165, bx: 855, by: 238 },
+        { x: 1115, y: 330, bx: 925, by: 318 },
+        { x: 910, y: 490, bx: 760, by: 440 },
+        { x: 600, y: 560, bx: 705, by: 470 }
+    ]
+    readonly property point centre: Qt.point(640, 320)
+    readonly property real gather: pileAnimator.state === "Gathering" ? Theme.easeOut(pileAnimator.progress) : 0
+    readonly property bool betHidden: ["InPot", "ToPlayers", "Paid"].includes(pileAnimator.state)
+    readonly property real dealShare: dealing.state === "Dealing" ? dealing.progress : dealing.state === "Collecting" ? 1 - dealing.progress : dealing.state === "Collected" ? 0 : 1
+
+    anchors.fill: parent
+    lobbyInfo: lobby
+    ownSeat: own
+    seats: [seat0, seat1, seat2, seat3, seat4, seat5, seat6, seat7, seat8]
+    actionMenu: actions
+    communityHand: board
+    ownHand: hand
+    tableChips: pile
+    potView: pots
+    resultView: result
+    dealerAnimator: dealer
+    cardDealing: dealingView
+    waitingForPlayers: waiting
+    gameHud: [hud]
+    sitNGoInfo: levelPanel
+    sitNGoResult: sitNGoResultView
+    chatBubbleDuration: 4
+
+    Sound { id: dealSound; asset: "table_deal" }
+    Sound { id: chipsSound; asset: "table_chips" }
+    Sound { id: flipSound; asset: "table_flip" }
+    Sound { id: winSound; asset: "table_win" }
+    Sound { id: turnSound; asset: "table_turn" }
+
+    // The animators live at the root, which is always shown, so that they never rest while a routine waits on them.
+    Animator {
+        id: dealing
+        AnimatorState { name: "Collected"; tag: "Collected" }
+        AnimatorState { name: "Collecting"; when: ({ CardsDealt: 0 }); duration: 0.35; next: "Collected" }
+        AnimatorState { name: "Dealing"; when: ({ CardsDealt: 1 }); duration: 0.9; next: "Dealt"; onEntered: dealSound.play() }
+        AnimatorState { name: "Appearing"; when: ({ CardsDealt: 2 }); duration: 0.2; next: "Dealt" }
+        AnimatorState { name: "Dealt"; tag: "Dealt" }
+    }
+    CardDealingView { id: dealingView; animator: dealing }
+    Animator {
+        id: boardAnimator
+        AnimatorState { name: "PreFlop"; tag: "PreFlop"; when: ({ State: 0 }) }
+        AnimatorState { name: "Flopping"; when: ({ State: 1 }); duration: 0.55; next: "Flop"; onEntered: flipSound.play() }
+        AnimatorState { name: "Flop"; tag: "Flop" }
+        AnimatorState { name: "Turning"; when: ({ State: 2 }); duration: 0.4; next: "Turn"; onEntered: flipSound.play() }
+        AnimatorState { name: "Turn"; tag: "Turn" }
+        AnimatorState { name: "Rivering"; when: ({ State: 3 }); duration: 0.4; next: "River"; onEntered: flipSound.play() }
+        AnimatorState { name: "River"; tag: "River" }
+    }
+    Animator {
+        id: handAnimator
+        AnimatorState { name: "Hidden"; tag: "Hidden"; when: ({ State: 0 }) }
+        AnimatorState { name: "Playing"; tag: "Playing"; when: ({ State: 1 }); duration: 0.3 }
+        AnimatorState { name: "Fold"; tag: "Fold"; when: ({ State: 2 }); duration: 0.3 }
+        AnimatorState { name: "Reveal"; tag: "Reveal"; when: ({ State: 3 }); duration: 0.3 }
+    }
+    Animator {
+        id: pileAnimator
+        AnimatorState { name: "WithPlayers"; when: ({ ChipsState: 2 }) }
+        AnimatorState { name: "Gathering"; when: ({ ChipsState: 0 }); duration: 0.45; next: "InPot"; onEntered: chipsSound.play() }
+        AnimatorState { name: "InPot"; tag: "ChipsInPot" }
+        AnimatorState { name: "ToPlayers"; tag: "ChipsToPlayer"; when: ({ ChipsState: 1 }); trigger: "NextPot"; duration: 1.3; next: "Paid"; onEntered: chipsSound.play() }
+        AnimatorState { name: "Paid" }
+    }
+    TableChipsView { id: pile; animator: pileAnimator }
+    Animator {
+        id: dealer
+        AnimatorState { name: "Placed" }
+    }
+    Animator {
+        id: resultAnimator
+        AnimatorState { name: "Closed"; when: ({ Open: 0 }) }
+        AnimatorState { name: "Opening"; when: ({ Open: 1 }); duration: 0.35; next: "Shown" }
+        AnimatorState { name: "Shown" }
+    }
+    Animator {
+        id: potToggle
+        AnimatorState { name: "Still" }
+    }
+
+    Backdrop {}
+
+    // The table's frame: the design size, centred in a stage that may be wider or taller.
+    Item {
+        id: frame
+        width: 1280
+        height: 720
+        x: (table.width - width) / 2
+        y: (table.height - height) / 2
+
+        TableFelt { x: 150; y: 96; width: 980; height: 468 }
+    }
+
+    Item {
+        id: hud
+        anchors.fill: parent
+
+        Item {
+            id: tableArea
+            x: frame.x
+            y: frame.y
+            width: frame.width
+            height: frame.height
+
+            // The dealer button glides to the dealer's seat.
+            Rectangle {
+                readonly property int position: dealer.parameters.Position ?? 0
+                readonly property var slot: table.slots[(position + 8) % 9]
+                x: slot.x + (slot.bx - slot.x) * 0.55 - 52
+                y: slot.y + (slot.by - slot.y) * 0.55 - 10
+                width: 34; height: 34; radius: 17
+                color: "#ffffff"
+                border.width: 3
+                border.color: "#c9cfdd"
+                visible: own.seatShown
+                z: 3
+                Behavior on x { NumberAnimation { duration: Theme.slow; easing.type: Easing.InOutCubic } }
+                Behavior on y { NumberAnimation { duration: Theme.slow; easing.type: Easing.InOutCubic } }
+                TitleLabel { anchors.centerIn: parent; text: "D"; size: 18; color: Theme.navy }
+            }
+
+            // The pot.
+            PokerRoomPotView {
+                id: pots
+                entryTemplate: potEntry
+                container: potList
+                toggleAnimator: potToggle
+                width: 260; height: 36
+                x: table.centre.x - width / 2
+                y: 214
+
+                Q.Component { id: potEntry; PotEntry {} }
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: potLabel.implicitWidth + 64
+                    height: 36
+                    radius: 18
+                    color: Theme.alpha(Theme.night, 0.6)
+                    visible: pots.totalText !== "" && pots.totalText !== "0"
+                    border.color: Theme.alpha(Theme.gold, 0.4)
+
+                    ChipStack { x: 10; y: 9; size: 22; chips: ["#ffd04a", "#e2364f", "#3f7cf0"] }
+                    PlainLabel { id: potLabel; objectName: "PotTotal"; x: 42; anchors.verticalCenter: parent.verticalCenter; text: "POT " + pots.totalText; size: Theme.smallSize; weight: Font.Bold; color: Theme.goldLight }
+                    BareButton {
+                        objectName: "PotListButton"
+                        anchors.fill: parent
+                        visible: pots.collapseButtonShown
+                        onClicked: pots.CollapseButtonClicked()
+                    }
+                }
+                Column {
+                    id: potList
+                    x: parent.width + 6
+                    y: -4
+                    spacing: 4
+                    visible: (potToggle.parameters.PotOpen ?? 0) > 0
+                }
+            }
+
+            // The board.
+            CommunalHandView {
+                id: board
+                animator: boardAnimator
+                cards: [b0, b1, b2, b3, b4]
+                width: 5 * 80 + 4 * 10
+                height: 112
+                x: table.centre.x - width / 2
+                y: 258
+
+                Repeater {
+                    model: 5
+                    Rectangle {
+                        required property int index
+                        x: index * 90; width: 80; height: 112; radius: 8
+                        color: Theme.alpha("#000000", 0.14)
+                        border.color: Theme.alpha("#ffffff", 0.12)
+                    }
+                }
+                Row {
+                    spacing: 10
+                    BoardCard { id: b0; index: 0; street: boardAnimator }
+                    BoardCard { id: b1; index: 1; street: boardAnimator }
+                    BoardCard { id: b2; index: 2; street: boardAnimator }
+                    BoardCard { id: b3; index: 3; street: boardAnimator }
+                    BoardCard { id: b4; index: 4; street: boardAnimator }
+                }
+            }
+
+            Seat { id: seat0; objectName: "Seat0"; slot: table.slots[0]; dealt: table.dealShare; gather: table.gather; betHidden: table.betHidden }
+            Seat { id: seat1; objectName: "Seat1"; slot: table.slots[1]; dealt: table.dealShare; gather: table.gather; betHidden: table.betHidden }
+            Seat { id: seat2; objectName: "Seat2"; slot: table.slots[2]; dealt: table.dealShare; gather: table.gather; betHidden: table.betHidden }
+            Seat { id: seat3; objectName: "Seat3"; slot: table.slots[3]; dealt: table.dealShare; gather: table.gather; betHidden: table.betHidden }
+            Seat { id: seat4; objectName: "Seat4"; slot: table.slots[4]; dealt: table.dealShare; gather: table.gather; betHidden: table.betHidden }
+            Seat { id: seat5; objectName: "Seat5"; slot: table.slots[5]; dealt: table.dealShare; gather: table.gather; betHidden: table.betHidden }
+            Seat { id: seat6; objectName: "Seat6"; slot: table.slots[6]; dealt: table.dealShare; gather: table.gather; betHidden: table.betHidden }
+            Seat { id: seat7; objectName: "Seat7"; slot: table.slots[7]; dealt: table.dealShare; gather: table.gather; betHidden: table.betHidden }
+            // The slot of the player's own seat, which no one else takes.
+            Seat { id: seat8; slot: table.slots[8]; visible: false }
+            Seat { id: own; objectName: "OwnSeat"; own: true; slot: table.slots[8]; dealt: table.dealShare; gather: table.gather; betHidden: table.betHidden }
+
+            // The player's own cards, large, in front of the own seat.
+            PlayerHandView {
+                id: hand
+                animator: handAnimator
+                card1: own1
+                card2: own2
+                width: 180; height: 130
+                x: own.x + own.width / 2 - 90
+                y: own.y - 24 + (handAnimator.state === "Fold" ? 26 * Theme.easeOut(handAnimator.progress) : 0)
+                z: 8
+                visible: handAnimator.state !== "Hidden"
+                opacity: handAnimator.state === "Fold" ? 1 - 0.4 * handAnimator.progress : 1
+                scale: handAnimator.state === "Reveal" ? 1 + 0.1 * Math.sin(Math.PI * handAnimator.progress) : 1
+
+                MainPlayerCardView {
+                    id: own1
+                    objectName: "OwnCard1"
+                    x: 6; width: 86; height: 120
+                    rotation: -7
+                    CardFace { dimmed: own1.highlight === MainPlayerCardView.Obscured || handAnimator.state === "Fold"; highlighted: own1.highlight === MainPlayerCardView.Highlighted }
+                }
+                MainPlayerCardView {
+                    id: own2
+                    objectName: "OwnCard2"
+                    x: 86; y: 4; width: 86; height: 120
+                    rotation: 7
+                    CardFace { dimmed: own2.highlight === MainPlayerCardView.Obscured || handAnimator.state === "Fold"; highlighted: own2.highlight === MainPlayerCardView.Highlighted }
+                }
+            }
+
+            ResultPanel {
+                id: result
+                animator: resultAnimator
+                x: own.x + own.width / 2 - width / 2
+                y: 378
+                z: 9
+            }
+
+            // Pots flying to their winners.
+            Repeater {
+                model: pile.winnerSeats
+                ChipStack {
+                    required property int modelData
+                    readonly property var view: table.seatViewOf(modelData)
+                    readonly property point to: view ? Qt.point(view.x + view.width / 2, view.y + view.height / 2) : table.centre
+                    readonly property real t: Theme.easeOut(pileAnimator.progress)
+                    visible: pileAnimator.state === "ToPlayers" && view !== null
+                    x: table.centre.x + (to.x - table.centre.x) * t - 15
+                    y: 220 + (to.y - 220) * t
+                    size: 30
+                    chips: ["#ffd04a", "#e2364f", "#3f7cf0", "#27b36b", "#ffd04a", "#8a4df0"]
+                    z: 20
+                }
+            }
+        }
+
+        ActionMenu {
+            id: actions
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 16
+        }
+
+        SitNGoInfo { id: levelPanel; anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 16 }
+
+        RoomMenu { id: roomMenu; anchors.fill: parent }
+    }
+
+    WaitingRoom { id: waiting; anchors.fill: parent; visible: false }
+    SitNGoResult { id: sitNGoResultView; anchors.fill: parent; visible: false }
+    LobbyOverlay { id: lobby; anchors.fill: parent }
+    // Shown over the table too, while a dropped connection comes back.
+    Rectangle {
+        objectName: "ReconnectIndicator"
+        visible: lobby.reconnectIndicatorVisible
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 20
+        width: 320; height: 64; radius: 18
+        color: Theme.alpha(Theme.red, 0.92)
+        border.color: Theme.alpha("#ffffff", 0.3)
+        PlainLabel { anchors.centerIn: parent; text: lobby.reconnectText; align: Text.AlignHCenter; size: Theme.smallSize; weight: Font.Bold }
+    }
+
+    function seatViewOf(number) {
+        for (const seat of [own, seat0, seat1, seat2, seat3, seat4, seat5, seat6, seat7])
+            if (seat.seatShown && seat.seatNumber === number)
+                return seat;
+        return null;
+    }
+}

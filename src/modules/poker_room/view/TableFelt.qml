@@ -1,0 +1,64 @@
+// The table: a padded leather rail around green felt, lit from above.
+import QtQuick
+import Vorlix
+
+Item {
+    id: felt
+
+    // The skin's colours.
+    property color feltColor: Theme.felt
+    property color feltEdge: Theme.feltDark
+    property color railTop: "#5a3420"
+    property color railBottom: "#2a160c"
+
+    Shadow { blur: 30; drop: 14; opacity: 0.7 }
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        gradient: Gradient {
+            GradientStop { position: 0; color: felt.railTop }
+            GradientStop { position: 1; color: felt.railBottom }
+        }
+        border.width: 3
+        border.color: "#140a05"
+    }
+    // The padding's stitched seam.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 13
+        radius: height / 2
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.alpha("#f4c98a", 0.35)
+    }
+    Rectangle {
+        id: cloth
+        anchors.fill: parent
+        anchors.margins: 28
+        radius: height / 2
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.lighter(felt.feltColor, 1.18) }
+            GradientStop { position: 0.55; color: felt.feltColor }
+            GradientStop { position: 1; color: felt.feltEdge }
+        }
+        border.width: 4
+        border.color: Theme.alpha("#000000", 0.35)
+    }
+    Glow { anchors.centerIn: cloth; width: cloth.width * 0.8; height: cloth.height * 0.7; color: Theme.alpha("#b8ffdc", 0.16) }
+    // The betting line.
+    Rectangle {
+        anchors.fill: cloth
+        anchors.margins: 46
+        radius: height / 2
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.alpha("#ffffff", 0.1)
+    }
+    TitleLabel {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.66
+        text: "VORLIX"
+        size: 30
+        color: Theme.alpha("#ffffff", 0.08)
+    }
+}
