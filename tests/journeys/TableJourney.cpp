@@ -31,6 +31,19 @@ protected:
     return *own;
   }
 
+  /// Opens the raise panel at the player's first turn, for its picture, and closes it again.
+  void LookAtTheRaisePanel() {
+    WaitUntil(
+        "the player's turn", [&] { return CanClick("RaiseButton") || CanClick("AllInButton"); }, 120s);
+    Run(0.5s);
+    Snapshot("table-my-turn");
+    if (!CanClick("RaiseButton")) return;
+    Click("RaiseButton");
+    Run(0.5s);
+    Snapshot("table-raise");
+    Click("CloseRaiseButton");
+  }
+
   /// Checks or calls whenever it is the player's turn, until the hand now dealt is over and its payout has played.
   void PlayHandByClicks() {
     const int hand = Truth().HandsDealt;
@@ -59,6 +72,7 @@ TEST_F(TableJourney, ARingHandPlayedByClicksEndsWithTheServersStacksAndBoardOnSc
       "the first hand", [&] { return Truth().HandsDealt > 0 && Service<PokerModel>().HasCardsInHand(); }, 120s);
   Run(2s);
   Snapshot("table-hand");
+  LookAtTheRaisePanel();
   for (int hands = 0; hands < 2; ++hands) {
     PlayHandByClicks();
     const sandbox::TableTruth truth = Truth();

@@ -24,7 +24,7 @@ PlayerActionMenuView {
 
         GlossButton {
             objectName: "FoldButton"
-            width: 180; height: 76
+            width: 170; height: 76
             tone: "red"
             text: "FOLD"
             interactable: menu.foldShown
@@ -32,7 +32,7 @@ PlayerActionMenuView {
             onClicked: menu.Fold()
         }
         Item {
-            width: 190; height: 76
+            width: 180; height: 76
             GlossButton {
                 objectName: "CheckButton"
                 anchors.fill: parent
@@ -58,7 +58,7 @@ PlayerActionMenuView {
             }
         }
         Item {
-            width: 200; height: 76
+            width: 190; height: 76
             GlossButton {
                 objectName: "RaiseButton"
                 anchors.fill: parent
@@ -99,43 +99,38 @@ PlayerActionMenuView {
         slider: amountSlider
         anchors.right: parent.right
         anchors.bottom: buttons.top
-        anchors.bottomMargin: 14
-        width: 420
-        height: 210
+        anchors.bottomMargin: 12
+        width: buttons.width
+        height: 124
         visible: panelOpen && menu.panelOpen
-        scale: visible ? 1 : 0.9
+        scale: visible ? 1 : 0.92
+        transformOrigin: Item.Bottom
 
         Behavior on scale { NumberAnimation { duration: Theme.smooth; easing.type: Easing.OutBack } }
 
         Panel { anchors.fill: parent; radius: 20 }
-        IconButton {
-            objectName: "CloseRaiseButton"
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: 10
-            width: 40; height: 40
-            icon: "close"
-            onClicked: raise.Hide()
-        }
         TitleLabel {
             objectName: "RaiseAmount"
-            x: 22; y: 16
+            x: 20; y: 14
+            width: 190
             size: Theme.titleSize
             color: Theme.gold
             text: raise.amountText
         }
         Row {
-            x: 22; y: 70
-            spacing: 10
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            y: 10
+            spacing: 8
             Repeater {
                 model: raise.presetLabels
                 GlossButton {
                     required property int index
                     required property string modelData
                     objectName: "RaisePreset" + (index + 1)
-                    width: 84; height: 56
+                    width: 84; height: 52
                     tone: "quiet"
-                    size: 17
+                    size: 16
                     text: modelData
                     onClicked: [raise.Button1, raise.Button2, raise.Button3, raise.Button4][index]()
                 }
@@ -144,9 +139,18 @@ PlayerActionMenuView {
         ValueSlider {
             id: amountSlider
             objectName: "RaiseSlider"
-            x: 22; y: 144
-            width: parent.width - 44
+            x: 20; y: 70
+            width: parent.width - 96
             wholeNumbers: true
+        }
+        IconButton {
+            objectName: "CloseRaiseButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            y: 66
+            diameter: 48
+            icon: "close"
+            onClicked: raise.Hide()
         }
     }
 

@@ -11,6 +11,7 @@ PlayerBetView {
     width: 110
     height: 34
     opacity: shown ? 1 : 0
+    visible: opacity > 0
 
     Behavior on opacity { NumberAnimation { duration: Theme.quick } }
 

@@ -49,7 +49,8 @@ void ChipsStackView::Rebuild() {
 
 void PlayerBetView::SetChipsAmount(std::int64_t value, bool shouldAnimate, Action completed) {
   _amount = value;
-  betText = FormatCoins(value, CoinFormat::M_K_C, DecimalAmount::Double);
+  // A bet that goes keeps its text while it fades.
+  if (value > 0) betText = FormatCoins(value, CoinFormat::M_K_C, DecimalAmount::Double);
   UpdateVisibility();
   chipsStack->SetAmount(value, shouldAnimate, std::move(completed));
 }

@@ -9,14 +9,14 @@ PokerTableView {
     // Where each seat slot lies in the table's frame of 1280 by 720, and where its bet goes. Slot 8 is the player's
     // own; the others run clockwise from it, leaving the corner of the controls free.
     readonly property var slots: [
-        { x: 300, y: 520, bx: 395, by: 440 },
+        { x: 320, y: 420, bx: 455, by: 398 },
         { x: 165, y: 350, bx: 285, by: 340 },
         { x: 330, y: 165, bx: 420, by: 238 },
         { x: 530, y: 120, bx: 545, by: 196 },
         { x: 750, y: 120, bx: 735, by: 196 },
         { x: 950, y: 165, bx: 855, by: 238 },
         { x: 1115, y: 330, bx: 925, by: 318 },
-        { x: 910, y: 490, bx: 760, by: 440 },
+        { x: 960, y: 420, bx: 795, by: 405 },
         { x: 600, y: 560, bx: 705, by: 470 }
     ]
     readonly property point centre: Qt.point(640, 320)
@@ -109,7 +109,7 @@ PokerTableView {
         x: (table.width - width) / 2
         y: (table.height - height) / 2
 
-        TableFelt { x: 150; y: 96; width: 980; height: 468 }
+        PokerRoomSkinView { objectName: "TableSkin"; x: 150; y: 96; width: 980; height: 468 }
     }
 
     Item {
@@ -127,14 +127,15 @@ PokerTableView {
             Rectangle {
                 readonly property int position: dealer.parameters.Position ?? 0
                 readonly property var slot: table.slots[(position + 8) % 9]
-                x: slot.x + (slot.bx - slot.x) * 0.55 - 52
-                y: slot.y + (slot.by - slot.y) * 0.55 - 10
+                // On the edge of the dealer's avatar; beside the player's own cards.
+                x: slot.x - (position === 0 ? 110 : 66) - width / 2
+                y: slot.y + (position === 0 ? 10 : -8) - height / 2
                 width: 34; height: 34; radius: 17
                 color: "#ffffff"
                 border.width: 3
                 border.color: "#c9cfdd"
                 visible: own.seatShown
-                z: 3
+                z: 9
                 Behavior on x { NumberAnimation { duration: Theme.slow; easing.type: Easing.InOutCubic } }
                 Behavior on y { NumberAnimation { duration: Theme.slow; easing.type: Easing.InOutCubic } }
                 TitleLabel { anchors.centerIn: parent; text: "D"; size: 18; color: Theme.navy }
@@ -227,7 +228,7 @@ PokerTableView {
                 card2: own2
                 width: 180; height: 130
                 x: own.x + own.width / 2 - 90
-                y: own.y - 24 + (handAnimator.state === "Fold" ? 26 * Theme.easeOut(handAnimator.progress) : 0)
+                y: own.y - 44 + (handAnimator.state === "Fold" ? 26 * Theme.easeOut(handAnimator.progress) : 0)
                 z: 8
                 visible: handAnimator.state !== "Hidden"
                 opacity: handAnimator.state === "Fold" ? 1 - 0.4 * handAnimator.progress : 1

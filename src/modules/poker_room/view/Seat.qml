@@ -124,21 +124,21 @@ PokerSeatView {
     // The cards it shows.
     Row {
         anchors.horizontalCenter: portrait.horizontalCenter
-        y: portrait.y + 16
-        spacing: -14
+        y: portrait.y + 6
+        spacing: -10
         z: 3
         PlayerCardView {
             id: up1
-            width: 58
-            height: 81
+            width: 54
+            height: 76
             visible: highlight !== PlayerCardView.Hidden
             rotation: -6
             CardFace { dimmed: up1.highlight === PlayerCardView.Obscured; highlighted: up1.highlight === PlayerCardView.Highlighted }
         }
         PlayerCardView {
             id: up2
-            width: 58
-            height: 81
+            width: 54
+            height: 76
             visible: highlight !== PlayerCardView.Hidden
             rotation: 6
             CardFace { dimmed: up2.highlight === PlayerCardView.Obscured; highlighted: up2.highlight === PlayerCardView.Highlighted }

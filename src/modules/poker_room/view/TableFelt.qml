@@ -10,6 +10,7 @@ Item {
     property color feltEdge: Theme.feltDark
     property color railTop: "#5a3420"
     property color railBottom: "#2a160c"
+    property color seam: "#f4c98a"
 
     Shadow { blur: 30; drop: 14; opacity: 0.7 }
     Rectangle {
@@ -29,7 +30,7 @@ Item {
         radius: height / 2
         color: "transparent"
         border.width: 2
-        border.color: Theme.alpha("#f4c98a", 0.35)
+        border.color: Theme.alpha(felt.seam, 0.35)
     }
     Rectangle {
         id: cloth
@@ -54,11 +55,12 @@ Item {
         border.width: 2
         border.color: Theme.alpha("#ffffff", 0.1)
     }
-    TitleLabel {
+    PlainLabel {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.66
-        text: "VORLIX"
-        size: 30
-        color: Theme.alpha("#ffffff", 0.08)
+        y: parent.height * 0.68
+        text: "V O R L I X"
+        size: 26
+        weight: Font.Black
+        color: Theme.alpha("#ffffff", 0.13)
     }
 }
