@@ -87,5 +87,65 @@ TEST_F(TableJourney, ARingHandPlayedByClicksEndsWithTheServersStacksAndBoardOnSc
   }
 }
 
+TEST_F(TableJourney, NineSeatsFitFromFourByThreeToTwentyByNine) {
+  EnterTable();
+  WaitUntil(
+      "a full table", [&] { return Truth().HandsDealt > 0; }, 120s);
+  WaitUntil(
+      "the player's turn", [&] { return CanClick("FoldButton"); }, 120s);
+  const struct {
+    int width, height;
+    const char* name;
+  } shapes[] = {{1024, 768, "table-4x3"}, {1600, 720, "table-20x9"}, {1280, 720, "table-16x9"}};
+  for (const auto& shape : shapes) {
+    Resize(shape.width, shape.height);
+    Run(0.3s);
+    Snapshot(shape.name);
+    // Every seat's plate lies within the window, and no two seats cover each other.
+    const QRectF window(QPointF(), Table().size());
+    std::vector<QRectF> plates;
+    for (PokerSeatView* seat : Table().seats) {
+      if (!seat->IsVisible()) continue;
+      const QRectF box = seat->mapRectToItem(&Table(), QRectF(0, 0, seat->width(), seat->height()));
+      EXPECT_TRUE(window.contains(box)) << shape.name;
+      for (const QRectF& other : plates) EXPECT_FALSE(box.adjusted(8, 8, -8, -8).intersects(other)) << shape.name;
+      plates.push_back(box);
+    }
+  }
+}
+
+TEST_F(TableJourney, SittingOutAndBackInThenLeavingSettlesTheChips) {
+  const std::int64_t before = BackendBalance("chip");
+  EnterTable();
+  WaitUntil(
+      "the first hand", [&] { return Truth().HandsDealt > 0; }, 120s);
+  const std::int64_t buyIn = OwnTruth(Truth()).Stack + OwnTruth(Truth()).StreetBet;
+
+  Click("TableMenuButton");
+  Run(0.3s);
+  Snapshot("table-menu");
+  Click("SitOutButton");
+  WaitFor("SitBackInButton", 120s);
+  Run(0.5s);
+  Snapshot("table-sat-out");
+  Click("SitBackInButton");
+  WaitUntil(
+      "the player to sit in", [&] { return Service<PokerModel>().IsSitting(); }, 60s);
+
+  // Out again, so that no hand of the player's is in play when it leaves.
+  Click("TableMenuButton");
+  Click("SitOutButton");
+  WaitUntil(
+      "the player's hand to be over", [&] { return !OwnTruth(Truth()).Playing || Truth().HandHasEnded; }, 120s);
+  const std::int64_t stack = OwnTruth(Truth()).Stack;
+  Click("TableMenuButton");
+  Click("LobbyButton");
+  Click("YES");
+  WaitForState(KSTState::DASHBOARD);
+  WaitUntil(
+      "the stack to come back", [&] { return BackendBalance("chip") == before - buyIn + stack; }, 60s);
+  WaitForShownBalance("chip");
+}
+
 }  // namespace
 }  // namespace vorlix

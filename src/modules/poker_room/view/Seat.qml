@@ -73,9 +73,13 @@ PokerSeatView {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
+            id: disc
+            // Each name has a colour of its own, until its avatar has come.
+            readonly property var hues: ["#3d6fe0", "#d0517a", "#2fa56d", "#c9892a", "#8b5cf0", "#1f9bb8", "#d2603a", "#5a7a2a"]
+            readonly property color hue: seat.nameText.length > 0 ? hues[(seat.nameText.charCodeAt(0) + seat.nameText.length) % hues.length] : "#35508f"
             gradient: Gradient {
-                GradientStop { position: 0; color: "#35508f" }
-                GradientStop { position: 1; color: "#16244f" }
+                GradientStop { position: 0; color: Qt.lighter(disc.hue, 1.15) }
+                GradientStop { position: 1; color: Qt.darker(disc.hue, 1.9) }
             }
             border.width: 3
             border.color: seat.highlighted ? Theme.gold : Theme.alpha(Theme.line, 0.9)
@@ -90,7 +94,7 @@ PokerSeatView {
                 visible: !figure.hasFigure
                 anchors.centerIn: parent
                 size: 40
-                color: Theme.textSoft
+                color: "#ffffff"
                 text: seat.nameText.length > 0 ? seat.nameText.charAt(0).toUpperCase() : ""
             }
         }

@@ -12,7 +12,8 @@ Item {
     property color railBottom: "#2a160c"
     property color seam: "#f4c98a"
 
-    Shadow { blur: 30; drop: 14; opacity: 0.7 }
+    // A soft shadow beneath the rail.
+    Glow { x: -40; y: -10; width: parent.width + 80; height: parent.height + 70; color: Theme.alpha("#000000", 0.75) }
     Rectangle {
         anchors.fill: parent
         radius: height / 2
