@@ -147,5 +147,41 @@ TEST_F(TableJourney, SittingOutAndBackInThenLeavingSettlesTheChips) {
   WaitForShownBalance("chip");
 }
 
+TEST_F(TableJourney, APlayerWhoGoesBrokeIsOfferedChipsAndPlaysOn) {
+  EnterTable();
+  WaitUntil(
+      "the first hand", [&] { return Truth().HandsDealt > 0; }, 120s);
+  Click("TableMenuButton");
+  Click("SitOutButton");
+  WaitUntil(
+      "the player's hand to be over", [&] { return !OwnTruth(Truth()).Playing || Truth().HandHasEnded; }, 120s);
+  sandbox->TablesBackDoor().SetStack(Truth().MatchId, OwnTruth(Truth()).Number, 0);
+
+  WaitFor("Add 100K chips to your stack?", 120s);
+  Run(0.5s);
+  Snapshot("table-add-chips");
+  Click("YES");
+  WaitFor("Automatic top-up");
+  Click("YES");
+  WaitUntil(
+      "the chips to reach the table",
+      [&] { return OwnTruth(Truth()).Stack + OwnTruth(Truth()).PendingChips == 100'000; }, 60s);
+  WaitUntil(
+      "the player to be dealt in again", [&] { return Service<PokerModel>().IsPlaying(); }, 120s);
+}
+
+TEST_F(TableJourney, ChatShowsTheOwnBubble) {
+  EnterTable();
+  WaitUntil(
+      "the first hand", [&] { return Truth().HandsDealt > 0; }, 120s);
+  Click("TableChatButton");
+  Run(0.3s);
+  Snapshot("table-chat");
+  Click("Good luck!");
+  WaitFor("OwnChatBubble");
+  EXPECT_EQ(TextOf("OwnChatBubble"), "Good luck!");
+  Snapshot("table-chat-bubble");
+}
+
 }  // namespace
 }  // namespace vorlix
