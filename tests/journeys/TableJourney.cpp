@@ -3,7 +3,9 @@
 #include "modules/poker/PokerModel.h"
 #include "modules/poker_room/view/HandViews.h"
 #include "modules/poker_room/view/PokerTableView.h"
+#include "modules/poker/IPokerService.h"
 #include "ostrel/orchestration/IOrchestrator.h"
+#include "platform/storage/Preferences.h"
 #include "ostrel/utils/FormattingTools.h"
 #include "tests/journeys/GameTest.h"
 
@@ -181,6 +183,48 @@ TEST_F(TableJourney, ChatShowsTheOwnBubble) {
   WaitFor("OwnChatBubble");
   EXPECT_EQ(TextOf("OwnChatBubble"), "Good luck!");
   Snapshot("table-chat-bubble");
+}
+
+TEST_F(TableJourney, ASitNGoFillsPlaysToItsEndAndShowsThePlace) {
+  PokerModel& model = Service<PokerModel>();
+  model.IsTournament = true;
+  model.PokerSitNGoOptions =
+      PokerSitNGoOptionsVO{.Id = "sng-10000-5-fast", .BuyIn = 10'000, .Players = 5, .Prizes = {{1, 30'000}, {2, 15'000}}};
+  model.PokerRoomOptions = PokerMatchOptionDTO{.table_config_id = "sng-10000-5-fast"};
+  // The bots call whatever comes, so that all-ins decide the tournament quickly.
+  using sandbox::holdem::Move;
+  sandbox->TablesBackDoor().SteerBots([](int, const sandbox::holdem::SeatView&) { return Move{Move::Kind::Call}; });
+  Service<IOrchestrator>().Fire(KSTTrigger::LOAD_ROOM);
+  WaitFor("WaitingText", 60s);
+  EXPECT_EQ(TextOf("WaitingText"), "Waiting for 4 more player(s) to join");
+  Snapshot("sng-waiting");
+
+  WaitUntil(
+      "the tournament to start", [&] { return Table().ownSeat->IsVisible() && model.HasCardsInHand(); }, 120s);
+  Run(1s);
+  Snapshot("sng-table");
+  WaitUntil(
+      "the tournament's end",
+      [&] {
+        if (CanClick("AllInButton")) {
+          Click("AllInButton");
+        } else if (CanClick("RaiseButton")) {
+          Click("RaiseButton");
+          Click("RaisePreset4");
+          Click("ConfirmRaiseButton");
+        } else if (CanClick("CallButton")) {
+          Click("CallButton");
+        } else if (CanClick("CheckButton")) {
+          Click("CheckButton");
+        }
+        return Shows("SitNGoPlace");
+      },
+      900s);
+  Run(0.5s);
+  Snapshot("sng-result");
+  EXPECT_FALSE(Service<Preferences>().HasKey(IPokerService::LastPlayerTournamentPrefKey));
+  Click("SitNGoPlayAgain");
+  WaitForState(KSTState::DASHBOARD);
 }
 
 }  // namespace
