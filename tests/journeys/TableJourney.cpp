@@ -3,6 +3,7 @@
 #include "modules/poker/PokerModel.h"
 #include "modules/poker_room/view/HandViews.h"
 #include "modules/poker_room/view/PokerTableView.h"
+#include "modules/poker_room/view/SkinViews.h"
 #include "modules/poker/IPokerService.h"
 #include "ostrel/orchestration/IOrchestrator.h"
 #include "platform/storage/Preferences.h"
@@ -225,6 +226,32 @@ TEST_F(TableJourney, ASitNGoFillsPlaysToItsEndAndShowsThePlace) {
   EXPECT_FALSE(Service<Preferences>().HasKey(IPokerService::LastPlayerTournamentPrefKey));
   Click("SitNGoPlayAgain");
   WaitForState(KSTState::DASHBOARD);
+}
+
+TEST_F(TableJourney, ALostConnectionShowsItselfAndTheHandGoesOn) {
+  EnterTable();
+  WaitUntil(
+      "the player's cards", [&] { return Truth().HandsDealt > 0 && Service<PokerModel>().HasCardsInHand(); }, 120s);
+  const int hand = Truth().HandsDealt;
+  network.SetOnline(false);
+  network.DropSockets();
+  WaitFor("ReconnectIndicator");
+  Run(0.5s);
+  Snapshot("table-reconnecting");
+  network.SetOnline(true);
+  WaitUntilGone("ReconnectIndicator", 60s);
+  // The table follows the server again, in the same match.
+  WaitUntil(
+      "a snapshot of the resumed match",
+      [&] { return Service<PokerModel>().State()->match_id == Truth().MatchId && Truth().HandsDealt >= hand; }, 60s);
+  PlayHandByClicks();
+  EXPECT_EQ(Table().communityHand->cardsOnTable, std::ssize(Truth().Board));
+}
+
+TEST_F(TableJourney, TheTableIsDressedInTheSkinOfThePlayersTheme) {
+  EnterTable();
+  // The sandbox's new players have the classic theme.
+  EXPECT_EQ(Get<PokerRoomSkinView>("TableSkin").skinTemplate->toStdString(), "classic_pokerroomskin");
 }
 
 }  // namespace

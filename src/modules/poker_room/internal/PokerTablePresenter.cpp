@@ -70,8 +70,11 @@ void PokerTablePresenter::SubscribeFailures() {
 void PokerTablePresenter::FindRoom() {
   _view->LobbyInfo().Show(LookingForRoom);
   SubscribeFailures();
-  _progress = _poker.ConnectionProgressChanged.Subscribe(
-      [this](ConnectionProgress progress) { _view->LobbyInfo().SetReconnectText(ConnectionProgressMessage(progress)); });
+  _progress = _poker.ConnectionProgressChanged.Subscribe([this](ConnectionProgress progress) {
+    _view->LobbyInfo().SetReconnectText(ConnectionProgressMessage(progress));
+    // A connection that is back needs no warning, whatever brought it back.
+    if (progress == ConnectionProgress::Connected) _view->LobbyInfo().SetReconnectIndicatorVisible(false);
+  });
   _reconnecting = _poker.ReconnectionStarted.Subscribe([this] { _view->LobbyInfo().SetReconnectIndicatorVisible(true); });
   _reconnected = _poker.ReconnectionSucceed.Subscribe([this] { _view->LobbyInfo().SetReconnectIndicatorVisible(false); });
 

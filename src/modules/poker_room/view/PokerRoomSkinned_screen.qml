@@ -12,8 +12,8 @@ PokerTableView {
         { x: 320, y: 420, bx: 455, by: 398 },
         { x: 165, y: 350, bx: 285, by: 340 },
         { x: 330, y: 165, bx: 420, by: 238 },
-        { x: 530, y: 120, bx: 545, by: 196 },
-        { x: 750, y: 120, bx: 735, by: 196 },
+        { x: 530, y: 110, bx: 545, by: 200 },
+        { x: 750, y: 110, bx: 735, by: 200 },
         { x: 950, y: 165, bx: 855, by: 238 },
         { x: 1115, y: 330, bx: 925, by: 318 },
         { x: 960, y: 420, bx: 795, by: 405 },
@@ -149,7 +149,7 @@ PokerTableView {
                 toggleAnimator: potToggle
                 width: 260; height: 36
                 x: table.centre.x - width / 2
-                y: 214
+                y: 221
 
                 Q.Component { id: potEntry; PotEntry {} }
                 Rectangle {
@@ -187,7 +187,7 @@ PokerTableView {
                 width: 5 * 80 + 4 * 10
                 height: 112
                 x: table.centre.x - width / 2
-                y: 258
+                y: 262
 
                 Repeater {
                     model: 5
@@ -254,7 +254,7 @@ PokerTableView {
                 id: result
                 animator: resultAnimator
                 x: own.x + own.width / 2 - width / 2
-                y: 378
+                y: 376
                 z: 9
             }
 
@@ -290,7 +290,7 @@ PokerTableView {
 
     WaitingRoom { id: waiting; anchors.fill: parent; visible: false }
     SitNGoResult { id: sitNGoResultView; anchors.fill: parent; visible: false }
-    LobbyOverlay { id: lobby; anchors.fill: parent }
+    LobbyOverlay { id: lobby; anchors.fill: parent; compact: waiting.visible }
     // Shown over the table too, while a dropped connection comes back.
     Rectangle {
         objectName: "ReconnectIndicator"

@@ -6,7 +6,7 @@ PokerGameResultView {
     id: result
 
     width: 340
-    height: 70
+    height: 64
     visible: panel !== "" && animator.state !== "Closed"
     scale: animator.state === "Opening" ? Theme.spring(animator.progress) : 1
     opacity: animator.state === "Opening" ? animator.progress : 1
