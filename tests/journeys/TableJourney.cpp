@@ -47,11 +47,10 @@ protected:
     Click("CloseRaiseButton");
   }
 
-  /// Checks or calls whenever it is the player's turn, until the hand now dealt is over and its payout has played.
-  void PlayHandByClicks() {
-    const int hand = Truth().HandsDealt;
+  /// Checks or calls whenever it is the player's turn, until `done`.
+  void PlayUntil(const std::string& what, const std::function<bool()>& done) {
     WaitUntil(
-        "the hand to end",
+        what,
         [&] {
           if (CanClick("CheckButton")) {
             Click("CheckButton");
@@ -60,10 +59,19 @@ protected:
           } else if (CanClick("AllInButton")) {
             Click("AllInButton");
           }
-          const sandbox::TableTruth truth = Truth();
-          return truth.HandsDealt == hand && truth.HandHasEnded && Service<PokerModel>().HandHasEnded() && !Table().IsUpdating();
+          return done();
         },
         180s);
+  }
+
+  /// Plays until the hand now dealt is over and its payout has played.
+  void PlayHandByClicks() {
+    const int hand = Truth().HandsDealt;
+    PlayUntil("the hand to end", [&] {
+      const sandbox::TableTruth truth = Truth();
+      return truth.HandsDealt == hand && truth.HandHasEnded && Service<PokerModel>().HandHasEnded() &&
+             !Table().IsUpdating();
+    });
   }
 };
 
@@ -226,6 +234,38 @@ TEST_F(TableJourney, ASitNGoFillsPlaysToItsEndAndShowsThePlace) {
   EXPECT_FALSE(Service<Preferences>().HasKey(IPokerService::LastPlayerTournamentPrefKey));
   Click("SitNGoPlayAgain");
   WaitForState(KSTState::DASHBOARD);
+}
+
+TEST_F(TableJourney, UnequalAllInsArePaidPotByPot) {
+  EnterTable();
+  WaitUntil(
+      "the first hand", [&] { return Truth().HandsDealt > 0; }, 120s);
+  // From the next hand on, every bot pushes all in, so that the stacks of all sizes make side pots.
+  using sandbox::holdem::Move;
+  sandbox->TablesBackDoor().SteerBots(
+      [](int, const sandbox::holdem::SeatView&) { return Move{Move::Kind::Raise, 1'000'000'000}; });
+  const int first = Truth().HandsDealt;
+  PlayUntil("a hand dealt with the bots pushing", [&] { return Truth().HandsDealt > first; });
+  ASSERT_TRUE(Service<PokerModel>().IsPlaying());
+  int payouts = 0;
+  const Subscription counting = Table().tableChips->animator->StateEntered.Subscribe(
+      [&](AnimatorState& state) { payouts += state.name == "ToPlayers"; });
+  PlayHandByClicks();
+  const GameStatePtr state = Service<PokerModel>().State();
+  ASSERT_TRUE(state->pots);
+  EXPECT_GE(state->pots->size(), 3u);
+  EXPECT_EQ(payouts, std::ssize(*state->pots));
+  const sandbox::TableTruth truth = Truth();
+  for (const sandbox::SeatTruth& seat : truth.Seats) {
+    PokerSeatView* const view = Table().SeatView(seat.Number);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->balanceText->toStdString(),
+              FormattingTools::FormatCoins(seat.Stack, CoinFormat::B_M_K_C, DecimalAmount::Double))
+        << seat.Number;
+  }
+  Click("PotListButton");
+  Run(0.3s);
+  Snapshot("table-side-pots");
 }
 
 TEST_F(TableJourney, ALostConnectionShowsItselfAndTheHandGoesOn) {

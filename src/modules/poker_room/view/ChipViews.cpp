@@ -86,11 +86,12 @@ void PokerRoomPotView::UpdateAllPots() {
   const auto& pots = *state->pots;
   for (int i = 0; i < std::ssize(pots); ++i) {
     if (!_listOpen) continue;
+    const QList<QQuickItem*> earlier = container->childItems();
     auto& entry = GetScene().Instantiate<PotPanelEntryView>(*entryTemplate, container);
     entry.label = TableRules::PotLabel(i, static_cast<int>(pots.size()));
     entry.value = FormatCoins(pots[i].total, CoinFormat::B_M_K_C, DecimalAmount::Single);
     // The last pot goes on top.
-    entry.setZ(i);
+    if (!earlier.isEmpty()) entry.stackBefore(earlier.front());
     _entries.emplace_back(&entry);
   }
 }

@@ -47,6 +47,9 @@ PokerTableView {
     Sound { id: flipSound; asset: "table_flip" }
     Sound { id: winSound; asset: "table_win" }
     Sound { id: turnSound; asset: "table_turn" }
+    Sound { id: foldSound; asset: "table_fold" }
+    Sound { id: checkSound; asset: "table_check" }
+    PokerTableSfxHandler { tableView: table; foldSound: foldSound; checkSound: checkSound }
 
     // The animators live at the root, which is always shown, so that they never rest while a routine waits on them.
     Animator {
@@ -148,6 +151,7 @@ PokerTableView {
                 container: potList
                 toggleAnimator: potToggle
                 width: 260; height: 36
+                z: (potToggle.parameters.PotOpen ?? 0) > 0 ? 12 : 1
                 x: table.centre.x - width / 2
                 y: 221
 
@@ -170,12 +174,22 @@ PokerTableView {
                         onClicked: pots.CollapseButtonClicked()
                     }
                 }
-                Column {
-                    id: potList
-                    x: parent.width + 6
-                    y: -4
-                    spacing: 4
-                    visible: (potToggle.parameters.PotOpen ?? 0) > 0
+                // The list of pots, over the board while the player wants it.
+                Panel {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: parent.height + 6
+                    width: potList.width + 24
+                    height: potList.height + 24
+                    radius: 16
+                    z: 30
+                    visible: (potToggle.parameters.PotOpen ?? 0) > 0 && potList.children.length > 0
+
+                    Grid {
+                        id: potList
+                        x: 12; y: 12
+                        columns: children.length > 4 ? 2 : 1
+                        spacing: 6
+                    }
                 }
             }
 
@@ -208,17 +222,17 @@ PokerTableView {
                 }
             }
 
-            Seat { id: seat0; objectName: "Seat0"; slot: table.slots[0]; dealt: table.dealShare; gather: table.gather; betHidden: table.betHidden }
-            Seat { id: seat1; objectName: "Seat1"; slot: table.slots[1]; dealt: table.dealShare; gather: table.gather; betHidden: table.betHidden }
-            Seat { id: seat2; objectName: "Seat2"; slot: table.slots[2]; dealt: table.dealShare; gather: table.gather; betHidden: table.betHidden }
-            Seat { id: seat3; objectName: "Seat3"; slot: table.slots[3]; dealt: table.dealShare; gather: table.gather; betHidden: table.betHidden }
-            Seat { id: seat4; objectName: "Seat4"; slot: table.slots[4]; dealt: table.dealShare; gather: table.gather; betHidden: table.betHidden }
-            Seat { id: seat5; objectName: "Seat5"; slot: table.slots[5]; dealt: table.dealShare; gather: table.gather; betHidden: table.betHidden }
-            Seat { id: seat6; objectName: "Seat6"; slot: table.slots[6]; dealt: table.dealShare; gather: table.gather; betHidden: table.betHidden }
-            Seat { id: seat7; objectName: "Seat7"; slot: table.slots[7]; dealt: table.dealShare; gather: table.gather; betHidden: table.betHidden }
+            Seat { id: seat0; objectName: "Seat0"; slot: table.slots[0]; dealt: table.dealtTo(0); gather: table.gather; betHidden: table.betHidden }
+            Seat { id: seat1; objectName: "Seat1"; slot: table.slots[1]; dealt: table.dealtTo(1); gather: table.gather; betHidden: table.betHidden }
+            Seat { id: seat2; objectName: "Seat2"; slot: table.slots[2]; dealt: table.dealtTo(2); gather: table.gather; betHidden: table.betHidden }
+            Seat { id: seat3; objectName: "Seat3"; slot: table.slots[3]; dealt: table.dealtTo(3); gather: table.gather; betHidden: table.betHidden }
+            Seat { id: seat4; objectName: "Seat4"; slot: table.slots[4]; dealt: table.dealtTo(4); gather: table.gather; betHidden: table.betHidden }
+            Seat { id: seat5; objectName: "Seat5"; slot: table.slots[5]; dealt: table.dealtTo(5); gather: table.gather; betHidden: table.betHidden }
+            Seat { id: seat6; objectName: "Seat6"; slot: table.slots[6]; dealt: table.dealtTo(6); gather: table.gather; betHidden: table.betHidden }
+            Seat { id: seat7; objectName: "Seat7"; slot: table.slots[7]; dealt: table.dealtTo(7); gather: table.gather; betHidden: table.betHidden }
             // The slot of the player's own seat, which no one else takes.
             Seat { id: seat8; slot: table.slots[8]; visible: false }
-            Seat { id: own; objectName: "OwnSeat"; own: true; slot: table.slots[8]; dealt: table.dealShare; gather: table.gather; betHidden: table.betHidden }
+            Seat { id: own; objectName: "OwnSeat"; own: true; onTimerShownChanged: if (timerShown) turnSound.play(); slot: table.slots[8]; dealt: table.dealtTo(8); gather: table.gather; betHidden: table.betHidden }
 
             // The player's own cards, large, in front of the own seat.
             PlayerHandView {
@@ -229,9 +243,11 @@ PokerTableView {
                 width: 180; height: 130
                 x: own.x + own.width / 2 - 90
                 y: own.y - 44 + (handAnimator.state === "Fold" ? 26 * Theme.easeOut(handAnimator.progress) : 0)
+                   + (handAnimator.state === "Playing" ? 60 * (1 - Theme.easeOut(handAnimator.progress)) : 0)
                 z: 8
                 visible: handAnimator.state !== "Hidden"
-                opacity: handAnimator.state === "Fold" ? 1 - 0.4 * handAnimator.progress : 1
+                opacity: handAnimator.state === "Fold" ? 1 - 0.4 * handAnimator.progress
+                       : handAnimator.state === "Playing" ? Math.min(1, 2 * handAnimator.progress) : 1
                 scale: handAnimator.state === "Reveal" ? 1 + 0.1 * Math.sin(Math.PI * handAnimator.progress) : 1
 
                 MainPlayerCardView {
@@ -304,6 +320,10 @@ PokerTableView {
         PlainLabel { anchors.centerIn: parent; text: lobby.reconnectText; align: Text.AlignHCenter; size: Theme.smallSize; weight: Font.Bold }
     }
 
+    // The cards go round the table one seat after another.
+    function dealtTo(slot) {
+        return Math.max(0, Math.min(1, (table.dealShare - slot * 0.06) / 0.52));
+    }
     function seatViewOf(number) {
         for (const seat of [own, seat0, seat1, seat2, seat3, seat4, seat5, seat6, seat7])
             if (seat.seatShown && seat.seatNumber === number)
