@@ -1,13 +1,13 @@
 // The poker table: entering a ring game, and playing hands on it by clicks against the sandbox's bots.
 #include "modules/cards/view/CardViews.h"
+#include "modules/poker/IPokerService.h"
 #include "modules/poker/PokerModel.h"
 #include "modules/poker_room/view/HandViews.h"
 #include "modules/poker_room/view/PokerTableView.h"
 #include "modules/poker_room/view/SkinViews.h"
-#include "modules/poker/IPokerService.h"
 #include "ostrel/orchestration/IOrchestrator.h"
-#include "platform/storage/Preferences.h"
 #include "ostrel/utils/FormattingTools.h"
+#include "platform/storage/Preferences.h"
 #include "tests/journeys/GameTest.h"
 
 namespace vorlix {
@@ -197,8 +197,8 @@ TEST_F(TableJourney, ChatShowsTheOwnBubble) {
 TEST_F(TableJourney, ASitNGoFillsPlaysToItsEndAndShowsThePlace) {
   PokerModel& model = Service<PokerModel>();
   model.IsTournament = true;
-  model.PokerSitNGoOptions =
-      PokerSitNGoOptionsVO{.Id = "sng-10000-5-fast", .BuyIn = 10'000, .Players = 5, .Prizes = {{1, 30'000}, {2, 15'000}}};
+  model.PokerSitNGoOptions = PokerSitNGoOptionsVO{
+      .Id = "sng-10000-5-fast", .BuyIn = 10'000, .Players = 5, .Prizes = {{1, 30'000}, {2, 15'000}}};
   model.PokerRoomOptions = PokerMatchOptionDTO{.table_config_id = "sng-10000-5-fast"};
   // The bots call whatever comes, so that all-ins decide the tournament quickly.
   using sandbox::holdem::Move;
@@ -242,8 +242,9 @@ TEST_F(TableJourney, UnequalAllInsArePaidPotByPot) {
       "the first hand", [&] { return Truth().HandsDealt > 0; }, 120s);
   // From the next hand on, every bot pushes all in, so that the stacks of all sizes make side pots.
   using sandbox::holdem::Move;
-  sandbox->TablesBackDoor().SteerBots(
-      [](int, const sandbox::holdem::SeatView&) { return Move{Move::Kind::Raise, 1'000'000'000}; });
+  sandbox->TablesBackDoor().SteerBots([](int, const sandbox::holdem::SeatView&) {
+    return Move{Move::Kind::Raise, 1'000'000'000};
+  });
   const int first = Truth().HandsDealt;
   PlayUntil("a hand dealt with the bots pushing", [&] { return Truth().HandsDealt > first; });
   ASSERT_TRUE(Service<PokerModel>().IsPlaying());

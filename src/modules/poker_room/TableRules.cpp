@@ -88,10 +88,10 @@ std::int64_t PotValue(const GameStateDTO& state) {
 std::int64_t PresetAmount(int button, bool topBetMultiples, std::int64_t highestBet, std::int64_t potValue,
                           std::int64_t maximum) {
   switch (button) {
-  case 1: return topBetMultiples ? highestBet * 5 / 2 : potValue / 2;
-  case 2: return topBetMultiples ? highestBet * 3 : potValue * 3 / 4;
-  case 3: return topBetMultiples ? highestBet * 4 : potValue;
-  default: return maximum;
+    case 1: return topBetMultiples ? highestBet * 5 / 2 : potValue / 2;
+    case 2: return topBetMultiples ? highestBet * 3 : potValue * 3 / 4;
+    case 3: return topBetMultiples ? highestBet * 4 : potValue;
+    default: return maximum;
   }
 }
 

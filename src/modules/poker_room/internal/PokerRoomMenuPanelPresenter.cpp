@@ -26,11 +26,12 @@ struct BustoParams : InteractivePurchasePopupParams {
 
 }  // namespace
 
-PokerRoomMenuPanelPresenter::PokerRoomMenuPanelPresenter(
-    MenuPanelSettings settings, PokerProductsModel* products, ShopHelper* shop,
-    std::shared_ptr<IInteractivePurchaseService> purchases, PokerModel& model, IPokerService& poker,
-    IBalanceModel& balances, IBalanceService& balanceService, IScreenManager& screens,
-    IFeatureConfigModel& featureConfig)
+PokerRoomMenuPanelPresenter::PokerRoomMenuPanelPresenter(MenuPanelSettings settings, PokerProductsModel* products,
+                                                         ShopHelper* shop,
+                                                         std::shared_ptr<IInteractivePurchaseService> purchases,
+                                                         PokerModel& model, IPokerService& poker,
+                                                         IBalanceModel& balances, IBalanceService& balanceService,
+                                                         IScreenManager& screens, IFeatureConfigModel& featureConfig)
     : _settings(std::move(settings)),
       _products(products),
       _shop(shop),
@@ -59,7 +60,9 @@ void PokerRoomMenuPanelPresenter::Dispose() {
   if (_products) _products->TestBustoProduct = {};
 }
 
-std::int64_t PokerRoomMenuPanelPresenter::Balance() const { return _balances.GetBalance(); }
+std::int64_t PokerRoomMenuPanelPresenter::Balance() const {
+  return _balances.GetBalance();
+}
 
 std::int64_t PokerRoomMenuPanelPresenter::Need() const {
   const GameStatePtr& state = _model.State();
@@ -148,22 +151,22 @@ void PokerRoomMenuPanelPresenter::OpenBustoPopup() {
   const double oldPrice = 0;
   auto params = std::make_shared<BustoParams>(*seconds, product->Name(), FormattingTools::FormatDollars(oldPrice),
                                               FormattingTools::FormatDollars(price ? price->amount : 0));
-  _purchases->PurchaseItem(
-      _settings.BustoPopupId, params, product, _settings.CompleteBustoPurchaseText,
-      _lifetime.Guard([this](const std::string&) {
-        _balanceService.LoadBalanceAsync(KSTBalanceType::CHIP, _lifetime.Guard([this](std::int64_t) {
-          AddChips();
-          _addChipsPopupOpened = false;
-        }));
-      }),
-      _lifetime.Guard([this] {
-        _addChipsPopupOpened = false;
-        _view->LeaveRoom();
-      }),
-      _lifetime.Guard([this](const std::string&) {
-        _addChipsPopupOpened = false;
-        _view->ShowPurchaseFailurePopup(_lifetime.Guard([this] { _view->LeaveRoom(); }));
-      }));
+  _purchases->PurchaseItem(_settings.BustoPopupId, params, product, _settings.CompleteBustoPurchaseText,
+                           _lifetime.Guard([this](const std::string&) {
+                             _balanceService.LoadBalanceAsync(KSTBalanceType::CHIP,
+                                                              _lifetime.Guard([this](std::int64_t) {
+                                                                AddChips();
+                                                                _addChipsPopupOpened = false;
+                                                              }));
+                           }),
+                           _lifetime.Guard([this] {
+                             _addChipsPopupOpened = false;
+                             _view->LeaveRoom();
+                           }),
+                           _lifetime.Guard([this](const std::string&) {
+                             _addChipsPopupOpened = false;
+                             _view->ShowPurchaseFailurePopup(_lifetime.Guard([this] { _view->LeaveRoom(); }));
+                           }));
 }
 
 void PokerRoomMenuPanelPresenter::LoadStoreAndTriggerPurchase() {
@@ -173,16 +176,15 @@ void PokerRoomMenuPanelPresenter::LoadStoreAndTriggerPurchase() {
     return;
   }
   _screens.ShowSpinner();
-  _shop->GetProducts(
-      _lifetime.Guard([this](const StoreProducts& products) {
-        _screens.HideSpinner();
-        _storeProducts = products;
-        TriggerBalancePurchase();
-      }),
-      _lifetime.Guard([this] {
-        _screens.HideSpinner();
-        _view->ShowStoreConnectionFailurePopup({});
-      }));
+  _shop->GetProducts(_lifetime.Guard([this](const StoreProducts& products) {
+    _screens.HideSpinner();
+    _storeProducts = products;
+    TriggerBalancePurchase();
+  }),
+                     _lifetime.Guard([this] {
+                       _screens.HideSpinner();
+                       _view->ShowStoreConnectionFailurePopup({});
+                     }));
 }
 
 void PokerRoomMenuPanelPresenter::TriggerBalancePurchase() {
@@ -190,14 +192,12 @@ void PokerRoomMenuPanelPresenter::TriggerBalancePurchase() {
       ShopHelper::GetCheapestVirtualCurrencyProductOverAmount(*_storeProducts, Need(), KSTBalanceType::CHIP);
   if (!product) product = ShopHelper::GetBiggestVirtualCurrencyProduct(*_storeProducts, KSTBalanceType::CHIP);
   if (!product) return;
-  _purchases->PurchaseItem(
-      product, "Your chips are in your account!",
-      _lifetime.Guard([this](const std::string&) {
-        _balanceService.LoadBalanceAsync(KSTBalanceType::CHIP, _lifetime.Guard([this](std::int64_t balance) {
-          if (balance >= 0) SetToAddChips();
-        }));
-      }),
-      {}, _lifetime.Guard([this](const std::string&) { _view->ShowPurchaseFailurePopup({}); }));
+  _purchases->PurchaseItem(product, "Your chips are in your account!", _lifetime.Guard([this](const std::string&) {
+    _balanceService.LoadBalanceAsync(KSTBalanceType::CHIP, _lifetime.Guard([this](std::int64_t balance) {
+      if (balance >= 0) SetToAddChips();
+    }));
+  }),
+                           {}, _lifetime.Guard([this](const std::string&) { _view->ShowPurchaseFailurePopup({}); }));
 }
 
 }  // namespace vorlix

@@ -42,12 +42,12 @@ PokerTablePresenter::PokerTablePresenter(PokerProductsModel* products, IPokerSer
 
 const char* PokerTablePresenter::ConnectionProgressMessage(ConnectionProgress progress) {
   switch (progress) {
-  case ConnectionProgress::Started: return "Looking for\nserver";
-  case ConnectionProgress::NoInternet: return "Disconnected\nNo internet";
-  case ConnectionProgress::Attempting: return "Connecting";
-  case ConnectionProgress::Waiting: return "Disconnected\nWaiting to retry";
-  case ConnectionProgress::Connected: return "Connected!";
-  case ConnectionProgress::Failed: return "Failed";
+    case ConnectionProgress::Started: return "Looking for\nserver";
+    case ConnectionProgress::NoInternet: return "Disconnected\nNo internet";
+    case ConnectionProgress::Attempting: return "Connecting";
+    case ConnectionProgress::Waiting: return "Disconnected\nWaiting to retry";
+    case ConnectionProgress::Connected: return "Connected!";
+    case ConnectionProgress::Failed: return "Failed";
   }
   return "";
 }
@@ -75,8 +75,10 @@ void PokerTablePresenter::FindRoom() {
     // A connection that is back needs no warning, whatever brought it back.
     if (progress == ConnectionProgress::Connected) _view->LobbyInfo().SetReconnectIndicatorVisible(false);
   });
-  _reconnecting = _poker.ReconnectionStarted.Subscribe([this] { _view->LobbyInfo().SetReconnectIndicatorVisible(true); });
-  _reconnected = _poker.ReconnectionSucceed.Subscribe([this] { _view->LobbyInfo().SetReconnectIndicatorVisible(false); });
+  _reconnecting =
+      _poker.ReconnectionStarted.Subscribe([this] { _view->LobbyInfo().SetReconnectIndicatorVisible(true); });
+  _reconnected =
+      _poker.ReconnectionSucceed.Subscribe([this] { _view->LobbyInfo().SetReconnectIndicatorVisible(false); });
 
   const auto failed = _lifetime.Guard([this](const std::string& failure) { OnLoginError(failure); });
   const std::string stored = _preferences.GetString(IPokerService::LastPlayerTournamentPrefKey);
@@ -133,9 +135,11 @@ void PokerTablePresenter::OnState() {
 void PokerTablePresenter::UpdateBigBlindOnProfile() {
   const Json profile = {{"lastBigBlind", _model.State()->table_config.big_blind}};
   // Not guarded: the offer must follow the profile even after the table has gone.
-  _authentication.UpdateProfile(_users.UserModel(), profile, [products = _products] {
-    if (products) products->UpdateBustoProduct();
-  }, {});
+  _authentication.UpdateProfile(_users.UserModel(), profile,
+                                [products = _products] {
+                                  if (products) products->UpdateBustoProduct();
+                                },
+                                {});
 }
 
 void PokerTablePresenter::RemoveHandlers() {

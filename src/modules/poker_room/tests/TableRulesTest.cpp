@@ -1,6 +1,6 @@
-#include "modules/poker_room/TableRules.h"
-
 #include <gtest/gtest.h>
+
+#include "modules/poker_room/TableRules.h"
 
 namespace vorlix::TableRules {
 namespace {

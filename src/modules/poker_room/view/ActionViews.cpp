@@ -18,18 +18,20 @@ bool Offers(const GameStateDTO& state, std::int64_t code) {
   return std::ranges::find(state.available_actions, code) != state.available_actions.end();
 }
 
-QString Format(std::int64_t amount) { return ToQt(FormatCoins(amount, CoinFormat::B_M_K_C, DecimalAmount::Single)); }
+QString Format(std::int64_t amount) {
+  return ToQt(FormatCoins(amount, CoinFormat::B_M_K_C, DecimalAmount::Single));
+}
 
 }  // namespace
 
 const char* NameOf(PlayerPreactionsView::Preaction preaction) {
   using enum PlayerPreactionsView::Preaction;
   switch (preaction) {
-  case None: return "None";
-  case CheckFold: return "CheckFold";
-  case Fold: return "Fold";
-  case Call: return "Call";
-  case CallAny: return "CallAny";
+    case None: return "None";
+    case CheckFold: return "CheckFold";
+    case Fold: return "Fold";
+    case Call: return "Call";
+    case CallAny: return "CallAny";
   }
   return "";
 }
@@ -156,7 +158,9 @@ void PlayerRaiseBetView::Show() {
   OnSliderMoved(slider->value);
 }
 
-void PlayerRaiseBetView::Hide() { panelOpen = false; }
+void PlayerRaiseBetView::Hide() {
+  panelOpen = false;
+}
 
 void PlayerRaiseBetView::ConfirmBet() {
   const GameStatePtr state = _model->State();
@@ -284,21 +288,21 @@ bool PlayerActionMenuView::FirePreaction() {
   const GameStateDTO& state = *_model->State();
   using enum PlayerPreactionsView::Preaction;
   switch (preactionsView->CurrentPreaction()) {
-  case CheckFold:
-    if (Offers(state, OpCodes::Check)) return this->Check(), true;
-    if (Offers(state, OpCodes::Fold)) return this->Fold(), true;
-    return false;
-  case Fold:
-    if (Offers(state, OpCodes::Fold)) return this->Fold(), true;
-    return false;
-  case Call:
-    if (Offers(state, OpCodes::Call) && _noteCallBet && *_noteCallBet >= HighestLiveBet()) return this->Call(), true;
-    return false;
-  case CallAny:
-    if (Offers(state, OpCodes::Call)) return this->Call(), true;
-    if (Offers(state, OpCodes::Check)) return this->Check(), true;
-    return false;
-  case None: return false;
+    case CheckFold:
+      if (Offers(state, OpCodes::Check)) return this->Check(), true;
+      if (Offers(state, OpCodes::Fold)) return this->Fold(), true;
+      return false;
+    case Fold:
+      if (Offers(state, OpCodes::Fold)) return this->Fold(), true;
+      return false;
+    case Call:
+      if (Offers(state, OpCodes::Call) && _noteCallBet && *_noteCallBet >= HighestLiveBet()) return this->Call(), true;
+      return false;
+    case CallAny:
+      if (Offers(state, OpCodes::Call)) return this->Call(), true;
+      if (Offers(state, OpCodes::Check)) return this->Check(), true;
+      return false;
+    case None: return false;
   }
   return false;
 }

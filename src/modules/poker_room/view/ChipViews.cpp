@@ -60,7 +60,9 @@ void PlayerBetView::SetVisible(bool visible) {
   UpdateVisibility();
 }
 
-void PokerRoomPotView::Inject(Container& container) { _model = &container.Get<PokerModel>(); }
+void PokerRoomPotView::Inject(Container& container) {
+  _model = &container.Get<PokerModel>();
+}
 
 void PokerRoomPotView::Start() {
   totalText = "";
@@ -178,12 +180,11 @@ void PokerGameResultView::OnBigChipSaleClick() {
   auto* const purchases = _container->TryGet<IInteractivePurchaseService>();
   if (!purchases || !_chipSale) return;
   // Not guarded: the chips must be counted even if the table has closed by then.
-  purchases->PurchaseItem(
-      _chipSale, chipSaleSuccessMessage.toStdString(),
-      [&balances = *_balances, amount = _chipSale->BalanceAmount()](const std::string&) {
-        balances.AdjustBalance(amount, KSTBalanceType::CHIP);
-      },
-      {}, {});
+  purchases->PurchaseItem(_chipSale, chipSaleSuccessMessage.toStdString(),
+                          [&balances = *_balances, amount = _chipSale->BalanceAmount()](const std::string&) {
+                            balances.AdjustBalance(amount, KSTBalanceType::CHIP);
+                          },
+                          {}, {});
 }
 
 void PokerGameResultView::SitBackInClicked() {

@@ -1,4 +1,5 @@
-// Money on the table: a stack of chips, the pot panel and its rows, the result panel, and the chip pile that moves bets.
+// Money on the table: a stack of chips, the pot panel and its rows, the result panel, and the chip pile that moves
+// bets.
 #pragma once
 
 #include <QColor>

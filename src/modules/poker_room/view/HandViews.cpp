@@ -12,20 +12,20 @@ Routine RunWhenEntered(Animator& animator, std::string tag, Action done) {
 
 const char* TagOf(PokerModel::StreetName street) {
   switch (street) {
-  case PokerModel::StreetName::PreFlop: return "PreFlop";
-  case PokerModel::StreetName::Flop: return "Flop";
-  case PokerModel::StreetName::Turn: return "Turn";
-  case PokerModel::StreetName::River: return "River";
+    case PokerModel::StreetName::PreFlop: return "PreFlop";
+    case PokerModel::StreetName::Flop: return "Flop";
+    case PokerModel::StreetName::Turn: return "Turn";
+    case PokerModel::StreetName::River: return "River";
   }
   return "";
 }
 
 const char* TagOf(PlayerHandView::HandState state) {
   switch (state) {
-  case PlayerHandView::HandState::Hidden: return "Hidden";
-  case PlayerHandView::HandState::Playing: return "Playing";
-  case PlayerHandView::HandState::Fold: return "Fold";
-  case PlayerHandView::HandState::Reveal: return "Reveal";
+    case PlayerHandView::HandState::Hidden: return "Hidden";
+    case PlayerHandView::HandState::Playing: return "Playing";
+    case PlayerHandView::HandState::Fold: return "Fold";
+    case PlayerHandView::HandState::Reveal: return "Reveal";
   }
   return "";
 }

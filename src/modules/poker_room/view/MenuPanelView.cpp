@@ -20,7 +20,9 @@ namespace vorlix {
 using FormattingTools::FormatCoins;
 namespace {
 
-void Breadcrumb(const char* method) { OrlundLog::LeaveBreadcrumbTrail(std::string("PokerRoomMenuPanelView::") + method); }
+void Breadcrumb(const char* method) {
+  OrlundLog::LeaveBreadcrumbTrail(std::string("PokerRoomMenuPanelView::") + method);
+}
 
 }  // namespace
 
@@ -173,10 +175,10 @@ void PokerRoomMenuPanelView::OnBackButtonClicked() {
 }
 
 void PokerRoomMenuPanelView::ShowAddChipsPopup(std::int64_t chipsToAdd, Action callback, Action declined) {
-  _popups->ShowYesNoDialog("Add chips",
-                           "Add " + FormatCoins(chipsToAdd, CoinFormat::B_M_K_C, DecimalAmount::Single) +
-                               " chips to your stack?",
-                           "YES", "NO", std::move(callback), std::move(declined));
+  _popups->ShowYesNoDialog(
+      "Add chips",
+      "Add " + FormatCoins(chipsToAdd, CoinFormat::B_M_K_C, DecimalAmount::Single) + " chips to your stack?", "YES",
+      "NO", std::move(callback), std::move(declined));
 }
 
 void PokerRoomMenuPanelView::ShowOverMaxBuyInPopup() {
@@ -193,9 +195,8 @@ void PokerRoomMenuPanelView::ShowStoreConnectionFailurePopup(Action callback) {
 }
 
 void PokerRoomMenuPanelView::ShowAutoAddChipsPopup(Action callback) {
-  _popups->ShowYesNoDialog("Automatic top-up",
-                           "Top up your stack automatically whenever it drops below one big blind?", "YES", "NO",
-                           std::move(callback));
+  _popups->ShowYesNoDialog("Automatic top-up", "Top up your stack automatically whenever it drops below one big blind?",
+                           "YES", "NO", std::move(callback));
 }
 
 void PokerRoomMenuPanelView::ShowAddChipsLaterPopup() {

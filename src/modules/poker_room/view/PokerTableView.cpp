@@ -132,7 +132,8 @@ Routine PokerTableView::UpdateRoutine() {
   if (_model->HasPots() && _model->ChipsMovedToPot()) {
     co_await tableChips->AnimateChipsToPot(_model->BetsToPot(), [this](int seat) { return SeatView(seat); });
   }
-  if (!_model->IsStartingNewHand()) co_await communityHand->UpdateCardsInTable(_model->Street(), _model->State()->table);
+  if (!_model->IsStartingNewHand())
+    co_await communityHand->UpdateCardsInTable(_model->Street(), _model->State()->table);
   if (_model->HandHasEnded()) co_await PotWinners(faceUp);
   co_await BetChips();
 }

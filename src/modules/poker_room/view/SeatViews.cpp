@@ -11,7 +11,9 @@ namespace vorlix {
 
 using FormattingTools::FormatCoins;
 
-void AvatarView::Inject(Container& container) { _avatars = container.TryGet<IAvatarService>(); }
+void AvatarView::Inject(Container& container) {
+  _avatars = container.TryGet<IAvatarService>();
+}
 
 void AvatarView::Show(const std::string& id, bool isPlaying) {
   if (_instance && avatarId->toStdString() != id) {

@@ -55,8 +55,8 @@ void WaitingForPlayersView::Start() {
     _cards.push_back(&card);
   }
   _subscriptions += _poker->TournamentStarted.Subscribe([this] { StartGame(); });
-  _subscriptions += _poker->TournamentPlayersUpdated.Subscribe(
-      [this](const std::vector<PlayerDTO>& players) { OnPlayers(players); });
+  _subscriptions +=
+      _poker->TournamentPlayersUpdated.Subscribe([this](const std::vector<PlayerDTO>& players) { OnPlayers(players); });
   SetPending(_size - 1);
 }
 
@@ -81,7 +81,9 @@ void WaitingForPlayersView::StartGame() {
   if (Action callback = std::exchange(_onFull, {})) callback();
 }
 
-void WaitingForPlayersView::OnBackPressed() { _orchestrator->Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {}); }
+void WaitingForPlayersView::OnBackPressed() {
+  _orchestrator->Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {});
+}
 
 void SitNGoInfoView::Inject(Container& container) {
   _model = &container.Get<PokerModel>();
@@ -102,10 +104,13 @@ void SitNGoInfoView::Refresh() {
   timer->StartCountdown();
   title = "Level " + std::to_string(config.tournament_level) + " Blinds + Ante:";
   currentLevel = Short(config.small_blind) + "/" + Short(config.big_blind) + "+" + Short(config.ante);
-  nextLevel = ": " + Short(config.next_small_blind) + "/" + Short(config.next_big_blind) + "+" + Short(config.next_ante);
+  nextLevel =
+      ": " + Short(config.next_small_blind) + "/" + Short(config.next_big_blind) + "+" + Short(config.next_ante);
 }
 
-void SitNGoResultView::Inject(Container& container) { _orchestrator = &container.Get<IOrchestrator>(); }
+void SitNGoResultView::Inject(Container& container) {
+  _orchestrator = &container.Get<IOrchestrator>();
+}
 
 void SitNGoResultView::SetValues(int position, std::int64_t prize, Action playAgain) {
   placeText = QString::number(position);
@@ -120,6 +125,8 @@ void SitNGoResultView::OnPlayAgain() {
   if (Action callback = std::exchange(_playAgain, {})) callback();
 }
 
-void SitNGoResultView::OnBackPressed() { _orchestrator->Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {}); }
+void SitNGoResultView::OnBackPressed() {
+  _orchestrator->Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {});
+}
 
 }  // namespace vorlix

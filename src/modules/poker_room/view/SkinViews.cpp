@@ -14,16 +14,15 @@ void PokerRoomSkinView::Inject(Container& container) {
   // The theme comes from the profile, and names a bundle: only a plain id may.
   if (!ContentAssetDefinition::IsPlainId(theme)) return useDefault();
   const std::string bundle = PokerRoomSkinAssetDefinition::GetBundleName(theme);
-  _assets->LoadContentBundle(
-      PokerRoomSkinAssetDefinition::ConceptType, PokerRoomSkinAssetDefinition::Version, bundle,
-      _lifetime.Guard([this, theme, bundle] {
-        Instantiate(PokerRoomSkinAssetDefinition::GetTemplateName(theme), [this, bundle] {
-          // The skin keeps what it has taken from the bundle.
-          _assets->UnloadBundle(bundle, false);
-          Finish();
-        });
-      }),
-      _lifetime.Guard([useDefault](const std::string&) { useDefault(); }));
+  _assets->LoadContentBundle(PokerRoomSkinAssetDefinition::ConceptType, PokerRoomSkinAssetDefinition::Version, bundle,
+                             _lifetime.Guard([this, theme, bundle] {
+                               Instantiate(PokerRoomSkinAssetDefinition::GetTemplateName(theme), [this, bundle] {
+                                 // The skin keeps what it has taken from the bundle.
+                                 _assets->UnloadBundle(bundle, false);
+                                 Finish();
+                               });
+                             }),
+                             _lifetime.Guard([useDefault](const std::string&) { useDefault(); }));
 }
 
 void PokerRoomSkinView::Instantiate(const std::string& templateName, std::function<void()> done) {
@@ -31,6 +30,8 @@ void PokerRoomSkinView::Instantiate(const std::string& templateName, std::functi
   _assets->InstantiatePrefab(templateName, this, [done = std::move(done)](QQuickItem*) { done(); });
 }
 
-void PokerRoomSkinView::Finish() { BecomeReady(); }
+void PokerRoomSkinView::Finish() {
+  BecomeReady();
+}
 
 }  // namespace vorlix
