@@ -3,6 +3,8 @@
 #include "modules/poker/IPokerService.h"
 #include "modules/poker/PokerModel.h"
 #include "modules/poker/PokerProductsModel.h"
+#include "modules/poker_room/BustoParams.h"
+#include "modules/poker_room/BustoProduct.h"
 #include "modules/shop/ShopHelper.h"
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/balance/IBalanceService.h"
@@ -12,19 +14,6 @@
 #include "ostrel/utils/FormattingTools.h"
 
 namespace vorlix {
-namespace {
-
-struct BustoParams : InteractivePurchasePopupParams {
-  BustoParams(int secondsLeft, std::string message, std::string oldPrice, std::string price)
-      : SecondsLeft(secondsLeft), Message(std::move(message)), OldPrice(std::move(oldPrice)), Price(std::move(price)) {}
-
-  const int SecondsLeft;
-  const std::string Message;
-  const std::string OldPrice;
-  const std::string Price;
-};
-
-}  // namespace
 
 PokerRoomMenuPanelPresenter::PokerRoomMenuPanelPresenter(MenuPanelSettings settings, PokerProductsModel* products,
                                                          ShopHelper* shop,
@@ -147,9 +136,13 @@ void PokerRoomMenuPanelPresenter::OpenBustoPopup() {
     _view->ShowStoreConnectionFailurePopup(leave);
     return;
   }
+  // The offer's own texts are attributes of its product.
+  const auto* const offer = dynamic_cast<const BustoProduct*>(product.get());
+  const std::string caption = offer ? offer->Caption() : "";
+  const double oldPrice = offer ? offer->OldPrice() : 0;
   const ProductPrice* price = product->Price();
-  const double oldPrice = 0;
-  auto params = std::make_shared<BustoParams>(*seconds, product->Name(), FormattingTools::FormatDollars(oldPrice),
+  auto params = std::make_shared<BustoParams>(*seconds, caption.empty() ? product->Name() : caption,
+                                              FormattingTools::FormatDollars(oldPrice),
                                               FormattingTools::FormatDollars(price ? price->amount : 0));
   _purchases->PurchaseItem(_settings.BustoPopupId, params, product, _settings.CompleteBustoPurchaseText,
                            _lifetime.Guard([this](const std::string&) {
