@@ -289,6 +289,23 @@ TEST_F(TableJourney, ALostConnectionShowsItselfAndTheHandGoesOn) {
   EXPECT_EQ(Table().communityHand->cardsOnTable, std::ssize(Truth().Board));
 }
 
+TEST_F(TableJourney, AStoredSitNGoIsJoinedInsteadOfTheLobbysChoiceAndARingGameForgetsABlankOne) {
+  // A Sit-n-Go that the server no longer has: the table tries it, says so, and leads back.
+  Service<Preferences>().SetString(IPokerService::LastPlayerTournamentPrefKey, "gone-match");
+  Service<IOrchestrator>().Fire(KSTTrigger::LOAD_ROOM);
+  WaitFor("We can't reach the server. Try later.", 60s);
+  EXPECT_TRUE(Service<PokerModel>().IsTournament);
+  EXPECT_EQ(Service<PokerModel>().TargetMatchId, "gone-match");
+  Click("OK");
+  WaitForState(KSTState::DASHBOARD);
+
+  Service<PokerModel>().IsTournament = false;
+  Service<Preferences>().SetString(IPokerService::LastPlayerTournamentPrefKey, "  ");
+  EnterTable();
+  EXPECT_FALSE(Service<PokerModel>().IsTournament);
+  EXPECT_FALSE(Service<Preferences>().HasKey(IPokerService::LastPlayerTournamentPrefKey));
+}
+
 TEST_F(TableJourney, TheTableIsDressedInTheSkinOfThePlayersTheme) {
   EnterTable();
   // The sandbox's new players have the classic theme.

@@ -20,6 +20,15 @@ namespace {
 
 constexpr const char* LookingForRoom = "Looking for a room";
 
+/// Back to the dashboard, from a table that may already have gone.
+void LeaveRoom(SignalBus& signals, IOrchestrator& orchestrator) {
+  signals.Fire(PokerTableExitSignal{});
+  const std::string& state = orchestrator.State();
+  if (state == KSTState::ROOM || state == KSTState::LOADING_ROOM) {
+    orchestrator.Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {});
+  }
+}
+
 bool IsBlank(const std::string& text) {
   return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c); });
 }
@@ -149,17 +158,10 @@ void PokerTablePresenter::RemoveHandlers() {
   }
 }
 
-void PokerTablePresenter::LeaveRoom() {
-  _signals.Fire(PokerTableExitSignal{});
-  _orchestrator.Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {});
-}
-
 void PokerTablePresenter::ShowEndDialog(const std::string& title, const std::string& text) {
   // The dialog outlives the table screen, and its button leads out whatever is left of it.
-  _popups.ShowMessageDialog(title, text, "OK", [&signals = _signals, &orchestrator = _orchestrator] {
-    signals.Fire(PokerTableExitSignal{});
-    if (orchestrator.State() == KSTState::ROOM) orchestrator.Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {});
-  });
+  _popups.ShowMessageDialog(title, text, "OK",
+                            [&signals = _signals, &orchestrator = _orchestrator] { LeaveRoom(signals, orchestrator); });
 }
 
 void PokerTablePresenter::OnLoginError(const std::string& failure) {
@@ -205,9 +207,10 @@ void PokerTablePresenter::OnJoinRejected() {
       "You're still playing a hand in a room. You must wait for it to end to join another one or keep playing in the "
       "same room with the hand you have at stake.",
       "Go to lobby", "Back to room",
-      [this, click] {
-        _signals.Fire(PokerTablePopupSignal{.Action = "GO_TO_LOBBY", .Data = click, .EventCode = "CLICK"});
-        LeaveRoom();
+      // The dialog may outlive the table, so its way out reaches the services only.
+      [&signals = _signals, &orchestrator = _orchestrator, click] {
+        signals.Fire(PokerTablePopupSignal{.Action = "GO_TO_LOBBY", .Data = click, .EventCode = "CLICK"});
+        LeaveRoom(signals, orchestrator);
       },
       _lifetime.Guard([this, click] {
         _signals.Fire(PokerTablePopupSignal{.Action = "BACK_TO_ROOM", .Data = click, .EventCode = "CLICK"});

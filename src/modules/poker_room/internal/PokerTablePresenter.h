@@ -36,7 +36,6 @@ private:
   void OnState();
   void UpdateBigBlindOnProfile();
   void RemoveHandlers();
-  void LeaveRoom();
 
   void OnLoginError(const std::string& failure);
   void OnKickedByTimeout();
