@@ -192,6 +192,16 @@ TEST_F(TableJourney, ChatShowsTheOwnBubble) {
   WaitFor("OwnChatBubble");
   EXPECT_EQ(TextOf("OwnChatBubble"), "Good luck!");
   Snapshot("table-chat-bubble");
+
+  // The back key first closes what is open, and then asks before leaving.
+  Click("TableChatButton");
+  WaitFor("ChatField");
+  PressBack();
+  WaitUntilGone("ChatField");
+  PressBack();
+  Click("NO");
+  WaitUntilGone("Leave the table?");
+  EXPECT_EQ(AppState(), KSTState::ROOM);
 }
 
 TEST_F(TableJourney, ASitNGoFillsPlaysToItsEndAndShowsThePlace) {

@@ -10,6 +10,8 @@
 #include "ostrel/orchestration/IOrchestrator.h"
 #include "ostrel/orchestration/KSTState.h"
 #include "ostrel/screens/IPopupService.h"
+#include "ostrel/subscreens/ISubScreenSelector.h"
+#include "ostrel/utils/AppEventsProxy.h"
 #include "ostrel/utils/FormattingTools.h"
 #include "ostrel/utils/Presenter.h"
 #include "platform/runtime/FrameLoop.h"
@@ -39,6 +41,13 @@ void PokerRoomMenuPanelView::Inject(Container& container) {
   _subscriptions += _model->StateChanged.Subscribe([this] {
     if (_model->State()) sitOutShown = !_model->IsSitting();
   });
+  // The back key closes what is open, and then asks whether to leave the table.
+  if (auto* const back = container.TryGet<IBackButtonProxy>()) {
+    _subscriptions +=
+        back->BackButtonPressedWithoutOpenedPopups.Subscribe([this, selector = container.TryGet<ISubScreenSelector>()] {
+          if (!selector || selector->IsAtDefaultSubscreen()) OnBackButtonClicked();
+        });
+  }
 }
 
 void PokerRoomMenuPanelView::Start() {

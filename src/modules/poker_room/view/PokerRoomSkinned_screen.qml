@@ -311,10 +311,9 @@ PokerTableView {
     Rectangle {
         objectName: "ReconnectIndicator"
         visible: lobby.reconnectIndicatorVisible
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.top
-        anchors.topMargin: 20
-        width: 320; height: 64; radius: 18
+        // Below the menu buttons, where no seat is.
+        x: 16; y: 84
+        width: 230; height: 60; radius: 16
         color: Theme.alpha(Theme.red, 0.92)
         border.color: Theme.alpha("#ffffff", 0.3)
         PlainLabel { anchors.centerIn: parent; text: lobby.reconnectText; align: Text.AlignHCenter; size: Theme.smallSize; weight: Font.Bold }

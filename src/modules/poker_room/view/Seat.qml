@@ -21,6 +21,7 @@ PokerSeatView {
     faceUpCard2: up2
     avatar: figure
     balanceLabel: balanceFrame
+    soundHandler: own ? ticking : null
     x: slot.x - width / 2
     y: slot.y - height / 2
     width: 150
@@ -30,6 +31,8 @@ PokerSeatView {
     Behavior on opacity { NumberAnimation { duration: Theme.smooth } }
 
     BalanceFrameView { id: balanceFrame }
+    // Only the player's own turn ticks.
+    PokerSeatSfxHandler { id: ticking }
     Animator {
         id: timer
         AnimatorState { name: "Idle" }

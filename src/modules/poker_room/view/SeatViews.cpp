@@ -112,6 +112,7 @@ void PokerSeatView::PlayCountdown(float total, float left) {
   // "TimerFill" lasts one second, so the speed stretches it over the turn.
   userTimer->speed = total > 0 ? 1.0 / total : 1.0;
   userTimer->Play("TimerFill", TableRules::ElapsedShare(total, left));
+  if (soundHandler) soundHandler->TriggerTimerSound(total, left);
 }
 
 void PokerSeatView::HideTimer() {
@@ -119,6 +120,7 @@ void PokerSeatView::HideTimer() {
   timerShown = false;
   highlighted = false;
   userTimer->Play("Idle");
+  if (soundHandler) soundHandler->StopTimerSound();
 }
 
 void PokerSeatView::ShowMessageBubble(const std::string& message, float secondsOpen) {

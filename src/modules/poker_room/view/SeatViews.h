@@ -3,6 +3,7 @@
 
 #include "modules/cards/view/CardViews.h"
 #include "modules/poker_room/view/ChipViews.h"
+#include "modules/poker_room/view/SeatSfxViews.h"
 #include "modules/wallet/view/BalanceViews.h"
 #include "platform/scene/Animator.h"
 
@@ -47,6 +48,7 @@ class PokerSeatView : public Component {
   WIRED(vorlix::PlayerCardView*, faceUpCard2)
   TUNED(vorlix::AvatarView*, avatar, nullptr)
   TUNED(vorlix::BalanceFrameView*, balanceLabel, nullptr)
+  TUNED(vorlix::PokerSeatSfxHandler*, soundHandler, nullptr)
   SHOWN(bool, seatShown, false)
   SHOWN(QString, nameText, {})
   SHOWN(QString, balanceText, {})
