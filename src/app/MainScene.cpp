@@ -21,6 +21,7 @@
 #include "modules/leaderboard/LeaderboardInstaller.h"
 #include "modules/levels/KstProgressionsInstaller.h"
 #include "modules/poker/PokerMonoInstaller.h"
+#include "modules/poker_room/PokerRoomInstaller.h"
 #include "modules/rooms/RoomModuleMonoInstaller.h"
 #include "modules/scratchers/ScratchersInstaller.h"
 #include "modules/select_your_stakes/SelectYourStakesInstaller.h"
@@ -84,6 +85,7 @@ void InstallFeatures(Container& container) {
 void InstallPoker(Container& container) {
   PokerMonoInstaller{.DebugPopupTemplate = "PokerDebugPopupTemplate"}.InstallBindings(container);
   container.Bind<PokerTimeMachine>().As<IMatchRecorder>();
+  PokerRoomInstaller{}.InstallBindings(container);
   RoomModuleMonoInstaller{}.InstallBindings(container);
   ChatServiceInstaller{}.InstallBindings(container);
   FriendsInstaller{}.InstallBindings(container);

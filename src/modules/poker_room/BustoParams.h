@@ -1,0 +1,18 @@
+// What the out-of-chips offer shows: its countdown and its texts, already formatted.
+#pragma once
+
+#include "ostrel/purchases/IInteractivePurchaseService.h"
+
+namespace vorlix {
+
+struct BustoParams : InteractivePurchasePopupParams {
+  BustoParams(int secondsLeft, std::string message, std::string oldPrice, std::string price)
+      : SecondsLeft(secondsLeft), Message(std::move(message)), OldPrice(std::move(oldPrice)), Price(std::move(price)) {}
+
+  const int SecondsLeft;
+  const std::string Message;
+  const std::string OldPrice;
+  const std::string Price;
+};
+
+}  // namespace vorlix

@@ -1,0 +1,165 @@
+// The player's controls against snapshots: which buttons show, what they send, and when a pre-action fires.
+#include "modules/poker/IPokerService.h"
+#include "modules/poker/PokerModel.h"
+#include "modules/poker_room/view/ActionViews.h"
+#include "ostrel/audio_manager/IVibrationManagerService.h"
+#include "platform/runtime/SignalBus.h"
+#include "tests/harness/SceneTest.h"
+
+namespace vorlix {
+namespace {
+
+/// Writes down what the table sends.
+class SentIntents : public IPokerService {
+public:
+  std::vector<std::string> sent;
+
+  void FindMatchById(const std::string&, Action, Failure) override {}
+  void JoinMatch(const std::string&, Action, Failure) override {}
+  void FindMatch(const std::optional<PokerMatchOptionDTO>&, Action, Failure) override {}
+  void FindTournament(const std::optional<PokerMatchOptionDTO>&, Action, Failure) override {}
+  void SendCall(Action, Failure) override { sent.push_back("call"); }
+  void SendFold(Action, Failure) override { sent.push_back("fold"); }
+  void SendCheck(Action, Failure) override { sent.push_back("check"); }
+  void SendRaise(std::int64_t amount, Action, Failure) override { sent.push_back("raise " + std::to_string(amount)); }
+  void SendSit(bool, Action, Failure) override {}
+  void SendAddChips(std::int64_t, Action, Failure) override {}
+  void SendExtraTime(Action, Failure) override {}
+  void SendShowCards(const PlayerShownCardsDTO&, Action, Failure) override {}
+  void SendChatMessage(const std::string&, int, const std::string&, Action, Failure) override {}
+  void Disconnect(Action, Failure) override {}
+};
+
+class CountedVibration : public IVibrationManagerService {
+public:
+  int vibrations = 0;
+  bool IsEnabled() const override { return true; }
+  void SetEnabled(bool) override {}
+  void Vibrate() override { ++vibrations; }
+};
+
+class ActionMenuTest : public SceneTest {
+protected:
+  ActionMenuTest() {
+    scene->Services().BindInstance(model);
+    scene->Services().BindInstance(poker).As<IPokerService>();
+    scene->Services().BindInstance(vibration).As<IVibrationManagerService>();
+    scene->Services().BindInstance(signals);
+    scene->Start();
+    scene->Instantiate("ActionBoard");
+    menu = scene->Find<PlayerActionMenuView>(Search::IncludeInactive);
+    Step(2);
+  }
+
+  /// The player at seat 1 with `stack` behind `ownBet`, facing a bet of `otherBet` from seat 2.
+  void Show(std::int64_t stack, std::int64_t ownBet, std::int64_t otherBet, std::vector<std::int64_t> actions,
+            int activeSeat = 1) {
+    auto state = std::make_shared<GameStateDTO>();
+    state->seat = 1;
+    state->stack = stack;
+    state->current_bet = ownBet;
+    state->bet = ownBet;
+    state->playing = state->sitted = true;
+    state->active_seat = activeSeat;
+    state->table_config.small_blind = 50;
+    state->table_config.big_blind = 100;
+    state->available_actions = std::move(actions);
+    state->hand = {{"A", "S", 14}, {"K", "S", 13}};
+    state->players = {PlayerDTO{.seat = 2, .stack = 5'000, .current_bet = otherBet, .playing = true, .sitted = true}};
+    model.SetState(state);
+    menu->Refresh();
+    Step(1);
+  }
+
+  PokerModel model;
+  SentIntents poker;
+  CountedVibration vibration;
+  SignalBus signals;
+  PlayerActionMenuView* menu = nullptr;
+};
+
+TEST_F(ActionMenuTest, AStackThatCannotCoverTheCallBecomesOneAllInButton) {
+  Show(150, 0, 200, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise});
+  EXPECT_TRUE(menu->allInShown);
+  EXPECT_FALSE(menu->callShown);
+  EXPECT_FALSE(menu->raiseShown);
+  EXPECT_EQ(menu->allInText->toStdString(), "150");
+  Click("AllInButton");
+  EXPECT_EQ(poker.sent, std::vector<std::string>{"call"});
+  EXPECT_FALSE(menu->panelOpen);
+}
+
+TEST_F(ActionMenuTest, RaiseIsOfferedOnlyBeyondTwoSmallBlindsOverTheCall) {
+  const struct {
+    std::int64_t stack;
+    bool raise;
+  } cases[] = {{301, true}, {300, false}, {250, false}};
+  for (const auto& c : cases) {
+    Show(c.stack, 0, 200, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise});
+    EXPECT_EQ(*menu->raiseShown, c.raise) << c.stack;
+    EXPECT_EQ(*menu->allInShown, !c.raise) << c.stack;
+    EXPECT_TRUE(menu->callShown) << c.stack;
+  }
+}
+
+TEST_F(ActionMenuTest, ARaiseSendsWhatComesOnTopOfTheHighestBetAndAllInSendsTheStack) {
+  Show(2'000, 100, 300, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise});
+  PlayerRaiseBetView& raise = *menu->raiseView;
+  EXPECT_EQ(raise.Minimum(), 400);
+  EXPECT_EQ(raise.Maximum(), 2'100);
+  EXPECT_EQ(raise.slider->maximum, 17);
+  Click("RaiseButton");
+  raise.slider->SetValue(6);
+  EXPECT_EQ(raise.CurrentAmount(), 1'000);
+  Click("ConfirmRaiseButton");
+  EXPECT_EQ(poker.sent, std::vector<std::string>{"raise 700"});
+
+  Show(2'000, 100, 300, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise});
+  Click("RaiseButton");
+  Click("RaisePreset4");
+  EXPECT_EQ(raise.amountText->toStdString(), "ALL IN");
+  EXPECT_TRUE(raise.allIn);
+  menu->AllIn();
+  EXPECT_EQ(poker.sent.back(), "raise 2000");
+}
+
+TEST_F(ActionMenuTest, ACallChosenInAdvanceDoesNotPayARaiseMadeAfterIt) {
+  // Another player is to act; the player picks "Call" for the 200 in front of them.
+  Show(5'000, 0, 200, {}, 2);
+  ASSERT_TRUE(menu->preactionsView->Visible());
+  Click("PreactionGreen");
+  ASSERT_EQ(menu->preactionsView->CurrentPreaction(), PlayerPreactionsView::Preaction::Call);
+  // Each later snapshot repeats the choice; the bet then goes up before the turn comes.
+  Show(5'000, 0, 200, {}, 2);
+  Show(5'000, 0, 600, {}, 2);
+  Show(5'000, 0, 600, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise});
+  EXPECT_TRUE(poker.sent.empty());
+  EXPECT_TRUE(menu->panelOpen);
+  EXPECT_EQ(vibration.vibrations, 1);
+}
+
+TEST_F(ActionMenuTest, PreActionsFireWhenTheTurnComes) {
+  const struct {
+    const char* toggle;
+    bool facingBet;
+    std::vector<std::int64_t> actions;
+    const char* sent;
+  } cases[] = {
+      {"PreactionRed", false, {OpCodes::Fold, OpCodes::Check, OpCodes::Raise}, "check"},
+      {"PreactionRed", true, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise}, "fold"},
+      {"PreactionGreen", true, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise}, "call"},
+      {"PreactionGreen", false, {OpCodes::Fold, OpCodes::Check}, "check"},
+  };
+  for (const auto& c : cases) {
+    poker.sent.clear();
+    Show(5'000, 0, c.facingBet ? 200 : 0, {}, 2);
+    Click(c.toggle);
+    Show(5'000, 0, c.facingBet ? 200 : 0, c.actions);
+    EXPECT_EQ(poker.sent, std::vector<std::string>{c.sent}) << c.toggle << " " << c.facingBet;
+    EXPECT_FALSE(menu->panelOpen);
+    Show(5'000, 0, 0, {}, 0);
+  }
+}
+
+}  // namespace
+}  // namespace vorlix

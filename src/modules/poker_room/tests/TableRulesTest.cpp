@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "modules/poker_room/TableRules.h"
+
+namespace vorlix::TableRules {
+namespace {
+
+TEST(TableRulesTest, SeatsTurnSoThatThePlayerSitsAtTheBottom) {
+  const struct {
+    int seat, own;
+    std::optional<int> index;
+  } cases[] = {{4, 3, 0}, {9, 3, 5}, {1, 3, 6}, {2, 3, 7}, {3, 3, 8}, {1, 9, 0}, {0, 3, {}}, {10, 3, {}}, {-4, 3, {}}};
+  for (const auto& c : cases) EXPECT_EQ(SeatIndex(c.seat, c.own), c.index) << c.seat << " from " << c.own;
+  EXPECT_EQ(DealerPosition(3, 3), 0);
+  EXPECT_EQ(DealerPosition(2, 3), 8);
+  EXPECT_EQ(DealerPosition(4, 3), 1);
+}
+
+TEST(TableRulesTest, LongNamesEndInDotsWithoutSplittingACharacter) {
+  EXPECT_EQ(ShortenName("AbcdefghijKLMNO", 12), "Abcdefghij...");
+  EXPECT_EQ(ShortenName("Abcdefghijkl", 12), "Abcdefghijkl");
+  EXPECT_EQ(ShortenName("ÉéÉéÉéÉéÉéÉéÉé", 6), "ÉéÉé...");
+  EXPECT_EQ(ShortenName("Abcdef", 1), "Abcdef");
+}
+
+TEST(TableRulesTest, PotsAreNumberedOnlyFromThreeOn) {
+  EXPECT_EQ(PotLabel(0, 2), "Main pot:");
+  EXPECT_EQ(PotLabel(1, 2), "Side pot:");
+  EXPECT_EQ(PotLabel(1, 3), "Side pot 1:");
+  EXPECT_EQ(PotLabel(2, 3), "Side pot 2:");
+}
+
+TEST(TableRulesTest, TheRakeIsTheHousesShareOfAPotWon) {
+  EXPECT_EQ(Rake(0, 1'000), 0);
+  EXPECT_EQ(Rake(950, 1'000), 0.05);
+  EXPECT_EQ(Rake(875, 1'000), 0.12);  // 12.5 % rounds to even
+  EXPECT_EQ(Rake(500, 0), 0);
+}
+
+TEST(TableRulesTest, ChipsAreStackedByDenominationUntilTheSlotsRunOut) {
+  const std::vector<std::int64_t> values{1'000, 100, 10};
+  const std::vector<ChipGroup> groups = SplitIntoChips(2'370, values, 5);
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[0].Count, 2);
+  EXPECT_EQ(groups[0].Definition, 0u);
+  EXPECT_EQ(groups[1].Count, 3);
+  EXPECT_EQ(groups[1].Definition, 1u);
+  EXPECT_TRUE(SplitIntoChips(0, values, 5).empty());
+  EXPECT_TRUE(SplitIntoChips(5, values, 5).empty());
+}
+
+TEST(TableRulesTest, TheRaiseRunsInBigBlindsFromTheLowestRaiseToTheStack) {
+  GameStateDTO state;
+  state.table_config.big_blind = 100;
+  state.current_bet = 100;
+  state.stack = 2'000;
+  const RaiseRange range = RaiseRange::From(state, 300);
+  EXPECT_EQ(range.Minimum, 400);
+  EXPECT_EQ(range.Maximum, 2'100);
+  EXPECT_EQ(range.Steps(), 17);
+  EXPECT_EQ(range.AmountOf(6), 1'000);
+  EXPECT_EQ(range.StepOf(1'050), 6);
+
+  state.table_config.big_blind = 0;
+  EXPECT_EQ(RaiseRange::From(state, 300).Steps(), 0);
+  EXPECT_EQ(RaiseRange::From(state, 300).StepOf(1'000), 0);
+}
+
+TEST(TableRulesTest, PresetsAreTopBetMultiplesOrPotFractions) {
+  EXPECT_EQ(PresetAmount(1, true, 3, 0, 100), 7);
+  EXPECT_EQ(PresetAmount(2, true, 300, 0, 5'000), 900);
+  EXPECT_EQ(PresetAmount(3, false, 300, 1'000, 5'000), 1'000);
+  EXPECT_EQ(PresetAmount(2, false, 300, 1'000, 5'000), 750);
+  EXPECT_EQ(PresetAmount(4, false, 300, 1'000, 5'000), 5'000);
+
+  GameStateDTO state;
+  state.table_config.big_blind = 50;
+  EXPECT_EQ(PotValue(state), 150);
+  state.pots = std::vector<PotDTO>{{.total = 0}};
+  EXPECT_EQ(PotValue(state), 150);
+  state.pots = std::vector<PotDTO>{{.total = 900}};
+  EXPECT_EQ(PotValue(state), 900);
+}
+
+}  // namespace
+}  // namespace vorlix::TableRules

@@ -1,0 +1,208 @@
+// The player's controls: the action buttons, which keep their places, the raise panel above them and the pre-actions.
+import QtQuick
+import Vorlix
+
+PlayerActionMenuView {
+    id: menu
+
+    raiseView: raise
+    preactionsView: pre
+    width: 600
+    height: 96
+
+    // Fold, then check or call, then raise or all-in: each keeps its place, and all-in never lies where check was.
+    Row {
+        id: buttons
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        spacing: 14
+        opacity: menu.panelOpen ? 1 : 0
+        visible: opacity > 0
+        y: menu.panelOpen ? 0 : 30
+
+        Behavior on opacity { NumberAnimation { duration: Theme.smooth } }
+
+        GlossButton {
+            objectName: "FoldButton"
+            width: 170; height: 76
+            tone: "red"
+            text: "FOLD"
+            interactable: menu.foldShown
+            opacity: menu.foldShown ? 1 : 0.35
+            onClicked: menu.Fold()
+        }
+        Item {
+            width: 180; height: 76
+            GlossButton {
+                objectName: "CheckButton"
+                anchors.fill: parent
+                visible: menu.checkShown
+                tone: "blue"
+                text: "CHECK"
+                onClicked: menu.Check()
+            }
+            GlossButton {
+                objectName: "CallButton"
+                anchors.fill: parent
+                visible: menu.callShown && !menu.checkShown
+                tone: "green"
+                text: "CALL " + menu.callText
+                onClicked: menu.Call()
+            }
+            GlossButton {
+                anchors.fill: parent
+                visible: !menu.checkShown && !menu.callShown
+                text: "CHECK"
+                interactable: false
+                opacity: 0.35
+            }
+        }
+        Item {
+            width: 190; height: 76
+            GlossButton {
+                objectName: "RaiseButton"
+                anchors.fill: parent
+                visible: menu.raiseShown && !raise.panelOpen
+                tone: "gold"
+                text: "RAISE"
+                onClicked: menu.OpenBetMenu()
+            }
+            GlossButton {
+                objectName: "ConfirmRaiseButton"
+                anchors.fill: parent
+                visible: menu.raiseShown && raise.panelOpen
+                tone: "gold"
+                text: raise.allIn ? "ALL IN" : "RAISE TO"
+                onClicked: raise.ConfirmBet()
+            }
+            GlossButton {
+                objectName: "AllInButton"
+                anchors.fill: parent
+                visible: menu.allInShown && !menu.raiseShown
+                tone: "purple"
+                text: "ALL IN " + menu.allInText
+                onClicked: menu.AllIn()
+            }
+            GlossButton {
+                anchors.fill: parent
+                visible: !menu.raiseShown && !menu.allInShown
+                text: "RAISE"
+                interactable: false
+                opacity: 0.35
+            }
+        }
+    }
+
+    // The raise panel: the amount, the presets and the slider, over the buttons.
+    PlayerRaiseBetView {
+        id: raise
+        slider: amountSlider
+        anchors.right: parent.right
+        anchors.bottom: buttons.top
+        anchors.bottomMargin: 12
+        width: buttons.width
+        height: 124
+        visible: panelOpen && menu.panelOpen
+        scale: visible ? 1 : 0.92
+        transformOrigin: Item.Bottom
+
+        Behavior on scale { NumberAnimation { duration: Theme.smooth; easing.type: Easing.OutBack } }
+
+        Panel { anchors.fill: parent; radius: 20 }
+        TitleLabel {
+            objectName: "RaiseAmount"
+            x: 20; y: 14
+            width: 190
+            size: Theme.titleSize
+            color: Theme.gold
+            text: raise.amountText
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            y: 10
+            spacing: 8
+            Repeater {
+                model: raise.presetLabels
+                GlossButton {
+                    required property int index
+                    required property string modelData
+                    objectName: "RaisePreset" + (index + 1)
+                    width: 84; height: 52
+                    tone: "quiet"
+                    size: 16
+                    text: modelData
+                    onClicked: [raise.Button1, raise.Button2, raise.Button3, raise.Button4][index]()
+                }
+            }
+        }
+        ValueSlider {
+            id: amountSlider
+            objectName: "RaiseSlider"
+            x: 20; y: 70
+            width: parent.width - 96
+            wholeNumbers: true
+        }
+        IconButton {
+            objectName: "CloseRaiseButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            y: 66
+            diameter: 48
+            icon: "close"
+            onClicked: raise.Hide()
+        }
+    }
+
+    // What to do when the turn comes.
+    PlayerPreactionsView {
+        id: pre
+        redToggle: red
+        greenToggle: green
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: 420
+        height: 70
+        opacity: open && !menu.panelOpen ? 1 : 0
+        visible: opacity > 0
+
+        Behavior on opacity { NumberAnimation { duration: Theme.smooth } }
+
+        component Choice: BareToggle {
+            id: choice
+            property string label
+            property string detail
+            width: 200; height: 66
+            Panel { anchors.fill: parent; radius: 16; highlighted: choice.on; elevation: 6 }
+            Well {
+                x: 12; width: 32; height: 32; radius: 9
+                anchors.verticalCenter: parent.verticalCenter
+                Icon { anchors.centerIn: parent; name: "check"; size: 24; color: Theme.green; visible: choice.on }
+            }
+            Column {
+                x: 56; anchors.verticalCenter: parent.verticalCenter
+                PlainLabel { text: choice.label.replace("\n", " "); size: Theme.smallSize; weight: Font.Bold }
+                PlainLabel { visible: text !== ""; text: choice.detail; size: Theme.tinySize; color: Theme.gold }
+            }
+        }
+        Row {
+            anchors.right: parent.right
+            spacing: 14
+            Choice { id: red; objectName: "PreactionRed"; label: pre.redLabel }
+            Choice { id: green; objectName: "PreactionGreen"; label: pre.greenLabel; detail: pre.callValueLabel }
+        }
+    }
+
+    // Extra time, or showing the cards once the hand is over.
+    GlossButton {
+        objectName: "ExtraButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 96
+        width: 150; height: 56
+        tone: "blue"
+        text: menu.extraText
+        visible: menu.extraOpen && !menu.panelOpen
+        onClicked: menu.ExtraButtonClick()
+    }
+}

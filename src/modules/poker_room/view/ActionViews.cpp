@@ -1,0 +1,388 @@
+#include "modules/poker_room/view/ActionViews.h"
+
+#include <cmath>
+
+#include "modules/poker/IPokerService.h"
+#include "modules/poker/PokerModel.h"
+#include "modules/poker_room/TableRules.h"
+#include "modules/signals/PokerSignals.h"
+#include "ostrel/audio_manager/IVibrationManagerService.h"
+#include "platform/runtime/SignalBus.h"
+
+namespace vorlix {
+
+using FormattingTools::FormatCoins;
+namespace {
+
+bool Offers(const GameStateDTO& state, std::int64_t code) {
+  return std::ranges::find(state.available_actions, code) != state.available_actions.end();
+}
+
+QString Format(std::int64_t amount) {
+  return ToQt(FormatCoins(amount, CoinFormat::B_M_K_C, DecimalAmount::Single));
+}
+
+}  // namespace
+
+const char* NameOf(PlayerPreactionsView::Preaction preaction) {
+  using enum PlayerPreactionsView::Preaction;
+  switch (preaction) {
+    case None: return "None";
+    case CheckFold: return "CheckFold";
+    case Fold: return "Fold";
+    case Call: return "Call";
+    case CallAny: return "CallAny";
+  }
+  return "";
+}
+
+// The pre-actions.
+
+void PlayerPreactionsView::Start() {
+  UpdateLabels();
+  CleanToggles();
+  for (Toggle* const toggle : {redToggle, greenToggle}) {
+    _subscriptions += toggle->ValueChanged.Subscribe([this, toggle](bool on) {
+      // The two exclude each other.
+      if (on) (toggle == redToggle ? greenToggle : redToggle)->on = false;
+      PreactionSelectedChanged.Raise(CurrentPreaction());
+    });
+  }
+}
+
+void PlayerPreactionsView::SetVisible(bool visible) {
+  if (visible == *open) return;
+  open = visible;
+  if (visible) CleanToggles();
+}
+
+void PlayerPreactionsView::CleanToggles() {
+  redToggle->on = false;
+  greenToggle->on = false;
+}
+
+PlayerPreactionsView::Preaction PlayerPreactionsView::CurrentPreaction() const {
+  if (!open) return Preaction::None;
+  if (greenToggle->on) return _menu == MenuType::FoldCall ? Preaction::Call : Preaction::CallAny;
+  if (redToggle->on) return _menu == MenuType::FoldCall ? Preaction::Fold : Preaction::CheckFold;
+  return Preaction::None;
+}
+
+void PlayerPreactionsView::SetState(MenuType menuType, const std::string& callValue, bool isAllIn) {
+  if (menuType == MenuType::CheckFoldCallAny && _menu == MenuType::FoldCall && callValue != _callValue) {
+    _callValue = callValue;
+    _allIn = isAllIn;
+    _menu = menuType;
+    UpdateLabels();
+    greenToggle->on = false;
+    return;
+  }
+  const bool allInChanged = isAllIn != _allIn;
+  _callValue = callValue;
+  _allIn = isAllIn;
+  _menu = menuType;
+  UpdateLabels();
+  if (allInChanged) {
+    greenToggle->on = false;
+  } else {
+    PreactionSelectedChanged.Raise(CurrentPreaction());
+  }
+}
+
+void PlayerPreactionsView::UpdateLabels() {
+  if (_menu == MenuType::FoldCall) {
+    redLabel = "Fold";
+    callValueLabel = "(" + _callValue + ")";
+    greenLabel = _allIn ? "All In" : "Call";
+  } else {
+    redLabel = "Check/\nFold";
+    callValueLabel = "";
+    greenLabel = "Call Any";
+  }
+}
+
+// The raise panel.
+
+void PlayerRaiseBetView::Inject(Container& container) {
+  _poker = &container.Get<IPokerService>();
+  _model = &container.Get<PokerModel>();
+  _signals = &container.Get<SignalBus>();
+  _subscriptions += _model->StateChanged.Subscribe([this] { OnState(); });
+  _subscriptions += slider->ValueChanged.Subscribe([this](double step) { OnSliderMoved(step); });
+}
+
+void PlayerRaiseBetView::OnState() {
+  const GameStatePtr state = _model->State();
+  if (!state) return;
+  const std::int64_t highest = _model->GetHighestBetThisRound();
+  const TableRules::RaiseRange range = TableRules::RaiseRange::From(*state, highest);
+  _minimum = range.Minimum;
+  _maximum = range.Maximum;
+  _bigBlind = range.BigBlind;
+  slider->minimum = 0;
+  slider->maximum = range.Steps();
+  _topBetMultiples = TableRules::UsesTopBetMultiples(*state);
+  if (_topBetMultiples) {
+    presetLabels = QStringList{"2.5X", "3X", "4X", "ALL\nIN"};
+    slider->SetValueWithoutNotify(0);
+  } else {
+    presetLabels = QStringList{"1/2", "3/4", "POT", "ALL\nIN"};
+    slider->SetValueWithoutNotify(range.StepOf(range.Minimum + TableRules::PotValue(*state) / 3));
+  }
+}
+
+void PlayerRaiseBetView::OnSliderMoved(double step) {
+  const TableRules::RaiseRange range{_minimum, _maximum, _bigBlind};
+  const bool top = std::abs(step - *slider->maximum) < 1e-4;
+  SetAmount(top ? _maximum : range.AmountOf(static_cast<int>(std::lround(step))), false);
+}
+
+void PlayerRaiseBetView::SetAmount(std::int64_t amount, bool moveSlider) {
+  amount = std::min(amount, _maximum);
+  _current = amount;
+  amountText = amount == _maximum ? QStringLiteral("ALL IN") : Format(amount);
+  allIn = amount == _maximum;
+  if (moveSlider) slider->SetValueWithoutNotify(TableRules::RaiseRange{_minimum, _maximum, _bigBlind}.StepOf(amount));
+}
+
+void PlayerRaiseBetView::Preset(int button) {
+  const GameStatePtr state = _model->State();
+  if (!state) return;
+  SetAmount(TableRules::PresetAmount(button, _topBetMultiples, _model->GetHighestBetThisRound(),
+                                     TableRules::PotValue(*state), _maximum),
+            true);
+}
+
+void PlayerRaiseBetView::Show() {
+  panelOpen = true;
+  OnSliderMoved(slider->value);
+}
+
+void PlayerRaiseBetView::Hide() {
+  panelOpen = false;
+}
+
+void PlayerRaiseBetView::ConfirmBet() {
+  const GameStatePtr state = _model->State();
+  if (!state) return;
+  const std::int64_t highest = _model->GetHighestBetThisRound();
+  BetConfirmed.Raise();
+  _poker->SendRaise(_current - highest);
+  _signals->Fire(PokerHandActionSignal{.Action = "raise",
+                                       .TimerTotal = static_cast<float>(state->table_config.turn_timeout),
+                                       .TimerLeft = static_cast<float>(state->active_seat_time_left),
+                                       .ChipsUsed = static_cast<double>(_current - highest),
+                                       .PotContribution = static_cast<double>(state->bet)});
+}
+
+// The action menu.
+
+void PlayerActionMenuView::Inject(Container& container) {
+  _poker = &container.Get<IPokerService>();
+  _model = &container.Get<PokerModel>();
+  _vibration = &container.Get<IVibrationManagerService>();
+  _signals = &container.Get<SignalBus>();
+}
+
+void PlayerActionMenuView::Start() {
+  panelOpen = false;
+  _subscriptions += raiseView->BetConfirmed.Subscribe([this] { Hide(); });
+  raiseView->Hide();
+  _subscriptions += preactionsView->PreactionSelectedChanged.Subscribe([this](PlayerPreactionsView::Preaction chosen) {
+    const GameStatePtr state = _model->State();
+    if (!state) return;
+    _signals->Fire(PokerHandPreActionSignal{.ActionPreselected = NameOf(chosen),
+                                            .TimerTotal = static_cast<float>(state->table_config.turn_timeout),
+                                            .TimerLeft = static_cast<float>(state->active_seat_time_left),
+                                            .ChipsUsed = 0,
+                                            .PotContribution = state->contribution});
+    // Only a fresh choice notes the bet: a snapshot that merely repeats the choice must not agree to a raise.
+    if (chosen != PlayerPreactionsView::Preaction::Call) {
+      _noteCallBet.reset();
+    } else if (!_noteCallBet) {
+      _noteCallBet = HighestLiveBet();
+    }
+  });
+  HideExtra();
+}
+
+std::int64_t PlayerActionMenuView::AmountToCall() const {
+  return _model->GetHighestBetThisRound() - _model->State()->current_bet;
+}
+
+std::int64_t PlayerActionMenuView::HighestLiveBet() const {
+  return _model->State() ? TableRules::HighestBet(*_model->State(), true) : 0;
+}
+
+void PlayerActionMenuView::Hide() {
+  raiseView->Hide();
+  panelOpen = false;
+}
+
+void PlayerActionMenuView::Refresh() {
+  const bool raiseWasOpen = raiseView->IsOpen();
+  foldShown = checkShown = callShown = raiseShown = allInShown = false;
+  const GameStatePtr state = _model->State();
+  if (!state || !Offers(*state, OpCodes::Raise)) raiseView->Hide();
+  if (!state || state->available_actions.empty()) {
+    panelOpen = false;
+    UpdatePreactions();
+    return;
+  }
+  _vibration->Vibrate();
+  const bool fired = preactionsView->Visible() && FirePreaction();
+  // The choice is used up either way.
+  _noteCallBet.reset();
+  if (fired) {
+    panelOpen = false;
+    preactionsView->SetVisible(false);
+    return;
+  }
+  panelOpen = true;
+  preactionsView->SetVisible(false);
+  const std::int64_t toCall = AmountToCall();
+  const std::int64_t highest = _model->GetHighestBetThisRound();
+  const auto showAllIn = [&] {
+    allInShown = true;
+    allInText = Format(state->stack);
+  };
+  for (const std::int64_t code : state->available_actions) {
+    if (code == OpCodes::Fold) {
+      foldShown = true;
+    } else if (code == OpCodes::Check) {
+      checkShown = true;
+    } else if (code == OpCodes::Raise) {
+      if (toCall < state->stack) {
+        highest + 2 * state->table_config.small_blind - state->current_bet < state->stack ? void(raiseShown = true)
+                                                                                          : showAllIn();
+      }
+    } else if (code == OpCodes::Call) {
+      if (toCall < state->stack) {
+        callText = Format(toCall);
+        callShown = true;
+      } else {
+        showAllIn();
+      }
+    }
+  }
+  if (raiseWasOpen && raiseShown) raiseView->Show();
+}
+
+void PlayerActionMenuView::UpdatePreactions() {
+  const GameStatePtr state = _model->State();
+  if (!state || !state->playing || state->hand_has_ended || state->stack <= 0 || !state->sitted ||
+      _model->NoActiveSeat()) {
+    preactionsView->SetVisible(false);
+    return;
+  }
+  const std::int64_t live = HighestLiveBet();
+  const std::int64_t diff = live - state->current_bet;
+  const std::int64_t callValue = diff >= state->stack ? state->stack : diff;
+  preactionsView->SetState(state->current_bet < live ? PlayerPreactionsView::MenuType::FoldCall
+                                                     : PlayerPreactionsView::MenuType::CheckFoldCallAny,
+                           FormatCoins(callValue, CoinFormat::B_M_K_C, DecimalAmount::Single), diff >= state->stack);
+  preactionsView->SetVisible(true);
+}
+
+bool PlayerActionMenuView::FirePreaction() {
+  const GameStateDTO& state = *_model->State();
+  using enum PlayerPreactionsView::Preaction;
+  switch (preactionsView->CurrentPreaction()) {
+    case CheckFold:
+      if (Offers(state, OpCodes::Check)) return this->Check(), true;
+      if (Offers(state, OpCodes::Fold)) return this->Fold(), true;
+      return false;
+    case Fold:
+      if (Offers(state, OpCodes::Fold)) return this->Fold(), true;
+      return false;
+    case Call:
+      if (Offers(state, OpCodes::Call) && _noteCallBet && *_noteCallBet >= HighestLiveBet()) return this->Call(), true;
+      return false;
+    case CallAny:
+      if (Offers(state, OpCodes::Call)) return this->Call(), true;
+      if (Offers(state, OpCodes::Check)) return this->Check(), true;
+      return false;
+    case None: return false;
+  }
+  return false;
+}
+
+void PlayerActionMenuView::FireAction(const char* action, std::optional<double> chipsUsed) {
+  const GameStateDTO& state = *_model->State();
+  _signals->Fire(PokerHandActionSignal{.Action = action,
+                                       .TimerTotal = static_cast<float>(state.table_config.turn_timeout),
+                                       .TimerLeft = static_cast<float>(state.active_seat_time_left),
+                                       .ChipsUsed = chipsUsed,
+                                       .PotContribution = state.contribution});
+}
+
+void PlayerActionMenuView::Fold() {
+  if (!_model->State()) return;
+  Hide();
+  FireAction("fold", std::nullopt);
+  _poker->SendFold();
+}
+
+void PlayerActionMenuView::Check() {
+  if (!_model->State()) return;
+  Hide();
+  FireAction("check", std::nullopt);
+  _poker->SendCheck();
+}
+
+void PlayerActionMenuView::Call() {
+  if (!_model->State()) return;
+  Hide();
+  FireAction("call", static_cast<double>(AmountToCall()));
+  _poker->SendCall();
+}
+
+void PlayerActionMenuView::AllIn() {
+  const GameStatePtr state = _model->State();
+  if (!state) return;
+  const std::int64_t toCall = AmountToCall();
+  if (toCall < state->stack) {
+    FireAction("allIn", static_cast<double>(state->stack));
+    _poker->SendRaise(state->stack);
+  } else {
+    FireAction("allIn", static_cast<double>(toCall));
+    _poker->SendCall();
+  }
+  Hide();
+}
+
+void PlayerActionMenuView::UpdateExtraButtonState() {
+  const GameStatePtr state = _model->State();
+  if (state && state->hand_has_ended && state->dealt_into_round && _model->CanKeepCardsHidden(state->seat)) {
+    ShowExtra("Show?", [this] {
+      const GameStatePtr shown = _model->State();
+      HideExtra();
+      if (shown) _poker->SendShowCards(PlayerShownCardsDTO{.seat = shown->seat, .cards = shown->hand});
+    });
+  } else if (state && _model->CanShowExtraTime()) {
+    ShowExtra("Time?", [this] {
+      HideExtra();
+      _poker->SendExtraTime();
+    });
+  } else {
+    HideExtra();
+  }
+}
+
+void PlayerActionMenuView::ShowExtra(const char* text, Action action) {
+  extraText = text;
+  _extraAction = std::move(action);
+  extraOpen = true;
+}
+
+void PlayerActionMenuView::HideExtra() {
+  _extraAction = {};
+  extraOpen = false;
+}
+
+void PlayerActionMenuView::ExtraButtonClick() {
+  if (Action action = std::exchange(_extraAction, {})) action();
+  HideExtra();
+}
+
+}  // namespace vorlix

@@ -1,0 +1,145 @@
+// The player's controls at the bottom of the table: the action buttons, the raise panel and the pre-actions.
+#pragma once
+
+#include "ostrel/utils/FormattingTools.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/Widgets.h"
+
+namespace vorlix {
+
+class IPokerService;
+class IVibrationManagerService;
+class PokerModel;
+class SignalBus;
+struct GameStateDTO;
+
+/// Two toggles that choose an action while another player is to act.
+class PlayerPreactionsView : public Component {
+  Q_OBJECT
+  WIRED(vorlix::Toggle*, redToggle)
+  WIRED(vorlix::Toggle*, greenToggle)
+  SHOWN(bool, open, false)
+  SHOWN(QString, redLabel, {})
+  SHOWN(QString, greenLabel, {})
+  /// Empty when the call value is not shown.
+  SHOWN(QString, callValueLabel, {})
+
+public:
+  enum class Preaction { None, CheckFold, Fold, Call, CallAny };
+  enum class MenuType { CheckFoldCallAny, FoldCall };
+
+  bool Visible() const { return open; }
+  void SetVisible(bool visible);
+  MenuType Menu() const { return _menu; }
+  Preaction CurrentPreaction() const;
+  void SetState(MenuType menuType, const std::string& callValue, bool isAllIn);
+  void CleanToggles();
+
+  Event<Preaction> PreactionSelectedChanged;
+
+protected:
+  void Start() override;
+
+private:
+  void UpdateLabels();
+
+  std::string _callValue;
+  bool _allIn = false;
+  MenuType _menu = MenuType::CheckFoldCallAny;
+};
+
+const char* NameOf(PlayerPreactionsView::Preaction preaction);
+
+/// The raise panel: a slider in big-blind steps, four presets and a confirm button.
+class PlayerRaiseBetView : public Component {
+  Q_OBJECT
+  WIRED(vorlix::Slider*, slider)
+  SHOWN(bool, panelOpen, false)
+  SHOWN(bool, allIn, false)
+  SHOWN(QString, amountText, {})
+  SHOWN(QStringList, presetLabels, {})
+
+public:
+  void Show();
+  Q_INVOKABLE void Hide();
+  bool IsOpen() const { return panelOpen; }
+  Q_INVOKABLE void ConfirmBet();
+  Q_INVOKABLE void Button1() { Preset(1); }
+  Q_INVOKABLE void Button2() { Preset(2); }
+  Q_INVOKABLE void Button3() { Preset(3); }
+  Q_INVOKABLE void Button4() { Preset(4); }
+
+  std::int64_t Minimum() const { return _minimum; }
+  std::int64_t Maximum() const { return _maximum; }
+  std::int64_t CurrentAmount() const { return _current; }
+
+  Event<> BetConfirmed;
+
+protected:
+  void Inject(Container& container) override;
+
+private:
+  void OnState();
+  void OnSliderMoved(double step);
+  void SetAmount(std::int64_t amount, bool moveSlider);
+  void Preset(int button);
+
+  IPokerService* _poker = nullptr;
+  PokerModel* _model = nullptr;
+  SignalBus* _signals = nullptr;
+  std::int64_t _minimum = 0;
+  std::int64_t _maximum = 0;
+  std::int64_t _current = 0;
+  std::int64_t _bigBlind = 0;
+  bool _topBetMultiples = true;
+};
+
+class PlayerActionMenuView : public Component {
+  Q_OBJECT
+  WIRED(vorlix::PlayerRaiseBetView*, raiseView)
+  WIRED(vorlix::PlayerPreactionsView*, preactionsView)
+  SHOWN(bool, panelOpen, false)
+  SHOWN(bool, foldShown, false)
+  SHOWN(bool, checkShown, false)
+  SHOWN(bool, callShown, false)
+  SHOWN(bool, raiseShown, false)
+  SHOWN(bool, allInShown, false)
+  SHOWN(QString, callText, {})
+  SHOWN(QString, allInText, {})
+  SHOWN(bool, extraOpen, false)
+  SHOWN(QString, extraText, {})
+
+public:
+  Q_INVOKABLE void Fold();
+  Q_INVOKABLE void Call();
+  Q_INVOKABLE void Check();
+  Q_INVOKABLE void AllIn();
+  Q_INVOKABLE void OpenBetMenu() { raiseView->Show(); }
+  Q_INVOKABLE void ExtraButtonClick();
+  void Hide();
+  void Refresh();
+  void UpdateExtraButtonState();
+
+protected:
+  void Inject(Container& container) override;
+  void Start() override;
+
+private:
+  void UpdatePreactions();
+  bool FirePreaction();
+  void FireAction(const char* action, std::optional<double> chipsUsed);
+  void ShowExtra(const char* text, Action action);
+  void HideExtra();
+  std::int64_t AmountToCall() const;
+  std::int64_t HighestLiveBet() const;
+
+  IPokerService* _poker = nullptr;
+  PokerModel* _model = nullptr;
+  IVibrationManagerService* _vibration = nullptr;
+  SignalBus* _signals = nullptr;
+  /// Set when "Call" was chosen: the bet that it agreed to pay.
+  std::optional<std::int64_t> _noteCallBet;
+  Action _extraAction;
+};
+
+}  // namespace vorlix

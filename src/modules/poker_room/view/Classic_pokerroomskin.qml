@@ -1,0 +1,8 @@
+// The classic room: green felt on a padded leather rail.
+import QtQuick
+import Vorlix
+
+PokerRoomSkinContentReference {
+    anchors.fill: parent
+    TableFelt { anchors.fill: parent }
+}

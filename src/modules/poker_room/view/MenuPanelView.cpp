@@ -1,0 +1,215 @@
+#include "modules/poker_room/view/MenuPanelView.h"
+
+#include "modules/chat/IChatService.h"
+#include "modules/poker/IPokerService.h"
+#include "modules/poker/PokerModel.h"
+#include "modules/signals/PokerSignals.h"
+#include "ostrel/audio_manager/IAudioManagerService.h"
+#include "ostrel/audio_manager/IVibrationManagerService.h"
+#include "ostrel/logging/OrlundLog.h"
+#include "ostrel/orchestration/IOrchestrator.h"
+#include "ostrel/orchestration/KSTState.h"
+#include "ostrel/screens/IPopupService.h"
+#include "ostrel/subscreens/ISubScreenSelector.h"
+#include "ostrel/utils/AppEventsProxy.h"
+#include "ostrel/utils/FormattingTools.h"
+#include "ostrel/utils/Presenter.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/SignalBus.h"
+
+namespace vorlix {
+
+using FormattingTools::FormatCoins;
+namespace {
+
+void Breadcrumb(const char* method) {
+  OrlundLog::LeaveBreadcrumbTrail(std::string("PokerRoomMenuPanelView::") + method);
+}
+
+}  // namespace
+
+void PokerRoomMenuPanelView::Inject(Container& container) {
+  _presenter = container.Make<Presenter<PokerRoomMenuPanelView>>();
+  _popups = &container.Get<IPopupService>();
+  _audio = container.TryGet<IAudioManagerService>();
+  _model = &container.Get<PokerModel>();
+  _poker = &container.Get<IPokerService>();
+  _vibration = &container.Get<IVibrationManagerService>();
+  _orchestrator = &container.Get<IOrchestrator>();
+  _chat = container.TryGet<IChatService>();
+  _signals = &container.Get<SignalBus>();
+  _subscriptions += _model->StateChanged.Subscribe([this] {
+    if (_model->State()) sitOutShown = !_model->IsSitting();
+  });
+  // The back key closes what is open, and then asks whether to leave the table.
+  if (auto* const back = container.TryGet<IBackButtonProxy>()) {
+    _subscriptions +=
+        back->BackButtonPressedWithoutOpenedPopups.Subscribe([this, selector = container.TryGet<ISubScreenSelector>()] {
+          if (!selector || selector->IsAtDefaultSubscreen()) OnBackButtonClicked();
+        });
+  }
+}
+
+void PokerRoomMenuPanelView::Start() {
+  _presenter->RegisterView(*this);
+  chatUsable = _chat && _chat->IsUsable();
+  chatOn = _chat && _chat->IsEnabled();
+  vibrationOn = _vibration->IsEnabled();
+  volume = _audio ? _audio->GetVolumeNormalized() : 1.0;
+  tournament = _model->IsTournament;
+}
+
+void PokerRoomMenuPanelView::OnDestroy() {
+  _bubbleTimer.Cancel();
+  if (_presenter) _presenter->Dispose();
+}
+
+void PokerRoomMenuPanelView::OnMenuClicked() {
+  Breadcrumb("OnMenuClicked");
+  menuState = *menuState == 0 ? 1 : 0;
+  if (chatOpen) CloseChat();
+}
+
+void PokerRoomMenuPanelView::OnSettingsMenuClicked() {
+  Breadcrumb("OnSettingsMenuClicked");
+  menuState = 2;
+}
+
+void PokerRoomMenuPanelView::CloseChatAndMenuBubbles() {
+  menuState = 0;
+  CloseChat();
+}
+
+void PokerRoomMenuPanelView::OnLobbyButtonClicked() {
+  Breadcrumb("OnLobbyButtonClicked");
+  // The dialog outlives the table; its answer reaches the services, not this view.
+  _popups->ShowYesNoDialog("Leave the table?", "Your chips on the table go back to your balance.", "YES", "NO",
+                           [&signals = *_signals, &orchestrator = *_orchestrator] {
+                             signals.Fire(PokerTableExitSignal{});
+                             if (orchestrator.State() == KSTState::ROOM)
+                               orchestrator.Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {});
+                           });
+}
+
+void PokerRoomMenuPanelView::LeaveRoom() {
+  _signals->Fire(PokerTableExitSignal{});
+  if (_orchestrator->State() == KSTState::ROOM) _orchestrator->Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {});
+}
+
+void PokerRoomMenuPanelView::OnSitInButtonClicked() {
+  Breadcrumb("OnSitInButtonClicked");
+  menuState = 0;
+  if (_model->IsStackEmpty()) {
+    _model->RequestAddChips();
+    return;
+  }
+  _signals->Fire(PokerHandSitInSignal{.Trigger = "Menu"});
+  _poker->SendSit(true);
+}
+
+void PokerRoomMenuPanelView::OnSitOutButtonClicked() {
+  Breadcrumb("OnSitOutButtonClicked");
+  menuState = 0;
+  _signals->Fire(PokerHandSitOutSignal{.Trigger = "Menu"});
+  _poker->SendSit(false);
+}
+
+void PokerRoomMenuPanelView::OnAddChipsButtonClicked() {
+  Breadcrumb("OnAddChipsButtonClicked");
+  AddChipsButtonClicked.Raise();
+  menuState = 0;
+}
+
+void PokerRoomMenuPanelView::OnChatButtonClicked() {
+  OrlundLog::BeginUserFlow(ChatCrashAnalyticsFlow::Chatting);
+  chatOpen = !chatOpen;
+  if (*menuState != 0) menuState = 0;
+}
+
+void PokerRoomMenuPanelView::CloseChat() {
+  OrlundLog::EndUserFlow(ChatCrashAnalyticsFlow::Chatting);
+  chatOpen = false;
+}
+
+void PokerRoomMenuPanelView::SendChatMessage(const QString& text) {
+  const std::string message = text.trimmed().toStdString();
+  if (message.empty() || !_chat) return;
+  ownBubbleOpen = false;
+  _bubbleTimer.Cancel();
+  _chat->SendMessage(message, _lifetime.Guard([this, message] { ShowOwnMessageBubble(message); }));
+  chatOpen = false;
+}
+
+void PokerRoomMenuPanelView::ShowOwnMessageBubble(const std::string& message) {
+  Breadcrumb("ShowOwnMessageBubble");
+  ownBubbleText = message;
+  ownBubbleOpen = true;
+  _bubbleTimer = Loop().After(std::chrono::seconds(static_cast<int>(bubbleSeconds)), [this] { ownBubbleOpen = false; });
+}
+
+void PokerRoomMenuPanelView::OnHelpClicked() {
+  Breadcrumb("OnHelpClicked");
+  if (!helpPopupId.isEmpty()) _popups->ShowModalScreen(helpPopupId.toStdString(), true, {}, {}, true);
+}
+
+void PokerRoomMenuPanelView::OnChatToggled(bool on) {
+  Breadcrumb("OnChatToggled");
+  if (!_chat) return;
+  _chat->SetEnabled(on);
+  chatOn = on;
+  chatUsable = _chat->IsUsable();
+}
+
+void PokerRoomMenuPanelView::OnVibrateToggled(bool on) {
+  Breadcrumb("OnVibrateToggled");
+  _vibration->SetEnabled(on);
+  vibrationOn = on;
+  _vibration->Vibrate();
+}
+
+void PokerRoomMenuPanelView::OnVolumeChanged(double value) {
+  volume = value;
+  if (_audio) _audio->SetVolumeNormalized(static_cast<float>(value));
+}
+
+void PokerRoomMenuPanelView::OnBackButtonClicked() {
+  Breadcrumb("OnBackButtonClicked");
+  if (chatOpen) {
+    CloseChat();
+  } else if (*menuState != 0) {
+    menuState = 0;
+  } else {
+    OnLobbyButtonClicked();
+  }
+}
+
+void PokerRoomMenuPanelView::ShowAddChipsPopup(std::int64_t chipsToAdd, Action callback, Action declined) {
+  _popups->ShowYesNoDialog(
+      "Add chips",
+      "Add " + FormatCoins(chipsToAdd, CoinFormat::B_M_K_C, DecimalAmount::Single) + " chips to your stack?", "YES",
+      "NO", std::move(callback), std::move(declined));
+}
+
+void PokerRoomMenuPanelView::ShowOverMaxBuyInPopup() {
+  _popups->ShowMessageDialog("Maximum buy-in", "You already have the most chips this table allows.", "OK");
+}
+
+void PokerRoomMenuPanelView::ShowPurchaseFailurePopup(Action callback) {
+  _popups->ShowMessageDialog("Purchase failed", "We couldn't complete your purchase.", "OK", std::move(callback));
+}
+
+void PokerRoomMenuPanelView::ShowStoreConnectionFailurePopup(Action callback) {
+  _popups->ShowMessageDialog("Store unavailable", "We can't reach the store right now. Try later.", "OK",
+                             std::move(callback));
+}
+
+void PokerRoomMenuPanelView::ShowAutoAddChipsPopup(Action callback) {
+  _popups->ShowYesNoDialog("Automatic top-up", "Top up your stack automatically whenever it drops below one big blind?",
+                           "YES", "NO", std::move(callback));
+}
+
+void PokerRoomMenuPanelView::ShowAddChipsLaterPopup() {
+  _popups->ShowMessageDialog("Add chips", "Your chips will be added when this hand is over.", "OK");
+}
+
+}  // namespace vorlix

@@ -1,0 +1,83 @@
+// The table's menu: back to the lobby, sit out and in, add chips, chat, sound, vibration and help.
+#pragma once
+
+#include "platform/scene/Animator.h"
+#include "platform/scene/Widgets.h"
+
+namespace vorlix {
+
+class IAudioManagerService;
+class IChatService;
+class IOrchestrator;
+class IPokerService;
+class IPopupService;
+class IVibrationManagerService;
+class PokerModel;
+class SignalBus;
+template <class View>
+class Presenter;
+
+class PokerRoomMenuPanelView : public Component {
+  Q_OBJECT
+  /// 0 closed, 1 the menu, 2 the settings.
+  SHOWN(int, menuState, 0)
+  SHOWN(bool, chatOpen, false)
+  SHOWN(bool, sitOutShown, false)
+  SHOWN(bool, tournament, false)
+  SHOWN(bool, chatUsable, false)
+  SHOWN(bool, chatOn, false)
+  SHOWN(bool, vibrationOn, false)
+  SHOWN(double, volume, 1)
+  SHOWN(QString, ownBubbleText, {})
+  SHOWN(bool, ownBubbleOpen, false)
+  TUNED(double, bubbleSeconds, 4)
+  TUNED(QString, helpPopupId, {})
+
+public:
+  Q_INVOKABLE void OnMenuClicked();
+  Q_INVOKABLE void OnSettingsMenuClicked();
+  Q_INVOKABLE void CloseChatAndMenuBubbles();
+  Q_INVOKABLE void OnLobbyButtonClicked();
+  void LeaveRoom();
+  Q_INVOKABLE void OnSitInButtonClicked();
+  Q_INVOKABLE void OnSitOutButtonClicked();
+  Q_INVOKABLE void OnAddChipsButtonClicked();
+  Q_INVOKABLE void OnChatButtonClicked();
+  Q_INVOKABLE void SendChatMessage(const QString& message);
+  Q_INVOKABLE void OnHelpClicked();
+  Q_INVOKABLE void OnChatToggled(bool on);
+  Q_INVOKABLE void OnVibrateToggled(bool on);
+  Q_INVOKABLE void OnVolumeChanged(double value);
+  Q_INVOKABLE void OnBackButtonClicked();
+
+  void ShowAddChipsPopup(std::int64_t chipsToAdd, Action callback, Action declined = {});
+  void ShowOverMaxBuyInPopup();
+  void ShowPurchaseFailurePopup(Action callback);
+  void ShowStoreConnectionFailurePopup(Action callback);
+  void ShowAutoAddChipsPopup(Action callback);
+  void ShowAddChipsLaterPopup();
+
+  Event<> AddChipsButtonClicked;
+
+protected:
+  void Inject(Container& container) override;
+  void Start() override;
+  void OnDestroy() override;
+
+private:
+  void CloseChat();
+  void ShowOwnMessageBubble(const std::string& message);
+
+  std::shared_ptr<Presenter<PokerRoomMenuPanelView>> _presenter;
+  IPopupService* _popups = nullptr;
+  IAudioManagerService* _audio = nullptr;
+  PokerModel* _model = nullptr;
+  IPokerService* _poker = nullptr;
+  IVibrationManagerService* _vibration = nullptr;
+  IOrchestrator* _orchestrator = nullptr;
+  IChatService* _chat = nullptr;
+  SignalBus* _signals = nullptr;
+  Subscription _bubbleTimer;
+};
+
+}  // namespace vorlix

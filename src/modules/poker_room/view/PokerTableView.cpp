@@ -1,0 +1,360 @@
+#include "modules/poker_room/view/PokerTableView.h"
+
+#include "modules/chat/IChatService.h"
+#include "modules/poker/MatchJson.h"
+#include "modules/poker_room/TableRules.h"
+#include "modules/rooms/IRoomActivationService.h"
+#include "modules/signals/PokerSignals.h"
+#include "modules/user_profile/IUserProfileService.h"
+#include "modules/wallet/view/BalanceViews.h"
+#include "ostrel/logging/OrlundLog.h"
+#include "ostrel/orchestration/IOrchestrator.h"
+#include "ostrel/orchestration/KSTState.h"
+#include "ostrel/utils/Presenter.h"
+#include "platform/runtime/SignalBus.h"
+
+namespace vorlix {
+namespace {
+
+using HandState = PlayerHandView::HandState;
+using Highlight = MainPlayerCardView::HighlightOption;
+
+std::string Upper(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+  return text;
+}
+
+}  // namespace
+
+void PokerTableView::Inject(Container& container) {
+  _rooms = container.TryGet<IRoomActivationService>();
+  _model = &container.Get<PokerModel>();
+  _profiles = container.TryGet<IUserProfileService>();
+  _chat = container.TryGet<IChatService>();
+  _presenter = container.Make<Presenter<PokerTableView>>();
+  _signals = &container.Get<SignalBus>();
+  _orchestrator = &container.Get<IOrchestrator>();
+  BecomeReady();
+}
+
+void PokerTableView::Start() {
+  UiCanvas::Start();
+  for (PokerSeatView* const seat : seats) seat->Hide();
+  communityHand->HideAllCards();
+  resultView->Hide();
+  _presenter->RegisterView(*this);
+}
+
+void PokerTableView::OnDestroy() {
+  _update.Stop();
+  if (_presenter) _presenter->Dispose();
+  _game.Clear();
+}
+
+PokerSeatView* PokerTableView::SeatView(int seat) const {
+  const GameStatePtr& state = _model->State();
+  if (!state) return nullptr;
+  if (seat == state->seat) return ownSeat;
+  const std::optional<int> index = TableRules::SeatIndex(seat, state->seat);
+  return index && *index < seats.size() ? seats[*index] : nullptr;
+}
+
+void PokerTableView::StartGame() {
+  waitingForPlayers->SetActive(false);
+  for (QQuickItem* const item : gameHud) item->setVisible(true);
+  _game += _model->HandEnded.Subscribe([this] { OnHandEnded(); });
+  _game += _model->ChatMessageReceived.Subscribe([this](const ChatMessage& message) { OnChatMessage(message); });
+  _game += _model->ShownHandReceived.Subscribe([this](const PlayerShownCardsDTO& hand) { OnShownHand(hand); });
+  _game += _model->ShowPlayerCardsToVillainsRequested.Subscribe([this] { OnRevealOwnCards(); });
+  if (_rooms) _rooms->UpdateRoomActivateState(RoomActivationState::Started);
+  _model->PokerRoomOptions.reset();
+}
+
+void PokerTableView::ShowSitNGoWaitingScreen(Action onTournamentStarted) {
+  for (QQuickItem* const item : gameHud) item->setVisible(false);
+  waitingForPlayers->SetActive(true);
+  waitingForPlayers->SetOnTournamentFull(std::move(onTournamentStarted));
+}
+
+void PokerTableView::ShowSitNGoResultScreen(const TournamentResultsDTO& results) {
+  sitNGoResult->SetActive(true);
+  sitNGoResult->SetValues(results.position, results.amount, [this] { OnTournamentRestart(); });
+}
+
+void PokerTableView::OnTournamentRestart() {
+  Payload payload;
+  payload.Set("SUBSCREEN", "SIT.N.GO");
+  _orchestrator->Fire(KSTTrigger::LOAD_DASHBOARD, "", "", payload);
+}
+
+void PokerTableView::Refresh() {
+  const GameStatePtr state = _model->State();
+  if (!state) return;
+  if (state->update_only_players) {
+    // The running routine goes on, and its later steps read this snapshot.
+    UpdatePlayers();
+    UpdateResultPanel();
+    actionMenu->Refresh();
+    return;
+  }
+  UpdateResultPanel();
+  _update.Stop();
+  if (_model->IsStartingNewHand()) {
+    ownHand->HighlightLocked = false;
+    _signals->Fire(PokerHandBeginSignal{});
+    const auto blind = [&](const char* action, std::int64_t amount) {
+      _signals->Fire(PokerHandActionSignal{.Action = action,
+                                           .TimerTotal = static_cast<float>(state->table_config.turn_timeout),
+                                           .TimerLeft = static_cast<float>(state->active_seat_time_left),
+                                           .ChipsUsed = static_cast<double>(amount)});
+    };
+    if (state->seat == state->big_blind_seat) {
+      blind("bigblind", state->table_config.big_blind);
+    } else if (state->seat == state->small_blind_seat) {
+      blind("smallblind", state->table_config.small_blind);
+    }
+  }
+  sitNGoInfo->Refresh();
+  _update = StartRoutine(UpdateRoutine());
+}
+
+Routine PokerTableView::UpdateRoutine() {
+  if (_model->HandHasEnded() || _model->IsStartingNewHand() || _model->NoActiveSeat()) actionMenu->Hide();
+  actionMenu->UpdateExtraButtonState();
+  actionMenu->Refresh();
+  if (_model->IsStartingNewHand()) {
+    potView->UpdateAllPots();
+    co_await communityHand->UpdateCardsInTable(_model->Street(), _model->State()->table);
+  }
+  UpdatePlayers();
+  auto faceUp = std::make_shared<std::vector<PlayerCardView*>>();
+  co_await CardDealing(faceUp);
+  if (_model->HasPots() && _model->ChipsMovedToPot()) {
+    co_await tableChips->AnimateChipsToPot(_model->BetsToPot(), [this](int seat) { return SeatView(seat); });
+  }
+  if (!_model->IsStartingNewHand())
+    co_await communityHand->UpdateCardsInTable(_model->Street(), _model->State()->table);
+  if (_model->HandHasEnded()) co_await PotWinners(faceUp);
+  co_await BetChips();
+}
+
+void PokerTableView::UpdatePlayers() {
+  const GameStatePtr state = _model->State();
+  if (_satOut && state->playing && state->sitted) _satOut = false;
+  if (!_satOut && _model->IsSpectator()) _satOut = true;
+
+  std::array<bool, MaxNumberOfSeats> drawn{};
+  for (const PlayerDTO& player : state->players) {
+    const std::optional<int> index = TableRules::SeatIndex(player.seat, state->seat);
+    // A seat that no view draws, or the own seat twice, is left out.
+    if (!index || *index >= seats.size() || player.seat == state->seat) continue;
+    PokerSeatView& seat = *seats[*index];
+    drawn[static_cast<std::size_t>(*index)] = true;
+    PokerUserProfileDTO profile = player.profile.value_or(PokerUserProfileDTO{});
+    profile.userId = player.dorrix_id;
+    seat.seatNumber = player.seat;
+    seat.ShowSeat(profile, player.playing, player.stack, [this](const PokerUserProfileDTO& clicked) {
+      if (_profiles) _profiles->OpenProfile(true, clicked);
+    });
+    if (_model->IsActiveSeat(player.seat)) {
+      seat.ShowTimer(static_cast<float>(state->player_timeout), static_cast<float>(state->active_seat_time_left),
+                     state->extra_time);
+    } else {
+      seat.HideTimer();
+    }
+  }
+  dealerAnimator->SetInteger("Position", TableRules::DealerPosition(state->dealer_seat, state->seat));
+  for (qsizetype i = 0; i < seats.size() && i < MaxNumberOfSeats; ++i) {
+    if (!drawn[static_cast<std::size_t>(i)]) seats[i]->Hide();
+  }
+  ownSeat->seatNumber = state->seat;
+  ownSeat->ShowSeat(state->profile.value_or(PokerUserProfileDTO{}), _model->IsPlaying(), state->stack);
+  if (_model->IsTimerActive()) {
+    ownSeat->ShowTimer(static_cast<float>(state->player_timeout), static_cast<float>(state->active_seat_time_left),
+                       state->extra_time);
+  } else {
+    ownSeat->HideTimer();
+  }
+  PlayersUpdated.Raise();
+}
+
+void PokerTableView::ShowFaceUp(PokerSeatView& seat, const std::vector<CardDTO>& cards,
+                                PlayerCardView::HighlightOption option) {
+  const auto faceUp = seat.FaceUpCards();
+  for (std::size_t i = 0; i < faceUp.size(); ++i) {
+    faceUp[i]->Show(cards[i]);
+    faceUp[i]->highlight = option;
+  }
+  seat.SetFaceDownCardsVisibility(false);
+}
+
+Routine PokerTableView::CardDealing(std::shared_ptr<std::vector<PlayerCardView*>> faceUp) {
+  if (_model->IsStartingNewHand()) co_await cardDealing->CollectCards();
+  {
+    const GameStatePtr state = _model->State();
+    for (const PlayerDTO& player : state->players) {
+      PokerSeatView* const seat = player.seat == state->seat ? nullptr : SeatView(player.seat);
+      if (!seat) continue;
+      seat->SetFaceDownCardsVisibility(player.playing && player.cards_in_hand > 0);
+      if (!state->hand_has_ended || _model->CanKeepCardsHidden(player.seat) || player.cards.size() < 2) {
+        for (PlayerCardView* const card : seat->FaceUpCards()) card->Hide();
+      } else {
+        ShowFaceUp(*seat, player.cards, PlayerCardView::Showing);
+        for (PlayerCardView* const card : seat->FaceUpCards()) faceUp->push_back(card);
+      }
+    }
+  }
+  if (_model->IsStartingNewHand()) co_await ownHand->SetState(HandState::Hidden);
+  if (!cardDealing->CardsAreDealt()) {
+    if (_model->Street() == PokerModel::StreetName::PreFlop) {
+      co_await cardDealing->DealCards();
+    } else {
+      co_await cardDealing->ShowCards();
+    }
+  }
+  const GameStatePtr state = _model->State();
+  HandState next = HandState::Hidden;
+  ownSeat->SetFaceDownCardsVisibility(_model->HasCardsInHand());
+  if (_model->HasCardsInHand() && state->hand.size() >= 2) {
+    const bool seated = state->sitted;
+    const bool playing = state->playing;
+    if (seated && playing) {
+      next = HandState::Playing;
+    } else if (seated) {
+      next = _satOut ? HandState::Hidden : HandState::Fold;
+    }
+    Highlight highlight = Highlight::Obscured;
+    if (playing && seated) highlight = state->hand_has_ended ? Highlight::Obscured : Highlight::Normal;
+    if (state->hand_has_ended && !_model->CanKeepCardsHidden(state->seat)) highlight = Highlight::Normal;
+    ownHand->UpdateCards(state->hand[0], state->hand[1]);
+    ownHand->UpdateCardHighlight(highlight, false);
+  }
+  co_await ownHand->SetState(next);
+}
+
+Routine PokerTableView::PotWinners(std::shared_ptr<std::vector<PlayerCardView*>> faceUp) {
+  const GameStatePtr state = _model->State();
+  if (!state->pots) co_return;
+  const int stillIn = _model->PlayersPlayingEndOfHand();
+  const std::vector<std::vector<PokerModel::SeatAmmountPair>> winners = _model->GetPotsWinners();
+  for (std::size_t p = 0; p < winners.size() && p < state->pots->size(); ++p) {
+    const PotDTO& pot = (*state->pots)[p];
+    if (stillIn > 1) HighlightWinningCards(pot, *faceUp);
+    if (_model->IsSitting()) ShowPotWinners(pot, winners[p]);
+    co_await tableChips->AnimateChipsToPlayer(winners[p], [this](int seat) { return SeatView(seat); });
+  }
+}
+
+void PokerTableView::HighlightWinningCards(const PotDTO& pot, std::vector<PlayerCardView*>& faceUp) {
+  const GameStateDTO& state = *_model->State();
+  std::vector<CardDTO> winning = pot.winner_cards;
+  for (const int seat : pot.winner_seats) {
+    if (const PlayerDTO* villain = _model->TryGetVillainData(seat)) {
+      PokerSeatView* const view = SeatView(seat);
+      if (!view || villain->cards.size() < 2) continue;
+      ShowFaceUp(*view, villain->cards, PlayerCardView::Obscured);
+      for (PlayerCardView* const card : view->FaceUpCards()) {
+        faceUp.push_back(card);
+        if (card->MatchesAny(winning)) card->highlight = PlayerCardView::Highlighted;
+      }
+    } else if (seat == state.seat) {
+      for (MainPlayerCardView* const card : {ownHand->card1, ownHand->card2}) {
+        card->highlight = card->MatchesAny(winning) ? MainPlayerCardView::Highlighted : MainPlayerCardView::Obscured;
+      }
+    }
+  }
+  communityHand->HighlightCards(winning);
+}
+
+void PokerTableView::ShowPotWinners(const PotDTO& pot, const std::vector<PokerModel::SeatAmmountPair>& winners) {
+  const std::string handName = Upper(pot.winner_hand);
+  for (const PokerModel::SeatAmmountPair& winner : winners) {
+    if (const PlayerDTO* villain = _model->TryGetVillainData(winner.seat)) {
+      resultView->ShowEnd(winner.ammount, villain->profile ? villain->profile->nickname : "", handName);
+    } else if (winner.seat == _model->State()->seat) {
+      ownSeat->TriggerFireworks();
+      resultView->ShowPlayerWin(winner.ammount, handName);
+    }
+  }
+}
+
+Routine PokerTableView::BetChips() {
+  tableChips->SetChipsWithPlayers();
+  potView->UpdateAllPots();
+  auto pending = std::make_shared<int>(0);
+  const GameStatePtr state = _model->State();
+  std::array<bool, MaxNumberOfSeats> touched{};
+  for (const PlayerDTO& player : state->players) {
+    const std::optional<int> index = TableRules::SeatIndex(player.seat, state->seat);
+    if (!index || *index >= seats.size() || player.seat == state->seat) continue;
+    touched[static_cast<std::size_t>(*index)] = true;
+    ++*pending;
+    seats[*index]->BetView().SetChipsAmount(player.current_bet, true, [pending] { --*pending; });
+  }
+  for (qsizetype i = 0; i < seats.size() && i < MaxNumberOfSeats; ++i) {
+    if (!touched[static_cast<std::size_t>(i)]) seats[i]->BetView().SetChipsAmount(0, false);
+  }
+  ++*pending;
+  ownSeat->BetView().SetChipsAmount(state->current_bet, true, [pending] { --*pending; });
+  co_await WaitUntil([pending] { return *pending <= 0; });
+}
+
+void PokerTableView::UpdateResultPanel() {
+  const GameStatePtr state = _model->State();
+  if (state->sitted) {
+    _wasSitting = true;
+    if (state->playing) {
+      _model->IsStackEmpty() ? resultView->ShowAllInPanel() : resultView->Hide();
+    } else if (!_model->HasCardsInHand() || state->hand_has_ended) {
+      resultView->ShowWaiting();
+    } else {
+      resultView->ShowBigChipSalePanel();
+    }
+    return;
+  }
+  if (_wasSitting) {
+    _signals->Fire(PokerHandSitOutSignal{.Trigger = "Timeout"});
+    _wasSitting = false;
+  }
+  _model->IsTournament ? resultView->ShowWaiting() : resultView->ShowSitBackInPanel();
+}
+
+void PokerTableView::OnHandEnded() {
+  const GameStatePtr state = _model->State();
+  if (!state) return;
+  const std::int64_t winnings = state->total_winnings;
+  _signals->Fire(PokerHandCompleteSignal{.LevelXPGained = static_cast<float>(_model->XPGainedFromHand),
+                                         .ChipsGained = static_cast<double>(winnings),
+                                         .Rake = TableRules::Rake(winnings, state->total_winner_pot),
+                                         .PotContribution = static_cast<double>(state->bet)});
+}
+
+void PokerTableView::OnChatMessage(const ChatMessage& message) {
+  const GameStatePtr state = _model->State();
+  if (!state || !_chat || !_chat->IsActive() || !_chat->IsEnabled()) return;
+  if (message.seat == state->seat || _chat->IsMuted(message.userId)) return;
+  const bool known = std::ranges::any_of(state->players, [&](const PlayerDTO& player) {
+    return player.seat == message.seat && player.dorrix_id == message.userId;
+  });
+  PokerSeatView* const seat = known ? SeatView(message.seat) : nullptr;
+  if (seat) seat->ShowMessageBubble(message.message, static_cast<float>(chatBubbleDuration));
+}
+
+void PokerTableView::OnShownHand(const PlayerShownCardsDTO& hand) {
+  const GameStatePtr state = _model->State();
+  if (!state || hand.seat == state->seat) return;
+  const auto fail = [&](const std::string& why) {
+    OrlundLog::LogError("Trying to show received hand: " + why + " State:" + WriteMatchJson(*state));
+  };
+  if (hand.cards.size() < 2) return fail("not enough cards (" + std::to_string(hand.cards.size()) + ").");
+  PokerSeatView* const seat = SeatView(hand.seat);
+  if (!seat) return fail("Face up cards list is empty or null.");
+  ShowFaceUp(*seat, hand.cards, PlayerCardView::Showing);
+}
+
+void PokerTableView::OnRevealOwnCards() {
+  ownHand->UpdateCardHighlight(Highlight::Normal, true);
+  ownHand->SetState(HandState::Reveal, {});
+}
+
+}  // namespace vorlix

@@ -1,0 +1,89 @@
+// The root of the table screen: renders each snapshot onto the seats, cards, chips and panels, step by step.
+#pragma once
+
+#include "modules/poker_room/view/ActionViews.h"
+#include "modules/poker_room/view/HandViews.h"
+#include "modules/poker_room/view/SeatViews.h"
+#include "modules/poker_room/view/SideViews.h"
+#include "ostrel/assets/IInitializableAsset.h"
+#include "ostrel/screens/view/UiCanvas.h"
+
+namespace vorlix {
+
+class IChatService;
+class IOrchestrator;
+class IRoomActivationService;
+class IUserProfileService;
+template <class View>
+class Presenter;
+
+class PokerTableView : public UiCanvas, public IInitializableAssetModel {
+  Q_OBJECT
+  WIRED(vorlix::PokerLobbyView*, lobbyInfo)
+  WIRED(vorlix::PokerSeatView*, ownSeat)
+  WIRED_LIST(vorlix::PokerSeatView, seats)
+  WIRED(vorlix::PlayerActionMenuView*, actionMenu)
+  WIRED(vorlix::CommunalHandView*, communityHand)
+  WIRED(vorlix::PlayerHandView*, ownHand)
+  WIRED(vorlix::TableChipsView*, tableChips)
+  WIRED(vorlix::PokerRoomPotView*, potView)
+  WIRED(vorlix::PokerGameResultView*, resultView)
+  WIRED(vorlix::Animator*, dealerAnimator)
+  WIRED(vorlix::CardDealingView*, cardDealing)
+  WIRED(vorlix::WaitingForPlayersView*, waitingForPlayers)
+  WIRED_LIST(QQuickItem, gameHud)
+  WIRED(vorlix::SitNGoInfoView*, sitNGoInfo)
+  WIRED(vorlix::SitNGoResultView*, sitNGoResult)
+  TUNED(double, chatBubbleDuration, 4)
+
+public:
+  static constexpr int MaxNumberOfSeats = 9;
+
+  void StartGame();
+  void Refresh();
+  void ShowSitNGoWaitingScreen(Action onTournamentStarted);
+  void ShowSitNGoResultScreen(const TournamentResultsDTO& results);
+  void OnTournamentRestart();
+
+  PokerLobbyView& LobbyInfo() const { return *lobbyInfo; }
+  /// The view that draws a seat number; null for a number that no view draws.
+  PokerSeatView* SeatView(int seat) const;
+  bool IsUpdating() const { return _update.IsRunning(); }
+
+  Event<> PlayersUpdated;
+
+protected:
+  void Inject(Container& container) override;
+  void Start() override;
+  void OnDestroy() override;
+
+private:
+  Routine UpdateRoutine();
+  void UpdatePlayers();
+  Routine CardDealing(std::shared_ptr<std::vector<PlayerCardView*>> faceUp);
+  Routine PotWinners(std::shared_ptr<std::vector<PlayerCardView*>> faceUp);
+  void HighlightWinningCards(const PotDTO& pot, std::vector<PlayerCardView*>& faceUp);
+  void ShowPotWinners(const PotDTO& pot, const std::vector<PokerModel::SeatAmmountPair>& winners);
+  Routine BetChips();
+  void UpdateResultPanel();
+  void OnHandEnded();
+  void OnChatMessage(const ChatMessage& message);
+  void OnShownHand(const PlayerShownCardsDTO& hand);
+  void OnRevealOwnCards();
+  void ShowFaceUp(PokerSeatView& seat, const std::vector<CardDTO>& cards, PlayerCardView::HighlightOption option);
+
+  IRoomActivationService* _rooms = nullptr;
+  PokerModel* _model = nullptr;
+  IUserProfileService* _profiles = nullptr;
+  IChatService* _chat = nullptr;
+  std::shared_ptr<Presenter<PokerTableView>> _presenter;
+  SignalBus* _signals = nullptr;
+  IOrchestrator* _orchestrator = nullptr;
+
+  bool _satOut = false;
+  bool _wasSitting = false;
+  RoutineHandle _update;
+  Subscriptions _game;
+};
+
+}  // namespace vorlix

@@ -1,0 +1,117 @@
+// The table's menu button and its panel, the chat box and the player's own chat bubble.
+import QtQuick
+import Vorlix
+
+PokerRoomMenuPanelView {
+    id: panel
+
+    bubbleSeconds: 4
+
+    Row {
+        x: 16; y: 16
+        spacing: 12
+        IconButton { objectName: "TableMenuButton"; icon: "menu"; onClicked: panel.OnMenuClicked() }
+        IconButton { objectName: "TableChatButton"; icon: "chat"; interactable: panel.chatUsable; onClicked: panel.OnChatButtonClicked() }
+    }
+
+    // Clicking beside an open panel closes it.
+    MouseArea {
+        anchors.fill: parent
+        visible: panel.menuState !== 0 || panel.chatOpen
+        onClicked: panel.CloseChatAndMenuBubbles()
+    }
+
+    Panel {
+        id: menu
+        x: 16; y: 84
+        width: 300
+        height: column.height + 28
+        radius: 22
+        visible: panel.menuState === 1
+        scale: visible ? 1 : 0.9
+        transformOrigin: Item.TopLeft
+        Behavior on scale { NumberAnimation { duration: Theme.smooth; easing.type: Easing.OutBack } }
+
+        Column {
+            id: column
+            x: 14; y: 14
+            width: parent.width - 28
+            spacing: 10
+            GlossButton { objectName: "LobbyButton"; width: parent.width; height: 58; tone: "quiet"; icon: "home"; text: "LOBBY"; onClicked: panel.OnLobbyButtonClicked() }
+            GlossButton {
+                objectName: panel.sitOutShown ? "SitInButton" : "SitOutButton"
+                width: parent.width; height: 58
+                tone: panel.sitOutShown ? "green" : "quiet"
+                icon: panel.sitOutShown ? "play" : "pause"
+                text: panel.sitOutShown ? "SIT IN" : "SIT OUT"
+                interactable: !panel.tournament
+                onClicked: panel.sitOutShown ? panel.OnSitInButtonClicked() : panel.OnSitOutButtonClicked()
+            }
+            GlossButton { objectName: "AddChipsButton"; width: parent.width; height: 58; tone: "gold"; icon: "plus"; text: "ADD CHIPS"; interactable: !panel.tournament; onClicked: panel.OnAddChipsButtonClicked() }
+            GlossButton { objectName: "SettingsButton"; width: parent.width; height: 58; tone: "quiet"; icon: "settings"; text: "SETTINGS"; onClicked: panel.OnSettingsMenuClicked() }
+        }
+    }
+
+    Panel {
+        x: 16; y: 84
+        width: 320; height: 240
+        radius: 22
+        visible: panel.menuState === 2
+
+        Column {
+            x: 18; y: 18
+            width: parent.width - 36
+            spacing: 16
+            Row {
+                spacing: 14
+                PlainLabel { width: 170; text: "Chat"; anchors.verticalCenter: parent.verticalCenter }
+                ToggleSwitch { objectName: "ChatSwitch"; on: panel.chatOn; onClicked: panel.OnChatToggled(!panel.chatOn) }
+            }
+            Row {
+                spacing: 14
+                PlainLabel { width: 170; text: "Vibration"; anchors.verticalCenter: parent.verticalCenter }
+                ToggleSwitch { objectName: "VibrationSwitch"; on: panel.vibrationOn; onClicked: panel.OnVibrateToggled(!panel.vibrationOn) }
+            }
+            PlainLabel { text: "Sound" }
+            ValueSlider { objectName: "VolumeSlider"; width: parent.width; value: panel.volume; onValueChanged: if (pressed) panel.OnVolumeChanged(value) }
+        }
+    }
+
+    // The chat box, with quick phrases.
+    Panel {
+        x: 16; y: 84
+        width: 420; height: 250
+        radius: 22
+        visible: panel.chatOpen
+
+        Flow {
+            x: 14; y: 14
+            width: parent.width - 28
+            spacing: 8
+            Repeater {
+                model: ["Nice hand!", "Good luck!", "Well played", "Wow!", "Thanks!", "Oops"]
+                GlossButton { required property string modelData; height: 46; tone: "quiet"; size: 16; text: modelData; onClicked: panel.SendChatMessage(modelData) }
+            }
+        }
+        Row {
+            x: 14
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 14
+            spacing: 10
+            TextField { id: typed; objectName: "ChatField"; width: 300; height: 52; placeholder: "Say something..."; characterLimit: 80 }
+            IconButton { objectName: "ChatSend"; icon: "send"; onClicked: { panel.SendChatMessage(typed.text); typed.text = ""; } }
+        }
+    }
+
+    // What the player said, over the own seat.
+    Rectangle {
+        visible: panel.ownBubbleOpen
+        x: parent.width / 2 - width / 2 - 40
+        y: parent.height - 280
+        width: Math.min(260, ownBubble.implicitWidth + 28)
+        height: ownBubble.implicitHeight + 18
+        radius: 14
+        color: "#ffffff"
+        PlainLabel { id: ownBubble; objectName: "OwnChatBubble"; anchors.centerIn: parent; width: Math.min(232, implicitWidth); wrap: true; size: Theme.tinySize; color: Theme.navy; text: panel.ownBubbleText }
+    }
+}

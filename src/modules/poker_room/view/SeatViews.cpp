@@ -1,0 +1,140 @@
+#include "modules/poker_room/view/SeatViews.h"
+
+#include "modules/avatars/IAvatarService.h"
+#include "modules/avatars/view/AvatarViews.h"
+#include "modules/poker_room/TableRules.h"
+#include "modules/wallet/view/BalanceViews.h"
+#include "ostrel/logging/OrlundLog.h"
+#include "platform/scene/Scene.h"
+
+namespace vorlix {
+
+using FormattingTools::FormatCoins;
+
+void AvatarView::Inject(Container& container) {
+  _avatars = container.TryGet<IAvatarService>();
+}
+
+void AvatarView::Show(const std::string& id, bool isPlaying) {
+  if (_instance && avatarId->toStdString() != id) {
+    GetScene().Destroy(_instance);
+    _instance = nullptr;
+    hasFigure = false;
+  }
+  avatarId = id;
+  playing = isPlaying;
+  if (_instance || !_avatars) {
+    Dress();
+    return;
+  }
+  const auto position = static_cast<TablePosition>(tablePosition);
+  _loading = _avatars->InstantiatedAvatar(id, position, *this, [this](QQuickItem* figure) {
+    if (!figure) return;
+    GetScene().Destroy(std::exchange(_instance, figure));
+    figure->setObjectName("AvatarInstance");
+    hasFigure = true;
+    Dress();
+  });
+  Dress();
+}
+
+void AvatarView::Dress() {
+  SetActive(true);
+  if (auto* const reference = ComponentIn<AvatarContentReference>(_instance)) {
+    reference->SetArmsVisible(playing);
+    reference->SetLayers(4, 9);
+  }
+}
+
+void PokerSeatView::Start() {
+  ShowSeat({}, false, 0);
+  SetFaceDownCardsVisibility(false);
+  Hide();
+}
+
+void PokerSeatView::ShowSeat(const PokerUserProfileDTO& profile, bool isPlaying, std::int64_t stack,
+                             Callback<const PokerUserProfileDTO&> onClick) {
+  _profile = profile;
+  _onClick = std::move(onClick);
+  clickable = static_cast<bool>(_onClick);
+  seatShown = true;
+  balanceText = FormatCoins(stack, CoinFormat::B_M_K_C, DecimalAmount::Double);
+  if (!timerShown || *highlightedText != extraTimeText) highlightedText = *balanceText;
+  nameText = TableRules::ShortenName(profile.nickname, maxUsernameCharacters);
+  if (avatar && !profile.avatar.empty()) avatar->Show(profile.avatar, isPlaying);
+  if (balanceLabel) balanceLabel->SetColour(isPlaying);
+  betView->SetVisible(true);
+}
+
+void PokerSeatView::Hide() {
+  seatShown = false;
+  betView->SetVisible(false);
+  if (avatar) avatar->Hide();
+  HideTimer();
+  faceUpCard1->Hide();
+  faceUpCard2->Hide();
+}
+
+void PokerSeatView::OnSeatClick() {
+  if (_onClick) _onClick(_profile);
+}
+
+void PokerSeatView::ShowTimer(float totalSeconds, float secondsLeft, std::int64_t extraTime) {
+  timerShown = true;
+  highlighted = true;
+  _extraTimeSwitch.Stop();
+  if (extraTime == 0) {
+    highlightedText = *balanceText;
+    PlayCountdown(totalSeconds, secondsLeft);
+    return;
+  }
+  const float normal = secondsLeft - static_cast<float>(extraTime);
+  if (normal > 0) {
+    highlightedText = *balanceText;
+    PlayCountdown(totalSeconds, normal);
+    _extraTimeSwitch = StartRoutine(SwitchToExtraTime(normal, extraTime));
+  } else {
+    highlightedText = extraTimeText;
+    PlayCountdown(static_cast<float>(extraTime), secondsLeft);
+  }
+}
+
+Routine PokerSeatView::SwitchToExtraTime(float normal, std::int64_t extraTime) {
+  while (normal > 0) {
+    normal -= 1;
+    co_await WaitForSeconds(1s);
+  }
+  highlightedText = extraTimeText;
+  PlayCountdown(static_cast<float>(extraTime), static_cast<float>(extraTime));
+}
+
+void PokerSeatView::PlayCountdown(float total, float left) {
+  // "TimerFill" lasts one second, so the speed stretches it over the turn.
+  userTimer->speed = total > 0 ? 1.0 / total : 1.0;
+  userTimer->Play("TimerFill", TableRules::ElapsedShare(total, left));
+  if (soundHandler) soundHandler->TriggerTimerSound(total, left);
+}
+
+void PokerSeatView::HideTimer() {
+  _extraTimeSwitch.Stop();
+  timerShown = false;
+  highlighted = false;
+  userTimer->Play("Idle");
+  if (soundHandler) soundHandler->StopTimerSound();
+}
+
+void PokerSeatView::ShowMessageBubble(const std::string& message, float secondsOpen) {
+  OrlundLog::LeaveBreadcrumbTrail("PokerSeatView::ShowMessageBubble");
+  bubbleText = message;
+  chatBubble->SetBool("Open", true);
+  // A second message keeps the first one's timer, which still closes the bubble.
+  const auto seconds = std::chrono::seconds(static_cast<int>(secondsOpen));
+  _bubbleTimer = Loop().After(seconds, [this] { HideChatBubble(); });
+}
+
+void PokerSeatView::HideChatBubble() {
+  if (chatBubble) chatBubble->SetBool("Open", false);
+  _bubbleTimer.Cancel();
+}
+
+}  // namespace vorlix

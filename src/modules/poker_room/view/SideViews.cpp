@@ -1,0 +1,132 @@
+#include "modules/poker_room/view/SideViews.h"
+
+#include "modules/poker/IPokerService.h"
+#include "modules/poker/PokerModel.h"
+#include "ostrel/controls/view/TimerView.h"
+#include "ostrel/orchestration/IOrchestrator.h"
+#include "ostrel/orchestration/KSTState.h"
+#include "ostrel/utils/FormattingTools.h"
+#include "platform/scene/Scene.h"
+
+namespace vorlix {
+
+using FormattingTools::FormatCoins;
+namespace {
+
+std::string Short(std::int64_t amount, CoinFormat format = CoinFormat::B_M_K_C) {
+  return FormatCoins(amount, format, DecimalAmount::Single);
+}
+
+}  // namespace
+
+void PokerLobbyView::Show(const char* text) {
+  if (text) infoText = text;
+  SetActive(true);
+}
+
+void SitNGoPlayerView::Hide() {
+  nameText = "";
+  filled = false;
+}
+
+void SitNGoPlayerView::SetData(const std::string& nickname, const std::string& id) {
+  nameText = nickname;
+  filled = true;
+  avatarId = id;
+}
+
+void WaitingForPlayersView::Inject(Container& container) {
+  _poker = &container.Get<IPokerService>();
+  _model = &container.Get<PokerModel>();
+  _orchestrator = &container.Get<IOrchestrator>();
+}
+
+void WaitingForPlayersView::Start() {
+  const auto& options = _model->PokerSitNGoOptions;
+  if (options && options->Players > 0) _size = options->Players;
+  const auto prize = [&](std::size_t i) -> std::int64_t {
+    return options && options->Prizes.size() > i ? options->Prizes[i].Value : 0;
+  };
+  firstPrizeText = Short(prize(0));
+  secondPrizeText = Short(prize(1));
+  for (int i = 0; i < _size; ++i) {
+    auto& card = GetScene().Instantiate<SitNGoPlayerView>(*playerTemplate, cardContainer);
+    card.Hide();
+    _cards.push_back(&card);
+  }
+  _subscriptions += _poker->TournamentStarted.Subscribe([this] { StartGame(); });
+  _subscriptions +=
+      _poker->TournamentPlayersUpdated.Subscribe([this](const std::vector<PlayerDTO>& players) { OnPlayers(players); });
+  SetPending(_size - 1);
+}
+
+void WaitingForPlayersView::SetPending(int missing) {
+  QString text = waitingText;
+  pendingText = text.replace("{0}", QString::number(std::max(0, missing)));
+}
+
+void WaitingForPlayersView::OnPlayers(const std::vector<PlayerDTO>& players) {
+  for (std::size_t i = 0; i < _cards.size(); ++i) {
+    if (i < players.size()) {
+      const auto& profile = players[i].profile;
+      _cards[i]->SetData(profile ? profile->nickname : "", profile ? profile->avatar : "");
+    } else {
+      _cards[i]->Hide();
+    }
+  }
+  SetPending(_size - static_cast<int>(players.size()));
+}
+
+void WaitingForPlayersView::StartGame() {
+  if (Action callback = std::exchange(_onFull, {})) callback();
+}
+
+void WaitingForPlayersView::OnBackPressed() {
+  _orchestrator->Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {});
+}
+
+void SitNGoInfoView::Inject(Container& container) {
+  _model = &container.Get<PokerModel>();
+  _subscriptions += container.Get<IPokerService>().TournamentEnded.Subscribe([this](const TournamentResultsDTO&) {
+    _ended = true;
+    panelShown = false;
+  });
+}
+
+void SitNGoInfoView::Refresh() {
+  if (!_model->IsTournament || _ended || !_model->State()) return;
+  const TableConfigDTO& config = _model->State()->table_config;
+  if (_firstUpdate && config.time_to_next_level > 0) {
+    panelShown = true;
+    _firstUpdate = false;
+  }
+  timer->UpdateValues(0, config.time_to_next_level * 1000, 0);
+  timer->StartCountdown();
+  title = "Level " + std::to_string(config.tournament_level) + " Blinds + Ante:";
+  currentLevel = Short(config.small_blind) + "/" + Short(config.big_blind) + "+" + Short(config.ante);
+  nextLevel =
+      ": " + Short(config.next_small_blind) + "/" + Short(config.next_big_blind) + "+" + Short(config.next_ante);
+}
+
+void SitNGoResultView::Inject(Container& container) {
+  _orchestrator = &container.Get<IOrchestrator>();
+}
+
+void SitNGoResultView::SetValues(int position, std::int64_t prize, Action playAgain) {
+  placeText = QString::number(position);
+  std::string suffix = FormattingTools::Ordinal(position);
+  std::ranges::transform(suffix, suffix.begin(), [](unsigned char c) { return std::toupper(c); });
+  placeSuffix = suffix;
+  prizeText = Short(prize);
+  _playAgain = std::move(playAgain);
+}
+
+void SitNGoResultView::OnPlayAgain() {
+  if (Action callback = std::exchange(_playAgain, {})) callback();
+}
+
+void SitNGoResultView::OnBackPressed() {
+  _orchestrator->Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {});
+}
+
+}  // namespace vorlix

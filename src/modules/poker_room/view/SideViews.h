@@ -1,0 +1,114 @@
+// The table's smaller panels: the search overlay, the Sit-n-Go waiting room, level panel and result screen.
+#pragma once
+
+#include "modules/poker/MatchMessages.h"
+#include "ostrel/controls/view/TimerView.h"
+#include "platform/scene/Component.h"
+
+namespace vorlix {
+
+class IAvatarService;
+class IOrchestrator;
+class IPokerService;
+class PokerModel;
+
+/// The overlay that says the table is being looked for, with the reconnect indicator.
+class PokerLobbyView : public Component {
+  Q_OBJECT
+  SHOWN(QString, infoText, {})
+  SHOWN(QString, reconnectText, {})
+  SHOWN(bool, reconnectIndicatorVisible, false)
+
+public:
+  /// A null text keeps the one shown before.
+  void Show(const char* text);
+  void Hide() { SetActive(false); }
+  void SetInfoText(const std::string& text) { infoText = text; }
+  void SetReconnectText(const std::string& text) { reconnectText = text; }
+  bool ReconnectIndicatorVisible() const { return reconnectIndicatorVisible; }
+  void SetReconnectIndicatorVisible(bool visible) { reconnectIndicatorVisible = visible; }
+};
+
+/// One player of a Sit-n-Go's waiting room.
+class SitNGoPlayerView : public Component {
+  Q_OBJECT
+  SHOWN(QString, nameText, {})
+  SHOWN(QString, avatarId, {})
+  SHOWN(bool, filled, false)
+
+public:
+  void Hide();
+  void SetData(const std::string& nickname, const std::string& avatarId);
+};
+
+class WaitingForPlayersView : public Component {
+  Q_OBJECT
+  WIRED(QQmlComponent*, playerTemplate)
+  WIRED(QQuickItem*, cardContainer)
+  TUNED(QString, waitingText, QStringLiteral("Waiting for {0} more player(s) to join"))
+  SHOWN(QString, pendingText, {})
+  SHOWN(QString, firstPrizeText, {})
+  SHOWN(QString, secondPrizeText, {})
+
+public:
+  void SetOnTournamentFull(Action callback) { _onFull = std::move(callback); }
+  Q_INVOKABLE void OnBackPressed();
+  Q_INVOKABLE void StartGame();
+
+protected:
+  void Inject(Container& container) override;
+  void Start() override;
+
+private:
+  void OnPlayers(const std::vector<PlayerDTO>& players);
+  void SetPending(int missing);
+
+  IPokerService* _poker = nullptr;
+  PokerModel* _model = nullptr;
+  IOrchestrator* _orchestrator = nullptr;
+  int _size = 9;
+  std::vector<SitNGoPlayerView*> _cards;
+  Action _onFull;
+};
+
+/// The blinds of the current and the next level, and the time until the next.
+class SitNGoInfoView : public Component {
+  Q_OBJECT
+  WIRED(vorlix::TimerView*, timer)
+  SHOWN(bool, panelShown, false)
+  SHOWN(QString, title, {})
+  SHOWN(QString, currentLevel, {})
+  SHOWN(QString, nextLevel, {})
+
+public:
+  void Refresh();
+
+protected:
+  void Inject(Container& container) override;
+
+private:
+  PokerModel* _model = nullptr;
+  bool _firstUpdate = true;
+  bool _ended = false;
+};
+
+class SitNGoResultView : public Component {
+  Q_OBJECT
+  SHOWN(QString, placeText, {})
+  SHOWN(QString, placeSuffix, {})
+  SHOWN(QString, prizeText, {})
+
+public:
+  void SetValues(int position, std::int64_t prize, Action playAgain);
+  Q_INVOKABLE void OnPlayAgain();
+  Q_INVOKABLE void OnBackPressed();
+
+protected:
+  void Inject(Container& container) override;
+
+private:
+  IOrchestrator* _orchestrator = nullptr;
+  Action _playAgain;
+};
+
+}  // namespace vorlix

@@ -1,0 +1,326 @@
+// The poker table: entering a ring game, and playing hands on it by clicks against the sandbox's bots.
+#include "modules/cards/view/CardViews.h"
+#include "modules/poker/IPokerService.h"
+#include "modules/poker/PokerModel.h"
+#include "modules/poker_room/view/HandViews.h"
+#include "modules/poker_room/view/PokerTableView.h"
+#include "modules/poker_room/view/SkinViews.h"
+#include "ostrel/orchestration/IOrchestrator.h"
+#include "ostrel/utils/FormattingTools.h"
+#include "platform/storage/Preferences.h"
+#include "tests/journeys/GameTest.h"
+
+namespace vorlix {
+namespace {
+
+class TableJourney : public GameTest {
+protected:
+  void SetUp() override { ReachDashboard(); }
+
+  PokerTableView& Table() { return Get<PokerTableView>("PokerRoomSkinned_screen"); }
+
+  void EnterTable() {
+    Service<IOrchestrator>().Fire(KSTTrigger::LOAD_ROOM);
+    WaitForState(KSTState::ROOM);
+    WaitUntil(
+        "a seat at the table", [&] { return Table().ownSeat->IsVisible(); }, 60s);
+  }
+
+  sandbox::TableTruth Truth() { return sandbox->TablesBackDoor().Tables().front(); }
+
+  const sandbox::SeatTruth& OwnTruth(const sandbox::TableTruth& truth) {
+    const auto own = std::ranges::find(truth.Seats, UserId(), &sandbox::SeatTruth::UserId);
+    EXPECT_NE(own, truth.Seats.end());
+    return *own;
+  }
+
+  /// Opens the raise panel at the player's first turn, for its picture, and closes it again.
+  void LookAtTheRaisePanel() {
+    WaitUntil(
+        "the player's turn", [&] { return CanClick("RaiseButton") || CanClick("AllInButton"); }, 120s);
+    Run(0.5s);
+    Snapshot("table-my-turn");
+    if (!CanClick("RaiseButton")) return;
+    Click("RaiseButton");
+    Run(0.5s);
+    Snapshot("table-raise");
+    Click("CloseRaiseButton");
+  }
+
+  /// Checks or calls whenever it is the player's turn, until `done`.
+  void PlayUntil(const std::string& what, const std::function<bool()>& done) {
+    WaitUntil(
+        what,
+        [&] {
+          if (CanClick("CheckButton")) {
+            Click("CheckButton");
+          } else if (CanClick("CallButton")) {
+            Click("CallButton");
+          } else if (CanClick("AllInButton")) {
+            Click("AllInButton");
+          }
+          return done();
+        },
+        180s);
+  }
+
+  /// Plays until the hand now dealt is over and its payout has played.
+  void PlayHandByClicks() {
+    const int hand = Truth().HandsDealt;
+    PlayUntil("the hand to end", [&] {
+      const sandbox::TableTruth truth = Truth();
+      return truth.HandsDealt == hand && truth.HandHasEnded && Service<PokerModel>().HandHasEnded() &&
+             !Table().IsUpdating();
+    });
+  }
+};
+
+TEST_F(TableJourney, ARingHandPlayedByClicksEndsWithTheServersStacksAndBoardOnScreen) {
+  EnterTable();
+  Run(1s);
+  Snapshot("table-joined");
+  WaitUntil(
+      "the first hand", [&] { return Truth().HandsDealt > 0 && Service<PokerModel>().HasCardsInHand(); }, 120s);
+  Run(2s);
+  Snapshot("table-hand");
+  LookAtTheRaisePanel();
+  for (int hands = 0; hands < 2; ++hands) {
+    PlayHandByClicks();
+    const sandbox::TableTruth truth = Truth();
+    PokerTableView& table = Table();
+    EXPECT_EQ(table.communityHand->cardsOnTable, std::ssize(truth.Board));
+    EXPECT_EQ(table.ownSeat->balanceText->toStdString(),
+              FormattingTools::FormatCoins(OwnTruth(truth).Stack, CoinFormat::B_M_K_C, DecimalAmount::Double));
+    if (hands == 0) Snapshot("table-showdown");
+    // The next hand starts by itself.
+    WaitUntil(
+        "the next deal", [&] { return Truth().HandsDealt > truth.HandsDealt; }, 60s);
+  }
+}
+
+TEST_F(TableJourney, NineSeatsFitFromFourByThreeToTwentyByNine) {
+  EnterTable();
+  WaitUntil(
+      "a full table", [&] { return Truth().HandsDealt > 0; }, 120s);
+  WaitUntil(
+      "the player's turn", [&] { return CanClick("FoldButton"); }, 120s);
+  const struct {
+    int width, height;
+    const char* name;
+  } shapes[] = {{1024, 768, "table-4x3"}, {1600, 720, "table-20x9"}, {1280, 720, "table-16x9"}};
+  for (const auto& shape : shapes) {
+    Resize(shape.width, shape.height);
+    Run(0.3s);
+    Snapshot(shape.name);
+    // Every seat's plate lies within the window, and no two seats cover each other.
+    const QRectF window(QPointF(), Table().size());
+    std::vector<QRectF> plates;
+    for (PokerSeatView* seat : Table().seats) {
+      if (!seat->IsVisible()) continue;
+      const QRectF box = seat->mapRectToItem(&Table(), QRectF(0, 0, seat->width(), seat->height()));
+      EXPECT_TRUE(window.contains(box)) << shape.name;
+      for (const QRectF& other : plates) EXPECT_FALSE(box.adjusted(8, 8, -8, -8).intersects(other)) << shape.name;
+      plates.push_back(box);
+    }
+  }
+}
+
+TEST_F(TableJourney, SittingOutAndBackInThenLeavingSettlesTheChips) {
+  const std::int64_t before = BackendBalance("chip");
+  EnterTable();
+  WaitUntil(
+      "the first hand", [&] { return Truth().HandsDealt > 0; }, 120s);
+  const std::int64_t buyIn = OwnTruth(Truth()).Stack + OwnTruth(Truth()).StreetBet;
+
+  Click("TableMenuButton");
+  Run(0.3s);
+  Snapshot("table-menu");
+  Click("SitOutButton");
+  WaitFor("SitBackInButton", 120s);
+  Run(0.5s);
+  Snapshot("table-sat-out");
+  Click("SitBackInButton");
+  WaitUntil(
+      "the player to sit in", [&] { return Service<PokerModel>().IsSitting(); }, 60s);
+
+  // Out again, so that no hand of the player's is in play when it leaves.
+  Click("TableMenuButton");
+  Click("SitOutButton");
+  WaitUntil(
+      "the player's hand to be over", [&] { return !OwnTruth(Truth()).Playing || Truth().HandHasEnded; }, 120s);
+  const std::int64_t stack = OwnTruth(Truth()).Stack;
+  Click("TableMenuButton");
+  Click("LobbyButton");
+  Click("YES");
+  WaitForState(KSTState::DASHBOARD);
+  WaitUntil(
+      "the stack to come back", [&] { return BackendBalance("chip") == before - buyIn + stack; }, 60s);
+  WaitForShownBalance("chip");
+}
+
+TEST_F(TableJourney, APlayerWhoGoesBrokeIsOfferedChipsAndPlaysOn) {
+  EnterTable();
+  WaitUntil(
+      "the first hand", [&] { return Truth().HandsDealt > 0; }, 120s);
+  Click("TableMenuButton");
+  Click("SitOutButton");
+  WaitUntil(
+      "the player's hand to be over", [&] { return !OwnTruth(Truth()).Playing || Truth().HandHasEnded; }, 120s);
+  sandbox->TablesBackDoor().SetStack(Truth().MatchId, OwnTruth(Truth()).Number, 0);
+
+  WaitFor("Add 100K chips to your stack?", 120s);
+  Run(0.5s);
+  Snapshot("table-add-chips");
+  Click("YES");
+  WaitFor("Automatic top-up");
+  Click("YES");
+  WaitUntil(
+      "the chips to reach the table",
+      [&] { return OwnTruth(Truth()).Stack + OwnTruth(Truth()).PendingChips == 100'000; }, 60s);
+  WaitUntil(
+      "the player to be dealt in again", [&] { return Service<PokerModel>().IsPlaying(); }, 120s);
+}
+
+TEST_F(TableJourney, ChatShowsTheOwnBubble) {
+  EnterTable();
+  WaitUntil(
+      "the first hand", [&] { return Truth().HandsDealt > 0; }, 120s);
+  Click("TableChatButton");
+  Run(0.3s);
+  Snapshot("table-chat");
+  Click("Good luck!");
+  WaitFor("OwnChatBubble");
+  EXPECT_EQ(TextOf("OwnChatBubble"), "Good luck!");
+  Snapshot("table-chat-bubble");
+
+  // The back key first closes what is open, and then asks before leaving.
+  Click("TableChatButton");
+  WaitFor("ChatField");
+  PressBack();
+  WaitUntilGone("ChatField");
+  PressBack();
+  Click("NO");
+  WaitUntilGone("Leave the table?");
+  EXPECT_EQ(AppState(), KSTState::ROOM);
+}
+
+TEST_F(TableJourney, ASitNGoFillsPlaysToItsEndAndShowsThePlace) {
+  PokerModel& model = Service<PokerModel>();
+  model.IsTournament = true;
+  model.PokerSitNGoOptions = PokerSitNGoOptionsVO{
+      .Id = "sng-10000-5-fast", .BuyIn = 10'000, .Players = 5, .Prizes = {{1, 30'000}, {2, 15'000}}};
+  model.PokerRoomOptions = PokerMatchOptionDTO{.table_config_id = "sng-10000-5-fast"};
+  // The bots call whatever comes, so that all-ins decide the tournament quickly.
+  using sandbox::holdem::Move;
+  sandbox->TablesBackDoor().SteerBots([](int, const sandbox::holdem::SeatView&) { return Move{Move::Kind::Call}; });
+  Service<IOrchestrator>().Fire(KSTTrigger::LOAD_ROOM);
+  WaitFor("WaitingText", 60s);
+  EXPECT_EQ(TextOf("WaitingText"), "Waiting for 4 more player(s) to join");
+  Snapshot("sng-waiting");
+
+  WaitUntil(
+      "the tournament to start", [&] { return Table().ownSeat->IsVisible() && model.HasCardsInHand(); }, 120s);
+  Run(1s);
+  Snapshot("sng-table");
+  WaitUntil(
+      "the tournament's end",
+      [&] {
+        if (CanClick("AllInButton")) {
+          Click("AllInButton");
+        } else if (CanClick("RaiseButton")) {
+          Click("RaiseButton");
+          Click("RaisePreset4");
+          Click("ConfirmRaiseButton");
+        } else if (CanClick("CallButton")) {
+          Click("CallButton");
+        } else if (CanClick("CheckButton")) {
+          Click("CheckButton");
+        }
+        return Shows("SitNGoPlace");
+      },
+      900s);
+  Run(0.5s);
+  Snapshot("sng-result");
+  EXPECT_FALSE(Service<Preferences>().HasKey(IPokerService::LastPlayerTournamentPrefKey));
+  Click("SitNGoPlayAgain");
+  WaitForState(KSTState::DASHBOARD);
+}
+
+TEST_F(TableJourney, UnequalAllInsArePaidPotByPot) {
+  EnterTable();
+  WaitUntil(
+      "the first hand", [&] { return Truth().HandsDealt > 0; }, 120s);
+  // From the next hand on, every bot pushes all in, so that the stacks of all sizes make side pots.
+  using sandbox::holdem::Move;
+  sandbox->TablesBackDoor().SteerBots([](int, const sandbox::holdem::SeatView&) {
+    return Move{Move::Kind::Raise, 1'000'000'000};
+  });
+  const int first = Truth().HandsDealt;
+  PlayUntil("a hand dealt with the bots pushing", [&] { return Truth().HandsDealt > first; });
+  ASSERT_TRUE(Service<PokerModel>().IsPlaying());
+  int payouts = 0;
+  const Subscription counting = Table().tableChips->animator->StateEntered.Subscribe(
+      [&](AnimatorState& state) { payouts += state.name == "ToPlayers"; });
+  PlayHandByClicks();
+  const GameStatePtr state = Service<PokerModel>().State();
+  ASSERT_TRUE(state->pots);
+  EXPECT_GE(state->pots->size(), 3u);
+  EXPECT_EQ(payouts, std::ssize(*state->pots));
+  const sandbox::TableTruth truth = Truth();
+  for (const sandbox::SeatTruth& seat : truth.Seats) {
+    PokerSeatView* const view = Table().SeatView(seat.Number);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->balanceText->toStdString(),
+              FormattingTools::FormatCoins(seat.Stack, CoinFormat::B_M_K_C, DecimalAmount::Double))
+        << seat.Number;
+  }
+  Click("PotListButton");
+  Run(0.3s);
+  Snapshot("table-side-pots");
+}
+
+TEST_F(TableJourney, ALostConnectionShowsItselfAndTheHandGoesOn) {
+  EnterTable();
+  WaitUntil(
+      "the player's cards", [&] { return Truth().HandsDealt > 0 && Service<PokerModel>().HasCardsInHand(); }, 120s);
+  const int hand = Truth().HandsDealt;
+  network.SetOnline(false);
+  network.DropSockets();
+  WaitFor("ReconnectIndicator");
+  Run(0.5s);
+  Snapshot("table-reconnecting");
+  network.SetOnline(true);
+  WaitUntilGone("ReconnectIndicator", 60s);
+  // The table follows the server again, in the same match.
+  WaitUntil(
+      "a snapshot of the resumed match",
+      [&] { return Service<PokerModel>().State()->match_id == Truth().MatchId && Truth().HandsDealt >= hand; }, 60s);
+  PlayHandByClicks();
+  EXPECT_EQ(Table().communityHand->cardsOnTable, std::ssize(Truth().Board));
+}
+
+TEST_F(TableJourney, AStoredSitNGoIsJoinedInsteadOfTheLobbysChoiceAndARingGameForgetsABlankOne) {
+  // A Sit-n-Go that the server no longer has: the table tries it, says so, and leads back.
+  Service<Preferences>().SetString(IPokerService::LastPlayerTournamentPrefKey, "gone-match");
+  Service<IOrchestrator>().Fire(KSTTrigger::LOAD_ROOM);
+  WaitFor("We can't reach the server. Try later.", 60s);
+  EXPECT_TRUE(Service<PokerModel>().IsTournament);
+  EXPECT_EQ(Service<PokerModel>().TargetMatchId, "gone-match");
+  Click("OK");
+  WaitForState(KSTState::DASHBOARD);
+
+  Service<PokerModel>().IsTournament = false;
+  Service<Preferences>().SetString(IPokerService::LastPlayerTournamentPrefKey, "  ");
+  EnterTable();
+  EXPECT_FALSE(Service<PokerModel>().IsTournament);
+  EXPECT_FALSE(Service<Preferences>().HasKey(IPokerService::LastPlayerTournamentPrefKey));
+}
+
+TEST_F(TableJourney, TheTableIsDressedInTheSkinOfThePlayersTheme) {
+  EnterTable();
+  // The sandbox's new players have the classic theme.
+  EXPECT_EQ(Get<PokerRoomSkinView>("TableSkin").skinTemplate->toStdString(), "classic_pokerroomskin");
+}
+
+}  // namespace
+}  // namespace vorlix
