@@ -233,7 +233,7 @@ void VavudezarMiniGame::UpdateVavudezarWinAmounts(bool fx) {
 void VavudezarMiniGame::UpdateTextAboveDropButton(const std::string& balanceId, std::int64_t previous,
                                                   std::int64_t current) {
   if (current < previous || balanceId == KSTBalanceType::CHIP) return;
-  if (balanceId == KSTBalanceType::GOLD && previous <= 0 && current > 0 && !_isDropping && !_starting && !_leaving) {
+  if (balanceId == KSTBalanceType::GOLD && previous <= 0 && current > 0 && IsReady()) {
     dropButton->EnableButton(true, MMButtonState::Drop);
   }
   dropInfo = _model->HasFreeDrops() ? "freeDrop" : _model->UserCanDrop() ? "spendGold" : "getGold";
@@ -316,18 +316,25 @@ void VavudezarMiniGame::SetRewardTriggers(bool on) {
   for (QQuickItem* const trigger : rewardTriggers->childItems()) trigger->setVisible(on);
 }
 
-void VavudezarMiniGame::OnDropButtonClicked() {
-  if (_isDropping || _starting || _leaving) return;
-  if (!_model->UserCanDrop()) return BuyGold();
+// From the click on, the drop counts: the back button waits for it, and leaving still settles it.
+void VavudezarMiniGame::BeginDrop(bool paidWithFreeDrop) {
   dropButton->EnableButton(false, MMButtonState::Drop);
-  // From the click on, the drop counts: leaving now still pays it.
   _isDropping = true;
-  if (_model->HasFreeDrops()) {
-    _paidWithFreeDrop = true;
+  _paidWithFreeDrop = paidWithFreeDrop;
+  _prizeReported = false;
+  _prizeCredited = false;
+  _winningResultIndex = -1;
+  _winningSlotNum = -1;
+}
+
+void VavudezarMiniGame::OnDropButtonClicked() {
+  if (!IsReady()) return;
+  if (!_model->UserCanDrop()) return BuyGold();
+  BeginDrop(_model->HasFreeDrops());
+  if (_paidWithFreeDrop) {
     _model->SetFreeDrops(0);
     return _model->DropBall();
   }
-  _paidWithFreeDrop = false;
   // A charge that is answered after the screen has gone paid for no ball: the gold goes back.
   const auto charged = [this, alive = _alive, &balances = *_balanceService](std::int64_t balance) {
     if (!*alive) {
@@ -358,7 +365,7 @@ void VavudezarMiniGame::BuyGold() {
         *_goldProduct, "Your purchase is ready! Enjoy your gold!", _lifetime.Guard([this](const std::string&) {
           OrlundLog::LeaveBreadcrumbTrail();
           _balanceService->LoadBalanceAsync(KSTBalanceType::GOLD, _lifetime.Guard([this](std::int64_t) {
-            dropButton->EnableButton(true, MMButtonState::Drop);
+            if (IsReady()) dropButton->EnableButton(true, MMButtonState::Drop);
           }));
         }),
         {}, _lifetime.Guard([this](const std::string&) { ShowPurchaseError(); }));
@@ -385,10 +392,6 @@ void VavudezarMiniGame::DropBall(const std::array<float, 6>& chances) {
   OrlundLog::LeaveBreadcrumbTrail();
   OrlundLog::BeginUserFlow(DropFlow);
   _isDropping = true;
-  _prizeReported = false;
-  _prizeCredited = false;
-  _winningResultIndex = -1;
-  _winningSlotNum = -1;
   dropButton->EnableButton(false, MMButtonState::Drop);
   UpdateTextAboveDropButton({}, 0, 0);
   PlaySfx("SFX_CS_ButtonDown");
@@ -502,6 +505,7 @@ void VavudezarMiniGame::WinTokens(std::int64_t winAmount) {
 
 Routine VavudezarMiniGame::TierChange(int direction) {
   OrlundLog::LeaveBreadcrumbTrail();
+  _changingTier = true;
   _tierIndex += direction;
   if (_tierIndex <= 3) {
     PlaySfx("sfx_mm_levelUp");
@@ -520,6 +524,7 @@ Routine VavudezarMiniGame::TierChange(int direction) {
   playback->Stop();
   ballPlayback->SetActive(false);
   co_await AttachBallToDropper();
+  _changingTier = false;
   EnableDropButtonByRule();
 }
 

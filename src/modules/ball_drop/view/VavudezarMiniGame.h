@@ -104,6 +104,9 @@ private:
   void HideTimerBoard();
   bool UpdateCountdown();
   void EnableDropButtonByRule();
+  /// Open, with no ball falling and no level rising: the only time that the button may come on.
+  bool IsReady() const { return !_isDropping && !_changingTier && !_starting && !_leaving; }
+  void BeginDrop(bool paidWithFreeDrop);
   void SetRewardTriggers(bool on);
 
   void OnDropButtonClicked();
@@ -144,6 +147,7 @@ private:
   bool _starting = false;
   bool _leaving = false;
   bool _reloading = false;
+  bool _changingTier = false;
   bool _paidWithFreeDrop = false;
   bool _prizeReported = false;
   bool _prizeCredited = false;
