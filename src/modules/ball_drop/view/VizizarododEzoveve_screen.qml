@@ -176,7 +176,8 @@ VavudezarMiniGame {
                 Behavior on opacity { NumberAnimation { duration: 600 } }
             }
 
-            // The slots along the foot, with their prizes written downwards.
+            // The slots along the foot. A prize comes written downwards, one sign a line; read across, it is the
+            // short form ("5000", "20K", "1.5M") that fits a slot on one line, large, with its currency beneath.
             Repeater {
                 model: 9
                 Item {
@@ -195,15 +196,28 @@ VavudezarMiniGame {
                         border.color: parent.middle ? Theme.gold : Theme.alpha(Theme.line, 0.9)
                     }
                     PlainLabel {
-                        anchors.centerIn: parent
-                        width: parent.width
-                        text: game.slotTexts[index] ?? ""
+                        objectName: "MachineSlotPrize"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenterOffset: -7
+                        width: parent.width - 12
+                        text: (game.slotTexts[index] ?? "").split("\n").join("")
                         color: parent.middle ? Theme.goldLight : Theme.text
+                        shadow: Theme.alpha("#000000", 0.5)
                         font.family: Theme.displayFont
                         weight: Font.Black
-                        size: 13
+                        size: 21
+                        fit: true
                         align: Text.AlignHCenter
-                        maximumLineCount: 8
+                    }
+                    PlainLabel {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 10
+                        text: "CHIPS"
+                        color: parent.middle ? Theme.gold : Theme.textSoft
+                        weight: Font.Bold
+                        size: 9
                     }
                 }
             }
