@@ -1,4 +1,6 @@
 // The free chips of the dashboard: the hourly and daily bonuses, scratch cards and gift codes.
+#include "modules/ball_drop/IVizizarododEzoveveModel.h"
+#include "modules/ball_drop/view/VavudezarMiniGame.h"
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/orchestration/IOrchestrator.h"
 #include "platform/scene/Widgets.h"
@@ -205,6 +207,55 @@ TEST_F(BonusJourney, TheMachineDropsTheFreeBallThenOneForGoldAndPaysBoth) {
   WaitForState(KSTState::DASHBOARD);
   ReachDashboard();
   ExpectShownBalancesMatchTheBackend();
+}
+
+TEST_F(BonusJourney, TheMachineNeverKeepsADropThatItDidNotPlay) {
+  ReachDashboard();
+  WaitForShownBalance("chip");
+  Click("BallDropTile");
+  WaitForState(KSTState::VOVIDAVOVAZ_MACHINE);
+  const auto dropReady = [&] { return *Get<Button>("DropButton").interactable; };
+  WaitUntil("the machine to open", dropReady, 20s);
+  auto& game = *qobject_cast<VavudezarMiniGame*>(Get("MachineCabinet").parentItem());
+  auto& model = Service<IVizizarododEzoveveModel>();
+  PhysicsPlayback& ball = Get<PhysicsPlayback>("MachineBall");
+  const std::int64_t chips = BackendBalance("chip");
+
+  // With no track to play, the free drop comes back and the level stays.
+  const auto tracks = ball.data;
+  ball.data = std::make_shared<PhysicsRecordingData>();
+  Click("DropButton");
+  Run(0.5s);
+  EXPECT_TRUE(dropReady());
+  EXPECT_FALSE(game.IsDropping());
+  EXPECT_TRUE(model.HasFreeDrops());
+  EXPECT_EQ(model.TierIndex(), 0);
+  EXPECT_EQ(TextOf("MachineDropInfo"), "Your free drop is ready!");
+  ball.data = tracks;
+
+  // Gold that comes while the ball falls, or while the level rises, waits for the machine.
+  Click("DropButton");
+  const std::int64_t gold = Service<IBalanceModel>().GetBalance("gold");
+  for (int step = 0; game.IsDropping() || !dropReady(); ++step) {
+    ASSERT_LT(step, 400) << "the drop never ended";
+    if (step % 20 == 0) {
+      Service<IBalanceModel>().AdjustBalance(-gold, "gold");
+      Service<IBalanceModel>().AdjustBalance(gold, "gold");
+      EXPECT_FALSE(dropReady()) << (game.IsDropping() ? "while the ball falls" : "while the level rises");
+    }
+    Run(0.05s);
+  }
+  EXPECT_EQ(TextOf("MachineTierCounter"), "Level: 2");
+  EXPECT_GT(BackendBalance("chip"), chips);
+
+  // From the click on, the drop counts: the back button waits for the gold to be charged.
+  FailRequests("/balance/v1/balance/adjustment", {Fault::Kind::Stall}, 1);
+  Click("DropButton");
+  Run(0.5s);
+  EXPECT_TRUE(game.IsDropping());
+  game.OnBackButtonPressed();
+  Run(0.5s);
+  EXPECT_EQ(AppState(), KSTState::VOVIDAVOVAZ_MACHINE);
 }
 
 }  // namespace

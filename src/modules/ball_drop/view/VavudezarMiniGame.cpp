@@ -429,6 +429,7 @@ void VavudezarMiniGame::GiveTheDropBack() {
   _isDropping = false;
   _winningResultIndex = -1;
   OrlundLog::FailUserFlow(DropFlow);
+  UpdateTextAboveDropButton({}, 0, 0);
   EnableDropButtonByRule();
 }
 
@@ -483,6 +484,7 @@ Routine VavudezarMiniGame::RewardSequence() {
   rewardPanelAnimator->Play("show");
   co_await WaitForSeconds(1.5s);
   RunIsolated([&] { WinTokens(prize); });
+  _levelRising = true;
   _isDropping = false;
   co_await WaitForSeconds(2s);
   cameraAnimator->SetTrigger("zoomOut");
@@ -505,7 +507,7 @@ void VavudezarMiniGame::WinTokens(std::int64_t winAmount) {
 
 Routine VavudezarMiniGame::TierChange(int direction) {
   OrlundLog::LeaveBreadcrumbTrail();
-  _changingTier = true;
+  _levelRising = true;
   _tierIndex += direction;
   if (_tierIndex <= 3) {
     PlaySfx("sfx_mm_levelUp");
@@ -524,7 +526,7 @@ Routine VavudezarMiniGame::TierChange(int direction) {
   playback->Stop();
   ballPlayback->SetActive(false);
   co_await AttachBallToDropper();
-  _changingTier = false;
+  _levelRising = false;
   EnableDropButtonByRule();
 }
 

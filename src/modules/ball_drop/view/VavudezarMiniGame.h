@@ -105,7 +105,7 @@ private:
   bool UpdateCountdown();
   void EnableDropButtonByRule();
   /// Open, with no ball falling and no level rising: the only time that the button may come on.
-  bool IsReady() const { return !_isDropping && !_changingTier && !_starting && !_leaving; }
+  bool IsReady() const { return !_isDropping && !_levelRising && !_starting && !_leaving; }
   void BeginDrop(bool paidWithFreeDrop);
   void SetRewardTriggers(bool on);
 
@@ -147,7 +147,8 @@ private:
   bool _starting = false;
   bool _leaving = false;
   bool _reloading = false;
-  bool _changingTier = false;
+  /// From the credit until the level has risen and the ball hangs on the dropper again.
+  bool _levelRising = false;
   bool _paidWithFreeDrop = false;
   bool _prizeReported = false;
   bool _prizeCredited = false;
