@@ -212,6 +212,21 @@ void VavudezarMiniGame::ShowPegs() {
   pegsDepth = 0;
 }
 
+void VavudezarMiniGame::HidePegs() {
+  StartRoutine(SinkPegs());
+}
+
+Routine VavudezarMiniGame::SinkPegs() {
+  pegsDepth = 1;
+  co_await WaitForSeconds(0.5s);
+  DestroyPegs();
+}
+
+void VavudezarMiniGame::DestroyPegs() {
+  // The peg parent keeps its place, which the screen binds to the pegs' depth.
+  for (QQuickItem* const peg : pegParent->childItems()) peg->deleteLater();
+}
+
 void VavudezarMiniGame::UpdateVavudezarWinAmounts(bool fx) {
   OrlundLog::LeaveBreadcrumbTrail();
   const VizizarododEzoveveTierData& tier = _model->TierData().at(Clamped(_tierIndex));
@@ -538,6 +553,26 @@ void VavudezarMiniGame::OnBackButtonPressed() {
 
 void VavudezarMiniGame::ShowHelp() {
   if (VavudezarPopups::Inst) VavudezarPopups::Inst->ShowHelp();
+}
+
+void VavudezarMiniGame::StartRewardSequence() {
+  StartRoutine(RewardSequence());
+}
+
+void VavudezarMiniGame::DebugLeaveGame() {
+  const AnimatorState* const station = stationAnimator->CurrentState();
+  if ((station && station->tag == QStringLiteral("deactivate")) || _leaving) return;
+  playback->Stop();
+  StartRoutine(Closing());
+}
+
+void VavudezarMiniGame::DebugBegin() {
+  if (stationAnimator->state->toStdString() != "Idle" || _starting) return;
+  for (const char* const trigger : {"moveIn", "moveOut", "zoomIn", "zoomOut"}) cameraAnimator->ResetTrigger(trigger);
+  for (const char* const trigger :
+       {"activatelvl1", "activatelvl2", "activatelvl3", "activatelvl4", "deactivate", "levelup", "levelupNext"}) {
+    stationAnimator->ResetTrigger(trigger);
+  }
 }
 
 Routine VavudezarMiniGame::Reload() {

@@ -72,6 +72,13 @@ public:
   /// Left for the screen's controls.
   Q_INVOKABLE void ShowHelp();
   Q_INVOKABLE void OnBackButtonPressed();
+  Q_INVOKABLE void StartRewardSequence();
+  /// Sinks the pegs and then removes them.
+  Q_INVOKABLE void HidePegs();
+  /// For testers: closes the machine unless it is closed or closing already.
+  Q_INVOKABLE void DebugLeaveGame();
+  /// For testers: clears the machine's pending triggers while it stands closed.
+  Q_INVOKABLE void DebugBegin();
 
   /// The ten lines of a slot's prize, written top to bottom.
   static std::string VerticalPrize(std::int64_t prize);
@@ -97,6 +104,8 @@ private:
   Routine ShowJackpotBucket();
   void ReturnBallToPocket();
   void ShowPegs();
+  Routine SinkPegs();
+  void DestroyPegs();
   void UpdateVavudezarWinAmounts(bool fx);
   void UpdateTextAboveDropButton(const std::string& balanceId, std::int64_t previous, std::int64_t current);
   void UpdateTierCounter();
