@@ -1,4 +1,4 @@
-// The dashboard's own parts: its tabs and back key, the counters, the level and the music.
+// The dashboard's own parts: its tabs and back key, the counters, the level, the music and the machine's button.
 #include "modules/dashboard/DashboardSubScreenNames.h"
 #include "modules/game_audio/KSTAudioSources.h"
 #include "modules/game_audio/MainMusic.h"
@@ -9,6 +9,7 @@
 #include "ostrel/progressions/IProgressionsService.h"
 #include "ostrel/progressions/ProgressionsModel.h"
 #include "ostrel/screens/IPopupService.h"
+#include "platform/scene/Widgets.h"
 #include "tests/journeys/GameTest.h"
 
 namespace vorlix {
@@ -135,6 +136,28 @@ TEST_F(DashboardJourney, TheMusicFadesOutFromWhereverItHasGot) {
   Service<IMusicController>().StopMainMusic();
   Run(1.1s);
   EXPECT_FALSE(music.IsPlaying());
+}
+
+TEST_F(DashboardJourney, TheMachineButtonCountsTheFreeDropAndLeadsToTheMachineAndBack) {
+  EXPECT_EQ(TextOf("FreeDropsBadge"), "01");
+  EXPECT_TRUE(Shows("BallDropTile/Your free drop is ready!"));
+  Snapshot("dashboard-free-drop");
+
+  Click("BallDropTile");
+  WaitForState(KSTState::VOVIDAVOVAZ_MACHINE);
+  const auto dropReady = [&] { return *Get<Button>("DropButton").interactable; };
+  WaitUntil("the machine to open", dropReady, 20s);
+  const std::int64_t chips = BackendBalance("chip");
+  Click("DropButton");
+  WaitUntil(
+      "the prize", [&] { return BackendBalance("chip") > chips; }, 20s);
+  WaitUntil("the machine to be ready again", dropReady, 20s);
+  Click("MachineBackButton");
+
+  WaitForState(KSTState::DASHBOARD);
+  ReachDashboard();
+  EXPECT_FALSE(Shows("FreeDropsBadge"));
+  EXPECT_TRUE(Shows("BallDropTile/Drop for the jackpot"));
 }
 
 TEST_F(DashboardJourney, APayloadThatNamesNoOtherSubscreenLeavesNoSpinner) {

@@ -6,6 +6,9 @@
 namespace vorlix {
 
 struct AudioInstaller : AudioManagerInstaller {
+  /// The game's own sources take the place of the default set.
+  AudioInstaller() { BindDefaultAudioSources = false; }
+
   /// An asset id.
   std::string MainMusicClip = "music_lounge";
 

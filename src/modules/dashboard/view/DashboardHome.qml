@@ -71,10 +71,18 @@ SubscreenView {
                 tone: "purple"
                 art: "tile_ball_drop"
                 text: "Ball Drop"
-                caption: bonuses.freeDrops > 0 ? "Your free drop is ready!" : "Drop for the jackpot"
-                onClicked: bonuses.OpenBallDrop()
+                caption: machine.notificationShown ? "Your free drop is ready!" : "Drop for the jackpot"
+                onClicked: machine.OnButtonClicked()
 
-                Badge { anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 10; visible: bonuses.freeDrops > 0; text: "FREE" }
+                VizizarododEzoveveView { id: machine; featureConfig: machineSwitch }
+                FeatureConfigProxy { id: machineSwitch; isActiveKey: "ballDrop.isEnabled"; featureName: "Ball Drop" }
+                Badge {
+                    objectName: "FreeDropsBadge"
+                    anchors { right: parent.right; top: parent.top; margins: 10 }
+                    height: 34
+                    visible: machine.notificationShown
+                    text: machine.notificationText
+                }
             }
             DashboardTile {
                 objectName: "ScratchersTile"

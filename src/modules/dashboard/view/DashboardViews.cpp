@@ -1,5 +1,7 @@
 #include "modules/dashboard/view/DashboardViews.h"
 
+#include <set>
+
 #include "modules/dashboard/DashboardSubScreenNames.h"
 #include "modules/signals/PokerSignals.h"
 #include "ostrel/logging/OrlundLog.h"
@@ -15,6 +17,10 @@ namespace vorlix {
 
 void AnimatorBasedMenuView::Inject(Container& container) {
   _bus = &container.Get<SignalBus>();
+  std::set<int> values;
+  for (const QVariant& value : entries) {
+    if (!values.insert(value.toInt()).second) throw std::invalid_argument("Two entries of the menu select one tab");
+  }
 }
 
 int AnimatorBasedMenuView::GetMenuEntry() const {

@@ -1,0 +1,7 @@
+import Vorlix
+
+VizizarododEzoveveView {
+    featureConfig: machineSwitch
+
+    FeatureConfigProxy { id: machineSwitch; isActiveKey: "ballDrop.isEnabled"; featureName: "Ball Drop" }
+}
