@@ -216,6 +216,8 @@ TEST_F(TableJourney, ASitNGoFillsPlaysToItsEndAndShowsThePlace) {
   Service<IOrchestrator>().Fire(KSTTrigger::LOAD_ROOM);
   WaitFor("WaitingText", 60s);
   EXPECT_EQ(TextOf("WaitingText"), "Waiting for 4 more player(s) to join");
+  WaitForState(KSTState::ROOM);
+  Run(1.2s);
   Snapshot("sng-waiting");
 
   WaitUntil(
