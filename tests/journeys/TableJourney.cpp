@@ -5,6 +5,7 @@
 #include "modules/poker_room/view/HandViews.h"
 #include "modules/poker_room/view/PokerTableView.h"
 #include "modules/poker_room/view/SkinViews.h"
+#include "modules/user_profile/IUserProfileService.h"
 #include "ostrel/orchestration/IOrchestrator.h"
 #include "ostrel/utils/FormattingTools.h"
 #include "platform/storage/Preferences.h"
@@ -316,6 +317,16 @@ TEST_F(TableJourney, AStoredSitNGoIsJoinedInsteadOfTheLobbysChoiceAndARingGameFo
   EnterTable();
   EXPECT_FALSE(Service<PokerModel>().IsTournament);
   EXPECT_FALSE(Service<Preferences>().HasKey(IPokerService::LastPlayerTournamentPrefKey));
+}
+
+TEST_F(TableJourney, ARivalsSeatOpensTheirProfile) {
+  EnterTable();
+  WaitUntil(
+      "a rival at the table", [&] { return Table().seats[0]->IsVisible() || Table().seats[1]->IsVisible(); }, 60s);
+  const char* const seat = Table().seats[0]->IsVisible() ? "Seat0" : "Seat1";
+  Click(seat);
+  WaitUntil(
+      "the rival's profile", [&] { return Service<IUserProfileService>().CurrentUserProfileOpened() != nullptr; }, 10s);
 }
 
 TEST_F(TableJourney, TheTableIsDressedInTheSkinOfThePlayersTheme) {
