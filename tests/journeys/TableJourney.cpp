@@ -5,6 +5,7 @@
 #include "modules/poker_room/view/HandViews.h"
 #include "modules/poker_room/view/PokerTableView.h"
 #include "modules/poker_room/view/SkinViews.h"
+#include "modules/user_profile/IUserProfileService.h"
 #include "ostrel/orchestration/IOrchestrator.h"
 #include "ostrel/utils/FormattingTools.h"
 #include "platform/storage/Preferences.h"
@@ -216,6 +217,8 @@ TEST_F(TableJourney, ASitNGoFillsPlaysToItsEndAndShowsThePlace) {
   Service<IOrchestrator>().Fire(KSTTrigger::LOAD_ROOM);
   WaitFor("WaitingText", 60s);
   EXPECT_EQ(TextOf("WaitingText"), "Waiting for 4 more player(s) to join");
+  WaitForState(KSTState::ROOM);
+  Run(1.2s);
   Snapshot("sng-waiting");
 
   WaitUntil(
@@ -314,6 +317,16 @@ TEST_F(TableJourney, AStoredSitNGoIsJoinedInsteadOfTheLobbysChoiceAndARingGameFo
   EnterTable();
   EXPECT_FALSE(Service<PokerModel>().IsTournament);
   EXPECT_FALSE(Service<Preferences>().HasKey(IPokerService::LastPlayerTournamentPrefKey));
+}
+
+TEST_F(TableJourney, ARivalsSeatOpensTheirProfile) {
+  EnterTable();
+  WaitUntil(
+      "a rival at the table", [&] { return Table().seats[0]->IsVisible() || Table().seats[1]->IsVisible(); }, 60s);
+  const char* const seat = Table().seats[0]->IsVisible() ? "Seat0" : "Seat1";
+  Click(seat);
+  WaitUntil(
+      "the rival's profile", [&] { return Service<IUserProfileService>().CurrentUserProfileOpened() != nullptr; }, 10s);
 }
 
 TEST_F(TableJourney, TheTableIsDressedInTheSkinOfThePlayersTheme) {

@@ -1,5 +1,6 @@
 #include "modules/poker_room/view/SideViews.h"
 
+#include "modules/avatars/IAvatarService.h"
 #include "modules/poker/IPokerService.h"
 #include "modules/poker/PokerModel.h"
 #include "ostrel/controls/view/TimerView.h"
@@ -29,10 +30,28 @@ void SitNGoPlayerView::Hide() {
   filled = false;
 }
 
+void SitNGoPlayerView::Inject(Container& container) {
+  _avatars = container.TryGet<IAvatarService>();
+}
+
 void SitNGoPlayerView::SetData(const std::string& nickname, const std::string& id) {
+  if (_figure && avatarId->toStdString() != id) {
+    GetScene().Destroy(std::exchange(_figure, nullptr));
+    hasFigure = false;
+  }
+  _loading.Cancel();
   nameText = nickname;
   filled = true;
   avatarId = id;
+  if (_figure || !_avatars || !avatarParent) return;
+  _loading = _avatars->InstantiatedAvatarUI(id, TablePosition::Center, *avatarParent, [this](QQuickItem* figure) {
+    _loading.Cancel();
+    if (!figure) return;
+    _figure = figure;
+    figure->setObjectName("AvatarInstance");
+    figure->setScale(1);
+    hasFigure = true;
+  });
 }
 
 void WaitingForPlayersView::Inject(Container& container) {

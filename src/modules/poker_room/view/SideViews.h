@@ -32,13 +32,25 @@ public:
 /// One player of a Sit-n-Go's waiting room.
 class SitNGoPlayerView : public Component {
   Q_OBJECT
+  TUNED(QQuickItem*, avatarParent, nullptr)
   SHOWN(QString, nameText, {})
   SHOWN(QString, avatarId, {})
   SHOWN(bool, filled, false)
+  SHOWN(bool, hasFigure, false)
 
 public:
   void Hide();
+  /// A card that already shows that avatar keeps its figure.
   void SetData(const std::string& nickname, const std::string& avatarId);
+
+protected:
+  void Inject(Container& container) override;
+  void OnDestroy() override { _loading.Cancel(); }
+
+private:
+  IAvatarService* _avatars = nullptr;
+  ObjectRef _figure;
+  Subscription _loading;
 };
 
 class WaitingForPlayersView : public Component {

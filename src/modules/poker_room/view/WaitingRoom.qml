@@ -15,12 +15,14 @@ WaitingForPlayersView {
             id: player
             width: 120; height: 150
             Panel { anchors.fill: parent; radius: 18; highlighted: player.filled; opacity: player.filled ? 1 : 0.45 }
+            avatarParent: figure
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter; y: 14
                 width: 76; height: 76; radius: 38
                 color: player.filled ? Theme.raised : Theme.alpha(Theme.night, 0.5)
                 border.color: Theme.line
-                TitleLabel { anchors.centerIn: parent; size: 34; color: Theme.textSoft; text: player.filled ? player.nameText.charAt(0).toUpperCase() : "?" }
+                TitleLabel { anchors.centerIn: parent; size: 34; color: Theme.textSoft; visible: !player.hasFigure; text: player.filled ? player.nameText.charAt(0).toUpperCase() : "?" }
+                Item { id: figure; anchors.fill: parent; anchors.margins: 4; visible: player.filled }
             }
             PlainLabel { x: 8; width: parent.width - 16; y: 102; align: Text.AlignHCenter; text: player.filled ? player.nameText : "Waiting..."; size: Theme.tinySize; color: player.filled ? Theme.text : Theme.textFaint }
         }
