@@ -1,8 +1,11 @@
 // The free chips of the dashboard: the hourly and daily bonuses, scratch cards and gift codes.
+#include "dorrix/json/DateTime.h"
 #include "modules/ball_drop/IVizizarododEzoveveModel.h"
 #include "modules/ball_drop/view/VavudezarMiniGame.h"
+#include "modules/signals/MachineSignals.h"
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/orchestration/IOrchestrator.h"
+#include "platform/runtime/SignalBus.h"
 #include "platform/scene/Widgets.h"
 #include "tests/journeys/GameTest.h"
 
@@ -100,10 +103,39 @@ TEST_F(BonusJourney, TheHourlyBonusIsCollectedAndComesBackAnHourLater) {
   WaitFor("You Got 25,000 Bonus Chips", 10s);
   Click("OK");
   ExpectShownBalancesMatchTheBackend();
+
+  // A status that names no instant prize pays nothing, rather than taking a chip.
+  Skip(60min);
+  Run(2s);
+  const std::int64_t shown = Service<IBalanceModel>().GetBalance("chip");
+  const std::string now = dorrix::DateTime(clock.UtcNow()).ToIsoString();
+  FailRequests(
+      "/multioptional/hourlyBonus",
+      {Fault::Kind::GarbledBody,
+       {.Body = fmt::format(R"({{"currentTime":"{0}","nextTime":"{0}","ready":false,"upTo":1,"prizes":{{}}}})", now)}},
+      1);
+  Click("HourlyBonusButton");
+  WaitFor("You Got 0 Bonus Chips", 10s);
+  Click("OK");
+  Run(1s);
+  EXPECT_EQ(Service<IBalanceModel>().GetBalance("chip"), shown);
 }
 
 TEST_F(BonusJourney, AScratchCardRubbedClearIsClaimedAndItsPrizeCounted) {
   ReachDashboard();
+  // A card with fewer values than cells is not shown at all.
+  FailRequests("/bonus/v1/scratcher/next",
+               {Fault::Kind::GarbledBody,
+                {.Body = R"({"_id":"short","isWin":false,"reward":{"reward":100,"rewardType":"chip"},)"
+                         R"("metadata":{"free":true},"multiplier":1,"values":[100,200]})"}},
+               1);
+  Click("ScratchersTile");
+  WaitFor("We couldn't get your next scratcher. Try again later.", 10s);
+  Click("OK");
+  WaitUntilGone("ScratchMask");
+  EXPECT_TRUE(Requests("/bonus/v1/scratcher/claim").empty());
+  ReachDashboard();
+
   Click("ScratchersTile");
   WaitFor("ScratchMask");
   WaitFor("TicketsLeft/1");
@@ -207,6 +239,24 @@ TEST_F(BonusJourney, TheMachineDropsTheFreeBallThenOneForGoldAndPaysBoth) {
   WaitForState(KSTState::DASHBOARD);
   ReachDashboard();
   ExpectShownBalancesMatchTheBackend();
+
+  // Entering on a new day resets before the machine opens: it opens once and does not close first.
+  Click("BallDropTile");
+  WaitForState(KSTState::VOVIDAVOVAZ_MACHINE);
+  WaitUntil("the machine to open", dropReady, 20s);
+  const auto closings = std::ranges::count(audio.played, "mm_close");
+  const auto openings = std::ranges::count(audio.played, "mm_open");
+  Click("MachineBackButton");
+  WaitForState(KSTState::DASHBOARD);
+  clock.SetUtcNow(clock.UtcNow() + 24h);
+  Click("BallDropTile");
+  WaitForState(KSTState::VOVIDAVOVAZ_MACHINE);
+  WaitUntil("the machine to open on the new day", dropReady, 20s);
+  Run(5s);
+  EXPECT_EQ(Get("MachineXpFill").width(), Get("MachineXpBar").width() / 4 - 1);
+  EXPECT_EQ(std::ranges::count(audio.played, "mm_close"), closings);
+  EXPECT_EQ(std::ranges::count(audio.played, "mm_open"), openings + 1);
+  EXPECT_EQ(TextOf("MachineDropInfo"), "Your free drop is ready!");
 }
 
 TEST_F(BonusJourney, TheMachineNeverKeepsADropThatItDidNotPlay) {
@@ -248,6 +298,17 @@ TEST_F(BonusJourney, TheMachineNeverKeepsADropThatItDidNotPlay) {
   EXPECT_EQ(TextOf("MachineTierCounter"), "Level: 2");
   EXPECT_GT(BackendBalance("chip"), chips);
 
+  // A drop paid with gold that could not be played gives the gold back.
+  const std::int64_t goldBefore = BackendBalance("gold");
+  ball.data = std::make_shared<PhysicsRecordingData>();
+  Click("DropButton");
+  Run(1s);
+  EXPECT_TRUE(dropReady());
+  EXPECT_FALSE(game.IsDropping());
+  EXPECT_EQ(BackendBalance("gold"), goldBefore);
+  EXPECT_EQ(model.TierIndex(), 1);
+  ball.data = tracks;
+
   // From the click on, the drop counts: the back button waits for the gold to be charged.
   FailRequests("/balance/v1/balance/adjustment", {Fault::Kind::Stall}, 1);
   Click("DropButton");
@@ -256,6 +317,32 @@ TEST_F(BonusJourney, TheMachineNeverKeepsADropThatItDidNotPlay) {
   game.OnBackButtonPressed();
   Run(0.5s);
   EXPECT_EQ(AppState(), KSTState::VOVIDAVOVAZ_MACHINE);
+}
+
+TEST_F(BonusJourney, TheMachineSettlesADropOnceWhenTheScreenGoesDuringIt) {
+  ReachDashboard();
+  WaitForShownBalance("chip");
+  int reports = 0;
+  const Subscription reported = Service<SignalBus>().Subscribe<MMCollectedSignal>([&](const auto&) { ++reports; });
+  Click("BallDropTile");
+  WaitForState(KSTState::VOVIDAVOVAZ_MACHINE);
+  const auto dropReady = [&] { return *Get<Button>("DropButton").interactable; };
+  WaitUntil("the machine to open", dropReady, 20s);
+
+  // Gone between the result and the credit: the prize is reported once and paid once.
+  const std::int64_t chips = BackendBalance("chip");
+  Click("DropButton");
+  WaitUntil(
+      "the result", [&] { return reports > 0; }, 20s);
+  const auto adjustments = Requests("/balance/v1/balance/adjustment").size();
+  Service<IOrchestrator>().Fire(KSTTrigger::LOAD_DASHBOARD);
+  WaitForState(KSTState::DASHBOARD);
+  ReachDashboard();
+  Run(2s);
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(Requests("/balance/v1/balance/adjustment").size(), adjustments + 1);
+  EXPECT_GT(BackendBalance("chip"), chips);
+  ExpectShownBalancesMatchTheBackend();
 }
 
 }  // namespace

@@ -149,6 +149,7 @@ void VavudezarMiniGame::PlaySfx(const char* id) const {
 
 void VavudezarMiniGame::UpdateTierCounter() {
   tierCounter = "Level: " + std::to_string(Clamped(_tierIndex) + 1) + (_tierIndex > 2 ? "-MAX" : "");
+  xpFill = (Clamped(_tierIndex) + 1) / static_cast<double>(IVizizarododEzoveveModel::MaxTierIndex + 1);
 }
 
 void VavudezarMiniGame::Begin() {
@@ -176,6 +177,9 @@ Routine VavudezarMiniGame::Opening() {
   _labelRoutine.Stop();
   _labelRoutine = StartRoutine(LevelLabel());
   ShowPegs();
+  xpFx->setPosition({0, 0});
+  xpFx->setVisible(false);
+  xpBar->setScale(1);
   buttonBarAnimator->SetTrigger("show");
   co_await WaitForSeconds(1s);
   ShowTimerBoard();

@@ -41,6 +41,9 @@ class VavudezarMiniGame : public Component {
   WIRED(vorlix::Animator*, backButtonAnimator)
   WIRED(vorlix::Button*, backButton)
   WIRED(vorlix::Spawner*, levelUpJackpotSpawner)
+  /// The level's bar and the glint that runs along it; each opening puts both back.
+  WIRED(QQuickItem*, xpBar)
+  WIRED(QQuickItem*, xpFx)
   WIRED_LIST(vorlix::Spawner, slotsFx)
   WIRED_LIST(vorlix::Spawner, machineValueFx)
   TUNED(QString, recordingAsset, QStringLiteral("machine_tracks"))
@@ -53,6 +56,8 @@ class VavudezarMiniGame : public Component {
   SHOWN(double, levelLabelScale, 1)
   SHOWN(QString, countdownText, {})
   SHOWN(QString, tierCounter, {})
+  /// How far the bar beneath the tier counter is filled: a quarter for each level, full at the highest.
+  SHOWN(double, xpFill, 0.25)
   /// "freeDrop", "spendGold" or "getGold".
   SHOWN(QString, dropInfo, {})
   SHOWN(bool, standShown, true)

@@ -23,6 +23,8 @@ VavudezarMiniGame {
     backButtonAnimator: backButtonMotion
     backButton: back
     levelUpJackpotSpawner: bucketSparkle
+    xpBar: levelBar
+    xpFx: levelGlint
     slotsFx: [fx1, fx2, fx3, fx4, fx5, fx6, fx7, fx8, fx9]
     machineValueFx: [valueFx]
 
@@ -387,10 +389,61 @@ VavudezarMiniGame {
         }
         Panel {
             width: parent.width
-            height: 70
+            height: 92
             opacity: buttonBar.state === "shown" ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 300 } }
-            TitleLabel { objectName: "MachineTierCounter"; anchors.centerIn: parent; width: parent.width - 24; size: 30; text: game.tierCounter }
+            TitleLabel { objectName: "MachineTierCounter"; anchors.horizontalCenter: parent.horizontalCenter; y: 12; width: parent.width - 24; size: 30; text: game.tierCounter }
+
+            // The level's bar: it fills a step with every level, and a glint runs along it as the machine levels up.
+            Rectangle {
+                id: levelBar
+                objectName: "MachineXpBar"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 62
+                width: parent.width - 40
+                height: 14
+                radius: 7
+                color: "#1a0a47"
+                border.color: Theme.alpha(Theme.gold, 0.6)
+                clip: true
+
+                readonly property bool levellingUp: station.state === "LevelUp"
+                onLevellingUpChanged: if (levellingUp) levelUpSweep.restart()
+
+                Rectangle {
+                    objectName: "MachineXpFill"
+                    x: 2; y: 2
+                    height: parent.height - 4
+                    width: (parent.width - 4) * game.xpFill
+                    radius: height / 2
+                    Behavior on width { NumberAnimation { duration: 600; easing.type: Easing.OutCubic } }
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: "#c98a1a" }
+                        GradientStop { position: 1; color: Theme.goldLight }
+                    }
+                }
+                Item {
+                    id: levelGlint
+                    objectName: "MachineXpGlint"
+                    width: 28
+                    height: parent.height
+                    visible: false
+                    Glow { anchors.centerIn: parent; width: 34; height: 34; color: Theme.goldLight; opacity: 0.9 }
+                }
+                SequentialAnimation {
+                    id: levelUpSweep
+                    ScriptAction { script: { levelGlint.x = -levelGlint.width; levelGlint.visible = true } }
+                    ParallelAnimation {
+                        NumberAnimation { target: levelGlint; property: "x"; to: levelBar.width; duration: 900; easing.type: Easing.InOutQuad }
+                        SequentialAnimation {
+                            NumberAnimation { target: levelBar; property: "scale"; to: 1.08; duration: 300; easing.type: Easing.OutQuad }
+                            NumberAnimation { target: levelBar; property: "scale"; to: 1; duration: 600; easing.type: Easing.InOutQuad }
+                        }
+                    }
+                    ScriptAction { script: levelGlint.visible = false }
+                }
+            }
         }
     }
 
