@@ -3,6 +3,7 @@
 #include "app/OrchestrationInitializer.h"
 #include "debug/bug_reporter/BugReporterInstaller.h"
 #include "debug/time_machine/PokerTimeMachine.h"
+#include "debug/time_machine/view/PokerTimeMachinePlacer.h"
 #include "modules/account/AccountInstaller.h"
 #include "modules/analytics/AnalyticDataInstaller.h"
 #include "modules/app_commands/AppCommands.h"
@@ -85,6 +86,7 @@ void InstallFeatures(Container& container) {
 void InstallPoker(Container& container) {
   PokerMonoInstaller{.DebugPopupTemplate = "PokerDebugPopupTemplate"}.InstallBindings(container);
   container.Bind<PokerTimeMachine>().As<IMatchRecorder>();
+  container.Bind<PokerTimeMachinePlacer>().Eager();
   PokerRoomInstaller{}.InstallBindings(container);
   RoomModuleMonoInstaller{}.InstallBindings(container);
   ChatServiceInstaller{}.InstallBindings(container);

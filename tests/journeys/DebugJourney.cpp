@@ -4,11 +4,14 @@
 #include "debug/time_machine/PokerTimeMachine.h"
 #include "modules/deep_links/IDeepLinkService.h"
 #include "modules/gigs/IGigsService.h"
+#include "modules/cards/view/CardViews.h"
 #include "modules/leaderboard/ILeaderboardService.h"
 #include "modules/poker/IPokerService.h"
 #include "modules/poker/NakamaService.h"
 #include "modules/poker/PokerModel.h"
 #include "modules/poker/VerboseLog.h"
+#include "modules/poker_room/view/HandViews.h"
+#include "modules/poker_room/view/PokerTableView.h"
 #include "ostrel/authentication/IAuthenticationService.h"
 #include "ostrel/device/INativeInterface.h"
 #include "ostrel/orchestration/IOrchestrator.h"
@@ -333,6 +336,89 @@ TEST_F(DebugJourney, ThePokerRoomPageRecordsCopiesAndReplaysARiggedHand) {
   Run(0.5s);
   EXPECT_TRUE(Shows("DebugPanel"));
   Service<IPokerService>().Disconnect();
+}
+
+/// What a card view shows, as the scenarios write it: "AH".
+std::string Named(const CardFaceView& card) {
+  return card.Card().rank + card.Card().suit;
+}
+
+TEST_F(DebugJourney, AtTheTableTheTimeMachineStepsThroughTheRoyalFlushAndPastesItBack) {
+  ReachDashboard();
+  auto& poker = Service<PokerModel>();
+  auto& timeMachine = Service<PokerTimeMachine>();
+  OpenPage("Poker Room");
+  Press("Time Machine");
+  ASSERT_TRUE(timeMachine.Enabled());
+  Click("DebugEntry_OpenDebugPanel");
+  WaitUntilGone("DebugPanel");
+  WaitFor("PokerDebugScenario_Royal Flush");
+  Click("PokerDebugScenario_Royal Flush");
+  Click("PokerDebugPlay");
+  WaitForState(KSTState::ROOM);
+
+  // The rigged deal, on screen: the player's own cards first, then the board once the hand is played out.
+  PokerTableView& table = Get<PokerTableView>("PokerRoomSkinned_screen");
+  const TestScenarioDTO& scenario = poker.TestScenariosList.scenarios.at(0);
+  const auto cardOf = [&](std::size_t index) { return scenario.cards.at(index).rank + scenario.cards.at(index).suit; };
+  WaitUntil(
+      "the rigged hole cards", [&] { return Shows("OwnCard2") && Named(*table.ownHand->card2) == "KH"; }, 60s);
+  EXPECT_EQ(Named(*table.ownHand->card1), "AH");
+  WaitFor("TimeMachine");
+  EXPECT_EQ(TextOf("TimeMachineReplay"), "R");
+  WaitUntil(
+      "the hand to be played out",
+      [&] {
+        for (const char* move : {"CheckButton", "CallButton", "AllInButton"}) {
+          if (CanClick(move)) {
+            Click(move);
+            break;
+          }
+        }
+        return poker.HandHasEnded() && !table.IsUpdating() && table.communityHand->cardsOnTable == 5;
+      },
+      180s);
+  for (std::size_t card = 0; card < 5; ++card) EXPECT_EQ(Named(*table.communityHand->cards[card]), cardOf(6 + card));
+  Run(1s);
+  Snapshot("table-royal-flush");
+
+  // The overlay replays the player's own view from its first state, and steps both ways round.
+  Click("TimeMachineReplay");
+  ASSERT_TRUE(timeMachine.Replaying());
+  const std::string own = timeMachine.SelectedPlayer();
+  EXPECT_EQ(poker.State()->profile->nickname, own);
+  EXPECT_EQ(TextOf("TimeMachineReplay"), "0");
+  EXPECT_EQ(TextOf("TimeMachinePlayers"), own);
+  const std::string first = poker.State()->id;
+  Click("TimeMachineNext");
+  EXPECT_EQ(TextOf("TimeMachineReplay"), "1");
+  EXPECT_NE(poker.State()->id, first);
+  Click("TimeMachinePrevious");
+  Click("TimeMachinePrevious");
+  EXPECT_GT(timeMachine.CurrentStateIndex(), 1);
+  EXPECT_EQ(TextOf("TimeMachineReplay"), std::to_string(timeMachine.CurrentStateIndex()));
+  Run(1s);
+  Snapshot("table-time-machine-replay");
+
+  // Copied from the page and pasted back, the hand replays from the first recorded player's first state.
+  OpenPage("Poker Room");
+  Press("Copy states to Clipboard");
+  EXPECT_EQ(Service<IDevice>().Clipboard(), timeMachine.ToJson(true));
+  Press("Paste from Clipboard and Replay");
+  PressKey(Qt::Key_F12);
+  WaitUntilGone("DebugPanel");
+  ASSERT_TRUE(timeMachine.Replaying());
+  EXPECT_EQ(timeMachine.SelectedPlayer(), timeMachine.AvailablePlayers().front());
+  EXPECT_EQ(TextOf("TimeMachineReplay"), "0");
+  EXPECT_EQ(TextOf("TimeMachinePlayers"), timeMachine.SelectedPlayer());
+
+  // Pressed again, the replay stops and the table follows the server once more.
+  const GameStatePtr replayed = poker.State();
+  Click("TimeMachineReplay");
+  EXPECT_FALSE(timeMachine.Replaying());
+  EXPECT_EQ(TextOf("TimeMachineReplay"), "R");
+  WaitUntil(
+      "a live snapshot", [&] { return poker.State() != replayed && poker.State()->profile->nickname == own; }, 60s);
 }
 
 TEST_F(DebugJourney, TheNakamaPageDropsAndRestoresTheConnection) {

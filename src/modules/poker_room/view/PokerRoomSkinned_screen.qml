@@ -304,6 +304,9 @@ PokerTableView {
         RoomMenu { id: roomMenu; anchors.fill: parent }
     }
 
+    // Testers' tools fill this layer from outside, over the table and under its lobby and results.
+    Item { objectName: "TableToolsLayer"; anchors.fill: parent }
+
     WaitingRoom { id: waiting; anchors.fill: parent; visible: false }
     SitNGoResult { id: sitNGoResultView; anchors.fill: parent; visible: false }
     LobbyOverlay { id: lobby; anchors.fill: parent; compact: waiting.visible }
