@@ -1,5 +1,5 @@
-// The time machine's strip at the top of the table: previous, replay (R while live, else the state shown), next, and
-// the player whose view is replayed, chosen from a list that drops down.
+// The time machine's strip in the table's free bottom-left corner: previous, replay (R while live, else the state
+// shown), next, and the player whose view is replayed, chosen from a list that opens upwards.
 import QtQuick
 import Vorlix
 
@@ -9,9 +9,9 @@ PokerTimeMachineView {
     property bool listOpen: false
 
     objectName: "TimeMachine"
-    anchors.top: parent ? parent.top : undefined
-    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-    anchors.topMargin: 12
+    anchors.bottom: parent ? parent.bottom : undefined
+    anchors.left: parent ? parent.left : undefined
+    anchors.margins: 16
     width: strip.width + 24
     height: 72
     z: 50
@@ -63,7 +63,7 @@ PokerTimeMachineView {
     Panel {
         visible: view.listOpen
         x: strip.x + chooser.x
-        y: parent.height + 6
+        y: -height - 6
         width: chooser.width + 24
         height: choices.height + 24
         radius: 16
