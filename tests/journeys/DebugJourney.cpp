@@ -2,9 +2,9 @@
 #include "debug/bug_reporter/BugReporter.h"
 #include "debug/panel_pages/AccountPages.h"
 #include "debug/time_machine/PokerTimeMachine.h"
+#include "modules/cards/view/CardViews.h"
 #include "modules/deep_links/IDeepLinkService.h"
 #include "modules/gigs/IGigsService.h"
-#include "modules/cards/view/CardViews.h"
 #include "modules/leaderboard/ILeaderboardService.h"
 #include "modules/poker/IPokerService.h"
 #include "modules/poker/NakamaService.h"
@@ -15,6 +15,7 @@
 #include "ostrel/authentication/IAuthenticationService.h"
 #include "ostrel/device/INativeInterface.h"
 #include "ostrel/orchestration/IOrchestrator.h"
+#include "ostrel/utils/FormattingTools.h"
 #include "platform/device/IDevice.h"
 #include "platform/runtime/SignalBus.h"
 #include "platform/scene/Widgets.h"
@@ -419,6 +420,43 @@ TEST_F(DebugJourney, AtTheTableTheTimeMachineStepsThroughTheRoyalFlushAndPastesI
   EXPECT_EQ(TextOf("TimeMachineReplay"), "R");
   WaitUntil(
       "a live snapshot", [&] { return poker.State() != replayed && poker.State()->profile->nickname == own; }, 60s);
+}
+
+TEST_F(DebugJourney, AtTheTableThePokerRoomPageTopsUpTheStackAndOffersChipsToTheBusted) {
+  ReachDashboard();
+  Service<IOrchestrator>().Fire(KSTTrigger::LOAD_ROOM);
+  WaitForState(KSTState::ROOM);
+  PokerTableView& table = Get<PokerTableView>("PokerRoomSkinned_screen");
+  WaitUntil(
+      "a seat at the table", [&] { return table.ownSeat->IsVisible(); }, 60s);
+  EXPECT_FALSE(Shows("TimeMachine"));
+  const auto ownStack = [&] {
+    const std::vector<sandbox::SeatTruth> seats = sandbox->TablesBackDoor().Tables().front().Seats;
+    return std::ranges::find(seats, UserId(), &sandbox::SeatTruth::UserId)->Stack;
+  };
+  const sandbox::holdem::Chips before = ownStack();
+
+  OpenPage("Poker Room");
+  Press("Add100KChipsToTable");
+  // The chips join the stack once the hand under way is over; blinds may have gone meanwhile.
+  WaitUntil(
+      "the top-up on the own seat",
+      [&] {
+        const sandbox::holdem::Chips stack = ownStack();
+        return stack > before + 50'000 &&
+               table.ownSeat->balanceText->toStdString() ==
+                   FormattingTools::FormatCoins(stack, CoinFormat::B_M_K_C, DecimalAmount::Double);
+      },
+      120s);
+
+  // The table has set the hook: the entry opens the out-of-chips offer, whatever the stack.
+  Press("TestBustoPopup");
+  WaitFor("BustoBuyButton");
+  EXPECT_FALSE(TextOf("BustoMessage").empty());
+  PressKey(Qt::Key_F12);
+  WaitUntilGone("DebugPanel");
+  Run(0.5s);
+  Snapshot("table-busto-from-debug-page");
 }
 
 TEST_F(DebugJourney, TheNakamaPageDropsAndRestoresTheConnection) {
