@@ -356,6 +356,43 @@ TEST_F(TableJourney, ARivalsSeatOpensTheirProfile) {
       "the rival's profile", [&] { return Service<IUserProfileService>().CurrentUserProfileOpened() != nullptr; }, 10s);
 }
 
+TEST_F(TableJourney, AGameRestartedInTheMiddleOfASitNGoRejoinsItInItsSeat) {
+  PokerModel& model = Service<PokerModel>();
+  model.IsTournament = true;
+  model.PokerSitNGoOptions = PokerSitNGoOptionsVO{
+      .Id = "sng-10000-5-fast", .BuyIn = 10'000, .Players = 5, .Prizes = {{1, 30'000}, {2, 15'000}}};
+  model.PokerRoomOptions = PokerMatchOptionDTO{.table_config_id = "sng-10000-5-fast"};
+  Service<IOrchestrator>().Fire(KSTTrigger::LOAD_ROOM);
+  WaitForState(KSTState::ROOM);
+  WaitUntil(
+      "the tournament to start", [&] { return Table().ownSeat->IsVisible() && model.HasCardsInHand(); }, 120s);
+  const std::string matchId = model.State()->match_id;
+  const int seat = model.State()->seat;
+  ASSERT_EQ(Truth().MatchId, matchId);
+
+  Quit();
+  // What the next start finds on the disk.
+  EXPECT_EQ(Preferences(folders.Persistent / "preferences.json").GetString(IPokerService::LastPlayerTournamentPrefKey),
+            matchId);
+  Launch();
+  WaitFor("You have an ongoing Sit and Go. Do you want to re-join?", 120s);
+  Snapshot("sng-rejoin-offer");
+  Click("Yes");
+  WaitForState(KSTState::ROOM);
+  WaitUntil(
+      "the tournament's table again",
+      [&] {
+        const GameStatePtr& state = Service<PokerModel>().State();
+        return state && state->match_id == matchId && Table().ownSeat->IsVisible();
+      },
+      120s);
+  EXPECT_TRUE(Service<PokerModel>().IsTournament);
+  EXPECT_EQ(Service<PokerModel>().State()->seat, seat);
+  EXPECT_EQ(sandbox->TablesBackDoor().Tables().size(), 1u);
+  EXPECT_EQ(OwnTruth(Truth()).Number, seat);
+  EXPECT_EQ(Service<Preferences>().GetString(IPokerService::LastPlayerTournamentPrefKey), matchId);
+}
+
 TEST_F(TableJourney, TwoGamesMeetAtOneRingTableAndSeeEachOthersSeatAndFold) {
   EnterTable();
   const std::string ownId = UserId();
