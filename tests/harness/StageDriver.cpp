@@ -76,16 +76,16 @@ std::vector<QQuickItem*> StageDriver::FindAll(std::string_view target) {
     return found;
   };
 
-  std::vector<QQuickItem*> found = matchesWithin({&stage.Root()}, target);
+  std::vector<QQuickItem*> found = matchesWithin({&_watched->Root()}, target);
   if (!found.empty() || !text::Contains(target, "/")) return found;
-  found = {&stage.Root()};
+  found = {&_watched->Root()};
   for (const std::string& step : text::Split(target, '/')) found = matchesWithin(found, step);
   return found;
 }
 
 std::vector<std::string> StageDriver::Texts(std::string_view target) {
   std::vector<std::string> texts;
-  for (const QQuickItem* const item : VisibleIn(target.empty() ? &stage.Root() : &Get(target))) {
+  for (const QQuickItem* const item : VisibleIn(target.empty() ? &_watched->Root() : &Get(target))) {
     if (std::string drawn = DrawnText(*item); !drawn.empty()) texts.push_back(std::move(drawn));
   }
   return texts;
@@ -105,7 +105,7 @@ void StageDriver::WaitUntil(const std::string& what, const std::function<bool()>
   const testing::TestInfo* const test = testing::UnitTest::GetInstance()->current_test_info();
   const auto picture = SharedContentFolder().parent_path() / "failures" /
                        (text::ReplaceAll(test ? test->name() : "failure", "/", "-") + ".png");
-  files::Write(picture, stage.CaptureScreenshot());
+  files::Write(picture, _watched->CaptureScreenshot());
   throw DriverError(fmt::format("Waited {} s in vain for {}. See {}. On screen: {}", limit.count(), what,
                                 picture.string(), fmt::join(Texts(), " | ")));
 }
@@ -122,15 +122,15 @@ bool StageDriver::CanClick(std::string_view target) {
 }
 
 QQuickItem* StageDriver::FindClickable(std::string_view target) {
-  if (!stage.IsInputEnabled() || !Shows(target)) return nullptr;
+  if (!_watched->IsInputEnabled() || !Shows(target)) return nullptr;
   LayOut();
-  const std::vector<QQuickItem*> drawn = VisibleIn(&stage.Root());
+  const std::vector<QQuickItem*> drawn = VisibleIn(&_watched->Root());
   for (QQuickItem* const item : FindAll(target)) {
     const QPoint point = WindowPoint(*item, {0.5, 0.5});
     const auto fromTop = drawn | std::views::reverse;
     const auto taker =
         std::ranges::find_if(fromTop, [&](auto* other) { return TakesClicks(*other) && Covers(*other, point); });
-    if (taker == fromTop.end() || !Covers(stage.Root(), point)) continue;
+    if (taker == fromTop.end() || !Covers(_watched->Root(), point)) continue;
 
     const QVariant interactable = (*taker)->property("interactable");
     const bool isOwn = *taker == item || item->isAncestorOf(*taker) || *taker == ComponentAbove<Button>(item) ||
@@ -142,7 +142,7 @@ QQuickItem* StageDriver::FindClickable(std::string_view target) {
 
 void StageDriver::ClickAt(const QQuickItem& item, QPointF fraction) {
   LayOut();
-  QTest::mouseClick(&stage.Window(), Qt::LeftButton, {}, WindowPoint(item, fraction));
+  QTest::mouseClick(&_watched->Window(), Qt::LeftButton, {}, WindowPoint(item, fraction));
   Step();
 }
 
@@ -152,32 +152,33 @@ void StageDriver::Drag(const QQuickItem& item, const std::vector<QPointF>& fract
   std::vector<QPoint> points;
   for (const QPointF fraction : fractions) points.push_back(WindowPoint(item, fraction));
 
-  QTest::mousePress(&stage.Window(), Qt::LeftButton, {}, points.front());
+  QTest::mousePress(&_watched->Window(), Qt::LeftButton, {}, points.front());
   for (std::size_t leg = 1; leg < points.size(); ++leg) {
     for (int move = 1; move <= MovesPerLeg; ++move) {
-      QTest::mouseMove(&stage.Window(), points[leg - 1] + (points[leg] - points[leg - 1]) * move / MovesPerLeg);
+      QTest::mouseMove(&_watched->Window(), points[leg - 1] + (points[leg] - points[leg - 1]) * move / MovesPerLeg);
       Step();
     }
   }
-  QTest::mouseRelease(&stage.Window(), Qt::LeftButton, {}, points.back());
+  QTest::mouseRelease(&_watched->Window(), Qt::LeftButton, {}, points.back());
   Step();
 }
 
 void StageDriver::Type(std::string_view target, std::string_view text) {
   Click(target);
-  QTest::keyClick(&stage.Window(), Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(&stage.Window(), Qt::Key_Backspace);
-  for (const QChar letter : ToQt(text)) QTest::sendKeyEvent(QTest::Click, &stage.Window(), Qt::Key_unknown, letter, {});
+  QTest::keyClick(&_watched->Window(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&_watched->Window(), Qt::Key_Backspace);
+  for (const QChar letter : ToQt(text))
+    QTest::sendKeyEvent(QTest::Click, &_watched->Window(), Qt::Key_unknown, letter, {});
   Step();
 }
 
 void StageDriver::PressKey(Qt::Key key) {
-  QTest::keyClick(&stage.Window(), key);
+  QTest::keyClick(&_watched->Window(), key);
   Step();
 }
 
 void StageDriver::Resize(int width, int height) {
-  stage.Window().resize(width, height);
+  _watched->Window().resize(width, height);
   QCoreApplication::processEvents();
 }
 
@@ -185,12 +186,12 @@ void StageDriver::Snapshot(std::string_view name) {
   const char* const folderName = std::getenv("VORLIX_SCREENS");
   if (!folderName) return;
   const auto save = [&](std::string_view suffix) {
-    files::Write(fmt::format("{}/{}{}.png", folderName, name, suffix), stage.CaptureScreenshot());
+    files::Write(fmt::format("{}/{}{}.png", folderName, name, suffix), _watched->CaptureScreenshot());
   };
   save("");
   if (!std::getenv("VORLIX_SCREEN_SHAPES")) return;
 
-  const QSize size = stage.Window().size();
+  const QSize size = _watched->Window().size();
   Resize(1024, 768);
   save("-4x3");
   Resize(1600, 720);
@@ -205,7 +206,7 @@ QPoint StageDriver::WindowPoint(const QQuickItem& item, QPointF fraction) {
 /// Rows, columns and lists place their children only when a frame is drawn, and tests draw none.
 void StageDriver::LayOut() {
   for (int pass = 0; pass < 2; ++pass) {
-    const auto items = ObjectsIn(&stage.Root());
+    const auto items = ObjectsIn(&_watched->Root());
     for (const ObjectRef& item : std::vector<ObjectRef>(items.rbegin(), items.rend())) {
       if (item) item->ensurePolished();
     }

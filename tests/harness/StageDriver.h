@@ -64,10 +64,15 @@ public:
   /// VORLIX_SCREEN_SHAPES set as well, it adds the same moment at 4:3 and at 20:9.
   void Snapshot(std::string_view name);
 
+  /// Looks at and acts on that window from now on; `Watch(stage)` turns back to the driver's own.
+  void Watch(Stage& window) { _watched = &window; }
+  Stage& Watched() { return *_watched; }
+
   QtForTests qt{loop};
   Stage stage{application};
 
 private:
+  Stage* _watched = &stage;
   std::vector<QQuickItem*> FindAll(std::string_view target);
   QQuickItem* FindClickable(std::string_view target);
   QPoint WindowPoint(const QQuickItem& item, QPointF fraction);

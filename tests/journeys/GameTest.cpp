@@ -19,6 +19,18 @@ constexpr const char* WayIn[] = {
 
 }  // namespace
 
+OtherGame::OtherGame(Container& platform, const std::filesystem::path& dataFolder, Settings settings)
+    : stage(platform.Get<Application>()),
+      folders(DataFolders::Open(dataFolder, "")),
+      preferences(folders.Persistent / "preferences.json"),
+      services(&platform) {
+  services.BindInstance(stage);
+  services.BindInstance(folders);
+  services.BindInstance(preferences);
+  stage.Window().show();
+  game.emplace(services, std::move(settings));
+}
+
 GameDriver::GameDriver() {
   sandboxOptions.DataFolder = folder.Path() / "sandbox";
   sandboxOptions.Seed = random.NextBits();
@@ -33,8 +45,17 @@ void GameDriver::Launch() {
   game.emplace(services, settings);
 }
 
+std::unique_ptr<OtherGame> GameDriver::StartOtherGame(const std::string& name) {
+  return std::make_unique<OtherGame>(services, folder.Path() / name, sandbox->ClientSettings().With(settings));
+}
+
+void GameDriver::PlayAt(OtherGame* other) {
+  _other = other;
+  Watch(other ? other->stage : stage);
+}
+
 void GameDriver::ReachDashboard() {
-  if (!game) Launch();
+  if (!_other && !game) Launch();
   // Popups follow one another after a request or two, so the dashboard has to stay free for a while.
   constexpr Seconds Calm = 0.6s;
   Seconds busyAt = clock.RealTime();
@@ -72,7 +93,7 @@ void GameDriver::StopSandbox() {
 }
 
 std::string GameDriver::AppState() {
-  Scene* const scene = game ? game->Scenes().Current() : nullptr;
+  Scene* const scene = _other || game ? Playing().Scenes().Current() : nullptr;
   return scene && scene->Services().Has<IOrchestrator>() ? Service<IOrchestrator>().State() : "";
 }
 
@@ -101,7 +122,7 @@ std::vector<HttpRequest> GameDriver::Requests(std::string_view path) const {
 bool GameDriver::IsOnUsableDashboard() {
   if (AppState() != KSTState::DASHBOARD) return false;
   const IScreenModel& screens = Service<IScreenModel>();
-  return stage.IsInputEnabled() && !screens.ModalState() && !screens.SpinnerActive() &&
+  return Watched().IsInputEnabled() && !screens.ModalState() && !screens.SpinnerActive() &&
          !screens.IsShowingLoadingScreen();
 }
 

@@ -11,6 +11,19 @@
 
 namespace vorlix {
 
+/// Another person's game on the same sandbox and clock, with a window, a data folder and preferences of its own.
+class OtherGame {
+public:
+  /// Starts it with the next frame.
+  OtherGame(Container& platform, const std::filesystem::path& dataFolder, Settings settings);
+
+  Stage stage;
+  DataFolders folders;
+  Preferences preferences;
+  Container services;
+  std::optional<Game> game;
+};
+
 /// The device is American unless a test changes `device.facts` or `settings` before the launch.
 class GameDriver : public StageDriver {
 public:
@@ -28,10 +41,15 @@ public:
   void StartSandbox();
   void StopSandbox();
 
-  /// A service of the main scene.
+  /// A second game on this sandbox, which the driver plays once it is handed to `PlayAt`.
+  std::unique_ptr<OtherGame> StartOtherGame(const std::string& name);
+  /// From now on the driver looks at, clicks and asks `other`, or its own game again when that is null.
+  void PlayAt(OtherGame* other);
+
+  /// A service of the main scene of the game being played.
   template <class T>
   T& Service() {
-    return game->Scenes().Current()->Services().Get<T>();
+    return Playing().Scenes().Current()->Services().Get<T>();
   }
 
   /// Empty until the main scene has loaded.
@@ -53,7 +71,10 @@ public:
   std::optional<Game> game;
 
 private:
+  Game& Playing() { return _other ? *_other->game : *game; }
   bool IsOnUsableDashboard();
+
+  OtherGame* _other = nullptr;
 
   Subscription _serving;
   Subscription _recording;

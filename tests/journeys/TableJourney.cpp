@@ -65,6 +65,33 @@ protected:
         180s);
   }
 
+  /// The other seated player with that backend id, in the table state of the game being played.
+  const PlayerDTO* SeatedPlayer(const std::string& userId) {
+    const GameStatePtr state = Service<PokerModel>().State();
+    if (!state) return nullptr;
+    const auto player = std::ranges::find(state->players, userId, &PlayerDTO::dorrix_id);
+    return player == state->players.end() ? nullptr : &*player;
+  }
+
+  /// Checks or calls in the game of `waiting` whenever it can, until the game of `acting` may fold, and folds there.
+  /// Null is the driver's own game.
+  void FoldWhenTheTurnComes(OtherGame* acting, OtherGame* waiting) {
+    WaitUntil(
+        "a turn to fold",
+        [&] {
+          PlayAt(waiting);
+          if (CanClick("CheckButton")) {
+            Click("CheckButton");
+          } else if (CanClick("CallButton")) {
+            Click("CallButton");
+          }
+          PlayAt(acting);
+          return CanClick("FoldButton");
+        },
+        240s);
+    Click("FoldButton");
+  }
+
   /// Plays until the hand now dealt is over and its payout has played.
   void PlayHandByClicks() {
     const int hand = Truth().HandsDealt;
@@ -327,6 +354,96 @@ TEST_F(TableJourney, ARivalsSeatOpensTheirProfile) {
   Click(seat);
   WaitUntil(
       "the rival's profile", [&] { return Service<IUserProfileService>().CurrentUserProfileOpened() != nullptr; }, 10s);
+}
+
+TEST_F(TableJourney, AGameRestartedInTheMiddleOfASitNGoRejoinsItInItsSeat) {
+  PokerModel& model = Service<PokerModel>();
+  model.IsTournament = true;
+  model.PokerSitNGoOptions = PokerSitNGoOptionsVO{
+      .Id = "sng-10000-5-fast", .BuyIn = 10'000, .Players = 5, .Prizes = {{1, 30'000}, {2, 15'000}}};
+  model.PokerRoomOptions = PokerMatchOptionDTO{.table_config_id = "sng-10000-5-fast"};
+  Service<IOrchestrator>().Fire(KSTTrigger::LOAD_ROOM);
+  WaitForState(KSTState::ROOM);
+  WaitUntil(
+      "the tournament to start", [&] { return Table().ownSeat->IsVisible() && model.HasCardsInHand(); }, 120s);
+  const std::string matchId = model.State()->match_id;
+  const int seat = model.State()->seat;
+  ASSERT_EQ(Truth().MatchId, matchId);
+
+  Quit();
+  // What the next start finds on the disk.
+  EXPECT_EQ(Preferences(folders.Persistent / "preferences.json").GetString(IPokerService::LastPlayerTournamentPrefKey),
+            matchId);
+  Launch();
+  WaitFor("You have an ongoing Sit and Go. Do you want to re-join?", 120s);
+  Snapshot("sng-rejoin-offer");
+  Click("Yes");
+  WaitForState(KSTState::ROOM);
+  WaitUntil(
+      "the tournament's table again",
+      [&] {
+        const GameStatePtr& state = Service<PokerModel>().State();
+        return state && state->match_id == matchId && Table().ownSeat->IsVisible();
+      },
+      120s);
+  EXPECT_TRUE(Service<PokerModel>().IsTournament);
+  EXPECT_EQ(Service<PokerModel>().State()->seat, seat);
+  EXPECT_EQ(sandbox->TablesBackDoor().Tables().size(), 1u);
+  EXPECT_EQ(OwnTruth(Truth()).Number, seat);
+  EXPECT_EQ(Service<Preferences>().GetString(IPokerService::LastPlayerTournamentPrefKey), matchId);
+}
+
+TEST_F(TableJourney, TwoGamesMeetAtOneRingTableAndSeeEachOthersSeatAndFold) {
+  EnterTable();
+  const std::string ownId = UserId();
+  const std::unique_ptr<OtherGame> rival = StartOtherGame("rival");
+  PlayAt(rival.get());
+  ReachDashboard();
+  const std::string rivalId = UserId();
+  ASSERT_NE(rivalId, ownId);
+  EnterTable();
+
+  // The server seats both at the one table, in place of a bot.
+  ASSERT_EQ(sandbox->TablesBackDoor().Tables().size(), 1u);
+  const sandbox::TableTruth truth = Truth();
+  const auto seatOf = [&](const std::string& userId) {
+    const auto seat = std::ranges::find(truth.Seats, userId, &sandbox::SeatTruth::UserId);
+    return seat == truth.Seats.end() ? -1 : seat->Number;
+  };
+  ASSERT_NE(seatOf(ownId), -1);
+  ASSERT_NE(seatOf(rivalId), -1);
+
+  // Each window shows the other person in the seat that the server gave them.
+  const struct {
+    OtherGame* watcher;
+    std::string other;
+  } views[] = {{nullptr, rivalId}, {rival.get(), ownId}};
+  for (const auto& view : views) {
+    PlayAt(view.watcher);
+    WaitUntil("the other player's seat", [&] {
+      const PlayerDTO* const player = SeatedPlayer(view.other);
+      PokerSeatView* const seat = player ? Table().SeatView(player->seat) : nullptr;
+      return player && player->seat == seatOf(view.other) && seat && seat->IsVisible() && !seat->nameText->isEmpty();
+    });
+  }
+
+  // A fold by clicks in one window reaches the other, both ways.
+  const struct {
+    OtherGame* acting;
+    std::string actingId;
+    OtherGame* watcher;
+  } folds[] = {{nullptr, ownId, rival.get()}, {rival.get(), rivalId, nullptr}};
+  for (const auto& fold : folds) {
+    FoldWhenTheTurnComes(fold.acting, fold.watcher);
+    PlayAt(fold.watcher);
+    WaitUntil("the other player's fold", [&] {
+      const PlayerDTO* const player = SeatedPlayer(fold.actingId);
+      return player && player->last_player_action && player->last_player_action->op_code == OpCodes::Fold &&
+             !Table().SeatView(player->seat)->faceDownShown;
+    });
+  }
+  Snapshot("table-two-games");
+  PlayAt(nullptr);
 }
 
 TEST_F(TableJourney, TheTableIsDressedInTheSkinOfThePlayersTheme) {

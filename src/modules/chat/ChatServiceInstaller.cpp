@@ -5,7 +5,7 @@
 namespace vorlix {
 
 void ChatServiceInstaller::InstallBindings(Container& container) const {
-  container.Bind<ChatService>(PreferenceKey, MutedUsersKey).As<IChatService>();
+  container.Bind<ChatService>(PreferenceKey, MutedUsersKey).As<IChatService, IFeatureModel>();
 }
 
 }  // namespace vorlix

@@ -2,6 +2,10 @@
 
 #include "modules/poker/PokerMonoInstaller.h"
 #include "modules/poker/PokerXpContributor.h"
+#include "ostrel/authentication/IAuthenticationService.h"
+#include "ostrel/feature_config/FeatureConfigModel.h"
+#include "ostrel/progressions/IProgressionsService.h"
+#include "ostrel/progressions/Progression.h"
 #include "platform/storage/Settings.h"
 
 namespace vorlix {
@@ -69,6 +73,62 @@ TEST(XpConfiguration, AwardsWithinZeroAndTheMaximumHoweverLargeTheHand) {
     state.tournament_buy_in = hand.buyIn;
     EXPECT_EQ(rules.XpFor(state), hand.xp) << hand.contribution;
   }
+}
+
+class SessionOnly final : public IAuthenticationService {
+public:
+  const NetworkSession& CurrentSession() const override { return session; }
+  void LoginAsGuestAsync(IUserModel&, SessionCallback, LoginErrorCallback) override {}
+  void LoginWithFB(IUserModel&, SessionCallback, LoginErrorCallback, Action) override {}
+  void LinkGuestToFB(IUserModel&, Action, FailCallback, Action) override {}
+  void ConvertGuestToFB(IUserModel&, Action, FailCallback, Action) override {}
+  void Logout(bool, Action) override {}
+  void DeleteUser(const std::string&, Action, Action) override {}
+  void UpdateProfile(IUserModel&, const Json&, Action, Action) override {}
+
+  NetworkSession session;
+
+protected:
+  void FetchUserProfiles(const std::vector<std::string>&, std::function<IUser&()>, Action, Action) override {}
+};
+
+class ContributionsOnly final : public IProgressionsService {
+public:
+  void LoadProgressions(Action, Action) override {}
+  void ContributeProgression(const std::string& id, int amount, Action, Action) override {
+    contributions.emplace_back(id, amount);
+  }
+  void OverwriteProgression(const std::string&, int, int, bool, bool, Action, Action) override {}
+
+  std::vector<std::pair<std::string, int>> contributions;
+};
+
+TEST(PokerXpContributor, AwardsEveryHandDealtIntoWhileSomebodyIsLoggedIn) {
+  FeatureConfigModel featureConfig;
+  featureConfig.Update(Json{{"poker.xp", R"({"multiplier": 1, "bonus_won_pot": [], "bonus_dealt_in": 2, "bonus_win": 3,
+                          "max_xp_match": 100})"}});
+  PokerModel model;
+  ContributionsOnly progressions;
+  ProgressionsConfig config;
+  config.DefaultId = "global-vlx";
+  SessionOnly authentication;
+  const PokerXpContributor contributor("poker.xp", model, progressions, featureConfig, config, authentication);
+  const auto endHand = [&](bool dealtIn) {
+    model.SetState(std::make_shared<GameStateDTO>(
+        GameStateDTO{.dealt_into_round = dealtIn, .contribution = 2.1, .hand_has_ended = true}));
+  };
+
+  // Logged out: a hand that ends at a table left open earns nothing, and nothing is sent without a session.
+  endHand(true);
+  EXPECT_TRUE(progressions.contributions.empty());
+  EXPECT_EQ(model.XPGainedFromHand, 0);
+
+  authentication.session = NetworkSession({.Id = "me"}, "token");
+  endHand(true);
+  endHand(false);  // not dealt in: the award of the hand before stays
+  using Contribution = std::pair<std::string, int>;
+  EXPECT_THAT(progressions.contributions, testing::ElementsAre(Contribution{"global-vlx", 8}));
+  EXPECT_EQ(model.XPGainedFromHand, 8);
 }
 
 }  // namespace
