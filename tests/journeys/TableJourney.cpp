@@ -6,9 +6,11 @@
 #include "modules/poker_room/view/PokerTableView.h"
 #include "modules/poker_room/view/SkinViews.h"
 #include "modules/user_profile/IUserProfileService.h"
+#include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/orchestration/IOrchestrator.h"
 #include "ostrel/utils/FormattingTools.h"
 #include "platform/storage/Preferences.h"
+#include "platform/vendors/billing/LocalBilling.h"
 #include "tests/journeys/GameTest.h"
 
 namespace vorlix {
@@ -180,6 +182,40 @@ TEST_F(TableJourney, APlayerWhoGoesBrokeIsOfferedChipsAndPlaysOn) {
       [&] { return OwnTruth(Truth()).Stack + OwnTruth(Truth()).PendingChips == 100'000; }, 60s);
   WaitUntil(
       "the player to be dealt in again", [&] { return Service<PokerModel>().IsPlaying(); }, 120s);
+}
+
+TEST_F(TableJourney, APlayerBrokeAtTheTableAndInTheBankBuysTheOfferAndItsChipsReachTheTable) {
+  EnterTable();
+  WaitUntil(
+      "the first hand", [&] { return Truth().HandsDealt > 0; }, 120s);
+  Click("TableMenuButton");
+  Click("SitOutButton");
+  WaitUntil(
+      "the player's hand to be over", [&] { return !OwnTruth(Truth()).Playing || Truth().HandHasEnded; }, 120s);
+  // Nothing left in the bank to top up with, so the table offers the comeback pack instead.
+  sandbox->BackDoor().SetBalance(UserId(), "chip", 0);
+  IBalanceModel& balances = Service<IBalanceModel>();
+  balances.AdjustBalance(-balances.GetBalance());
+  sandbox->TablesBackDoor().SetStack(Truth().MatchId, OwnTruth(Truth()).Number, 0);
+
+  // The caption and the crossed-out price are attributes of the offer's product in the catalogue.
+  WaitFor("Get back in the game with 2,500,000 chips!", 120s);
+  EXPECT_TRUE(Shows("$4.99"));
+  EXPECT_TRUE(Shows("$1.99"));
+  Run(0.5s);
+  Snapshot("table-busto-offer");
+  Click("BustoBuyButton");
+  WaitFor("PaymentPay");
+  Click("PaymentPay");
+  WaitFor("Your chips are in your account!");
+  Click("OK");
+  WaitUntil(
+      "the chips to reach the table", [&] { return OwnTruth(Truth()).Stack + OwnTruth(Truth()).PendingChips > 0; },
+      60s);
+  const std::int64_t onTable = OwnTruth(Truth()).Stack + OwnTruth(Truth()).PendingChips;
+  WaitUntil(
+      "the rest of the pack to stay in the bank", [&] { return BackendBalance("chip") == 2'500'000 - onTable; }, 60s);
+  EXPECT_TRUE(Service<LocalBilling>().PendingPayments().empty());
 }
 
 TEST_F(TableJourney, ChatShowsTheOwnBubble) {
