@@ -8,6 +8,7 @@
 #include "modules/user_profile/IUserProfileService.h"
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/orchestration/IOrchestrator.h"
+#include "ostrel/progressions/ProgressionsModel.h"
 #include "ostrel/utils/FormattingTools.h"
 #include "platform/storage/Preferences.h"
 #include "platform/vendors/billing/LocalBilling.h"
@@ -218,6 +219,33 @@ TEST_F(TableJourney, APlayerBrokeAtTheTableAndInTheBankBuysTheOfferAndItsChipsRe
   EXPECT_TRUE(Service<LocalBilling>().PendingPayments().empty());
 }
 
+TEST_F(TableJourney, AHandThatEarnsALevelShowsTheLevelUpAtTheTable) {
+  // Every hand dealt in is worth the hundred points that a new player needs for level 2; the rules are read at start.
+  Json rules = Json::parse(R"({"multiplier": 0, "bonus_dealt_in": 100, "bonus_win": 0, "max_xp_match": 100,
+                               "bonus_won_pot": [], "virtualFeesXp": []})");
+  sandbox->BackDoor().SetFeatureConfig("poker.xp", rules);
+  Quit();
+  ReachDashboard();
+  const std::int64_t gold = BackendBalance("gold");
+  EnterTable();
+  WaitUntil(
+      "a hand dealt to the player", [&] { return Service<PokerModel>().HasCardsInHand(); }, 120s);
+  PlayHandByClicks();
+
+  WaitFor("Level up!", 60s);
+  EXPECT_EQ(AppState(), KSTState::ROOM);
+  Run(1s);
+  Snapshot("table-level-up");
+  const Progression* const progression =
+      Service<IProgressionsModel>().GetProgression(Service<ProgressionsConfig>().DefaultId);
+  ASSERT_NE(progression, nullptr);
+  EXPECT_EQ(progression->Level, 2);
+  Click("ContinueButton");
+  WaitUntilGone("Level up!");
+  WaitUntil(
+      "the level's reward", [&] { return BackendBalance("gold") > gold; }, 30s);
+}
+
 TEST_F(TableJourney, ChatShowsTheOwnBubble) {
   EnterTable();
   WaitUntil(
@@ -229,6 +257,18 @@ TEST_F(TableJourney, ChatShowsTheOwnBubble) {
   WaitFor("OwnChatBubble");
   EXPECT_EQ(TextOf("OwnChatBubble"), "Good luck!");
   Snapshot("table-chat-bubble");
+
+  // A second message is open for its own time, whatever was left of the first one's; a time is cut to whole seconds.
+  PokerSeatView& own = *Table().ownSeat;
+  const auto open = [&] { return own.chatBubble->GetBool("Open"); };
+  own.ShowMessageBubble("first", 4);
+  Run(3s);
+  own.ShowMessageBubble("second", 2.9f);
+  Run(1.5s);
+  EXPECT_TRUE(open());
+  EXPECT_EQ(TextOf("OwnChatBubble"), "second");
+  Run(0.6s);
+  EXPECT_FALSE(open());
 
   // The back key first closes what is open, and then asks before leaving.
   Click("TableChatButton");
