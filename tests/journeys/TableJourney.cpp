@@ -258,18 +258,6 @@ TEST_F(TableJourney, ChatShowsTheOwnBubble) {
   EXPECT_EQ(TextOf("OwnChatBubble"), "Good luck!");
   Snapshot("table-chat-bubble");
 
-  // A second message is open for its own time, whatever was left of the first one's; a time is cut to whole seconds.
-  PokerSeatView& own = *Table().ownSeat;
-  const auto open = [&] { return own.chatBubble->GetBool("Open"); };
-  own.ShowMessageBubble("first", 4);
-  Run(3s);
-  own.ShowMessageBubble("second", 2.9f);
-  Run(1.5s);
-  EXPECT_TRUE(open());
-  EXPECT_EQ(TextOf("OwnChatBubble"), "second");
-  Run(0.6s);
-  EXPECT_FALSE(open());
-
   // The back key first closes what is open, and then asks before leaving.
   Click("TableChatButton");
   WaitFor("ChatField");
@@ -279,6 +267,21 @@ TEST_F(TableJourney, ChatShowsTheOwnBubble) {
   Click("NO");
   WaitUntilGone("Leave the table?");
   EXPECT_EQ(AppState(), KSTState::ROOM);
+}
+
+TEST_F(TableJourney, ASecondChatBubbleStaysOpenForItsOwnTime) {
+  EnterTable();
+  // A second message is open for its own time, whatever was left of the first one's; a time is cut to whole seconds.
+  PokerSeatView& own = *Table().ownSeat;
+  const auto open = [&] { return own.chatBubble->GetBool("Open"); };
+  own.ShowMessageBubble("first", 4);
+  Run(3s);
+  own.ShowMessageBubble("second", 2.9f);
+  Run(1.5s);
+  EXPECT_TRUE(open());
+  EXPECT_EQ(own.bubbleText->toStdString(), "second");
+  Run(0.6s);
+  EXPECT_FALSE(open());
 }
 
 TEST_F(TableJourney, ASitNGoFillsPlaysToItsEndAndShowsThePlace) {
