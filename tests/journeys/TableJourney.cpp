@@ -6,9 +6,12 @@
 #include "modules/poker_room/view/PokerTableView.h"
 #include "modules/poker_room/view/SkinViews.h"
 #include "modules/user_profile/IUserProfileService.h"
+#include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/orchestration/IOrchestrator.h"
+#include "ostrel/progressions/ProgressionsModel.h"
 #include "ostrel/utils/FormattingTools.h"
 #include "platform/storage/Preferences.h"
+#include "platform/vendors/billing/LocalBilling.h"
 #include "tests/journeys/GameTest.h"
 
 namespace vorlix {
@@ -209,6 +212,67 @@ TEST_F(TableJourney, APlayerWhoGoesBrokeIsOfferedChipsAndPlaysOn) {
       "the player to be dealt in again", [&] { return Service<PokerModel>().IsPlaying(); }, 120s);
 }
 
+TEST_F(TableJourney, APlayerBrokeAtTheTableAndInTheBankBuysTheOfferAndItsChipsReachTheTable) {
+  EnterTable();
+  WaitUntil(
+      "the first hand", [&] { return Truth().HandsDealt > 0; }, 120s);
+  Click("TableMenuButton");
+  Click("SitOutButton");
+  WaitUntil(
+      "the player's hand to be over", [&] { return !OwnTruth(Truth()).Playing || Truth().HandHasEnded; }, 120s);
+  // Nothing left in the bank to top up with, so the table offers the comeback pack instead.
+  sandbox->BackDoor().SetBalance(UserId(), "chip", 0);
+  IBalanceModel& balances = Service<IBalanceModel>();
+  balances.AdjustBalance(-balances.GetBalance());
+  sandbox->TablesBackDoor().SetStack(Truth().MatchId, OwnTruth(Truth()).Number, 0);
+
+  // The caption and the crossed-out price are attributes of the offer's product in the catalogue.
+  WaitFor("Get back in the game with 2,500,000 chips!", 120s);
+  EXPECT_TRUE(Shows("$4.99"));
+  EXPECT_TRUE(Shows("$1.99"));
+  Run(0.5s);
+  Snapshot("table-busto-offer");
+  Click("BustoBuyButton");
+  WaitFor("PaymentPay");
+  Click("PaymentPay");
+  WaitFor("Your chips are in your account!");
+  Click("OK");
+  WaitUntil(
+      "the chips to reach the table", [&] { return OwnTruth(Truth()).Stack + OwnTruth(Truth()).PendingChips > 0; },
+      60s);
+  const std::int64_t onTable = OwnTruth(Truth()).Stack + OwnTruth(Truth()).PendingChips;
+  WaitUntil(
+      "the rest of the pack to stay in the bank", [&] { return BackendBalance("chip") == 2'500'000 - onTable; }, 60s);
+  EXPECT_TRUE(Service<LocalBilling>().PendingPayments().empty());
+}
+
+TEST_F(TableJourney, AHandThatEarnsALevelShowsTheLevelUpAtTheTable) {
+  // Every hand dealt in is worth the hundred points that a new player needs for level 2; the rules are read at start.
+  Json rules = Json::parse(R"({"multiplier": 0, "bonus_dealt_in": 100, "bonus_win": 0, "max_xp_match": 100,
+                               "bonus_won_pot": [], "virtualFeesXp": []})");
+  sandbox->BackDoor().SetFeatureConfig("poker.xp", rules);
+  Quit();
+  ReachDashboard();
+  const std::int64_t gold = BackendBalance("gold");
+  EnterTable();
+  WaitUntil(
+      "a hand dealt to the player", [&] { return Service<PokerModel>().HasCardsInHand(); }, 120s);
+  PlayHandByClicks();
+
+  WaitFor("Level up!", 60s);
+  EXPECT_EQ(AppState(), KSTState::ROOM);
+  Run(1s);
+  Snapshot("table-level-up");
+  const Progression* const progression =
+      Service<IProgressionsModel>().GetProgression(Service<ProgressionsConfig>().DefaultId);
+  ASSERT_NE(progression, nullptr);
+  EXPECT_EQ(progression->Level, 2);
+  Click("ContinueButton");
+  WaitUntilGone("Level up!");
+  WaitUntil(
+      "the level's reward", [&] { return BackendBalance("gold") > gold; }, 30s);
+}
+
 TEST_F(TableJourney, ChatShowsTheOwnBubble) {
   EnterTable();
   WaitUntil(
@@ -230,6 +294,21 @@ TEST_F(TableJourney, ChatShowsTheOwnBubble) {
   Click("NO");
   WaitUntilGone("Leave the table?");
   EXPECT_EQ(AppState(), KSTState::ROOM);
+}
+
+TEST_F(TableJourney, ASecondChatBubbleStaysOpenForItsOwnTime) {
+  EnterTable();
+  // A second message is open for its own time, whatever was left of the first one's; a time is cut to whole seconds.
+  PokerSeatView& own = *Table().ownSeat;
+  const auto open = [&] { return own.chatBubble->GetBool("Open"); };
+  own.ShowMessageBubble("first", 4);
+  Run(3s);
+  own.ShowMessageBubble("second", 2.9f);
+  Run(1.5s);
+  EXPECT_TRUE(open());
+  EXPECT_EQ(own.bubbleText->toStdString(), "second");
+  Run(0.6s);
+  EXPECT_FALSE(open());
 }
 
 TEST_F(TableJourney, ASitNGoFillsPlaysToItsEndAndShowsThePlace) {

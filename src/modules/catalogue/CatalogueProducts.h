@@ -44,9 +44,12 @@ public:
 /// What the table offers a player who is out of chips.
 class BustoProduct final : public VirtualCurrencyProduct {
 public:
+  static constexpr char AttributeSetId[] = "BustoAttributes";
+
   explicit BustoProduct(const VirtualCurrencyProduct& product) : VirtualCurrencyProduct(product) {}
 
   std::string Caption() const { return GetStringAttribute("caption"); }
+  /// 0 when the product names none.
   double OldPrice() const { return GetDecimalAttribute("oldPrice"); }
 };
 

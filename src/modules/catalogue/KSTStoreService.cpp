@@ -23,7 +23,7 @@ StoreProductPtr KSTStoreService::GetPurchasableProductFromDorrixProduct(
                                  .OriginalData = nullptr,
                                  .Attributes = std::make_shared<const Json>(ToJson(product.attributeSet->attributes))});
   }
-  if (set == "BustoAttributes") return std::make_shared<BustoProduct>(pack);
+  if (set == BustoProduct::AttributeSetId) return std::make_shared<BustoProduct>(pack);
   if (set == "MobileShopAttributes") return std::make_shared<ShopProduct>(pack);
   return mapped;
 }

@@ -108,4 +108,17 @@ double ElapsedShare(double total, double left) {
   return std::clamp((total - left) / total, 0.0, 1.0);
 }
 
+SoundSize SoundSizeOf(std::int64_t amount, std::int64_t bigBlind, int mediumBlinds, int bigBlinds) {
+  if (amount >= bigBlind * bigBlinds) return SoundSize::Big;
+  return amount >= bigBlind * mediumBlinds ? SoundSize::Medium : SoundSize::Small;
+}
+
+ResultSound ResultSoundOf(const ResultMoment& moment, int bigWinBlinds) {
+  if (moment.HandHasEnded) {
+    if (moment.Pot < moment.BigBlind * bigWinBlinds) return ResultSound::SmallWin;
+    return moment.VillainWinner.empty() ? ResultSound::None : ResultSound::RivalBigWin;
+  }
+  return moment.OwnStack == 0 ? ResultSound::AllIn : ResultSound::None;
+}
+
 }  // namespace vorlix::TableRules

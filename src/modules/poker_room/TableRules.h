@@ -55,6 +55,23 @@ std::int64_t PotValue(const GameStateDTO& state);
 std::int64_t PresetAmount(int button, bool topBetMultiples, std::int64_t highestBet, std::int64_t potValue,
                           std::int64_t maximum);
 
+/// Which of three sounds an amount of chips earns, by thresholds in big blinds: the small one below `mediumBlinds`,
+/// the medium one below `bigBlinds`, else the big one.
+enum class SoundSize { Small, Medium, Big };
+SoundSize SoundSizeOf(std::int64_t amount, std::int64_t bigBlind, int mediumBlinds, int bigBlinds);
+
+/// What the result panel sounds as it opens. A pot that ended below `bigWinBlinds` is a small win whoever took it; a
+/// big one sounds only when a rival took it. A panel during a hand sounds all in once the own stack is empty.
+enum class ResultSound { None, SmallWin, RivalBigWin, AllIn };
+struct ResultMoment {
+  bool HandHasEnded = false;
+  std::int64_t Pot = 0;
+  std::string VillainWinner;
+  std::int64_t OwnStack = 0;
+  std::int64_t BigBlind = 0;
+};
+ResultSound ResultSoundOf(const ResultMoment& moment, int bigWinBlinds);
+
 /// The largest current bet among the other players, of those still in the hand only if `liveOnly`.
 std::int64_t HighestBet(const GameStateDTO& state, bool liveOnly);
 

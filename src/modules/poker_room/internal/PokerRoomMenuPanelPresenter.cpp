@@ -1,10 +1,10 @@
 #include "modules/poker_room/internal/PokerRoomMenuPanelPresenter.h"
 
+#include "modules/catalogue/CatalogueProducts.h"
 #include "modules/poker/IPokerService.h"
 #include "modules/poker/PokerModel.h"
 #include "modules/poker/PokerProductsModel.h"
 #include "modules/poker_room/BustoParams.h"
-#include "modules/poker_room/BustoProduct.h"
 #include "modules/shop/ShopHelper.h"
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/balance/IBalanceService.h"

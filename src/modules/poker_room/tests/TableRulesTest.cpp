@@ -82,5 +82,34 @@ TEST(TableRulesTest, PresetsAreTopBetMultiplesOrPotFractions) {
   EXPECT_EQ(PotValue(state), 900);
 }
 
+TEST(TableRulesTest, ChipSoundsGrowWithTheAmountInBigBlinds) {
+  // A big blind of 200, with medium from 5 and big from 20 big blinds.
+  const struct {
+    std::int64_t amount;
+    SoundSize size;
+  } cases[] = {{0, SoundSize::Small},      {999, SoundSize::Small}, {1'000, SoundSize::Medium},
+               {3'999, SoundSize::Medium}, {4'000, SoundSize::Big}, {1'000'000, SoundSize::Big}};
+  for (const auto& c : cases) EXPECT_EQ(SoundSizeOf(c.amount, 200, 5, 20), c.size) << c.amount;
+}
+
+TEST(TableRulesTest, AResultSoundsASmallWinARivalsBigWinOrTheStackAllIn) {
+  // A big blind of 100, and a big win from 40 big blinds.
+  const struct {
+    ResultMoment moment;
+    ResultSound sound;
+  } cases[] = {
+      {{.HandHasEnded = true, .Pot = 3'999, .OwnStack = 500, .BigBlind = 100}, ResultSound::SmallWin},
+      {{.HandHasEnded = true, .Pot = 3'999, .VillainWinner = "Zeke", .BigBlind = 100}, ResultSound::SmallWin},
+      {{.HandHasEnded = true, .Pot = 4'000, .VillainWinner = "Zeke", .BigBlind = 100}, ResultSound::RivalBigWin},
+      // The player's own big win is not the panel's to sound.
+      {{.HandHasEnded = true, .Pot = 4'000, .OwnStack = 9'000, .BigBlind = 100}, ResultSound::None},
+      {{.HandHasEnded = false, .Pot = 4'000, .OwnStack = 0, .BigBlind = 100}, ResultSound::AllIn},
+      {{.HandHasEnded = false, .OwnStack = 300, .BigBlind = 100}, ResultSound::None},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ResultSoundOf(c.moment, 40), c.sound) << c.moment.Pot << " " << c.moment.VillainWinner;
+  }
+}
+
 }  // namespace
 }  // namespace vorlix::TableRules

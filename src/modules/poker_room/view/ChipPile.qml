@@ -29,8 +29,9 @@ PlayerBetView {
         Animator {
             id: shuffle
             AnimatorState { name: "Resting" }
-            AnimatorState { name: "Shuffling"; tag: "Shuffling"; trigger: "ShuffleChips"; duration: 0.22; next: "Resting" }
+            AnimatorState { name: "Shuffling"; tag: "Shuffling"; trigger: "ShuffleChips"; duration: 0.22; next: "Resting"; onEntered: chipsSfx.TriggerChipsSound() }
         }
+        ChipsStackSfxHandler { id: chipsSfx; chipsStack: stack }
         ChipStack {
             y: shuffle.state === "Shuffling" ? -6 * Math.sin(Math.PI * shuffle.progress) : 0
             chips: stack.chips

@@ -47,9 +47,7 @@ PokerTableView {
     Sound { id: flipSound; asset: "table_flip" }
     Sound { id: winSound; asset: "table_win" }
     Sound { id: turnSound; asset: "table_turn" }
-    Sound { id: foldSound; asset: "table_fold" }
-    Sound { id: checkSound; asset: "table_check" }
-    PokerTableSfxHandler { tableView: table; foldSound: foldSound; checkSound: checkSound }
+    PokerTableSfxHandler { id: tableSfx; tableView: table }
 
     // The animators live at the root, which is always shown, so that they never rest while a routine waits on them.
     Animator {
@@ -81,7 +79,7 @@ PokerTableView {
     Animator {
         id: pileAnimator
         AnimatorState { name: "WithPlayers"; when: ({ ChipsState: 2 }) }
-        AnimatorState { name: "Gathering"; when: ({ ChipsState: 0 }); duration: 0.45; next: "InPot"; onEntered: chipsSound.play() }
+        AnimatorState { name: "Gathering"; when: ({ ChipsState: 0 }); duration: 0.45; next: "InPot"; onEntered: tableSfx.TriggerGatherPotSound() }
         AnimatorState { name: "InPot"; tag: "ChipsInPot" }
         AnimatorState { name: "ToPlayers"; tag: "ChipsToPlayer"; when: ({ ChipsState: 1 }); trigger: "NextPot"; duration: 1.3; next: "Paid"; onEntered: chipsSound.play() }
         AnimatorState { name: "Paid" }

@@ -11,8 +11,8 @@ PokerGameResultView {
     scale: animator.state === "Opening" ? Theme.spring(animator.progress) : 1
     opacity: animator.state === "Opening" ? animator.progress : 1
 
-    Sound { id: win; asset: "table_win" }
-    onPanelChanged: if (panel === "win") win.play()
+    PokerGameResultSfxHandler { id: sfx; resultView: result }
+    onPanelChanged: if (panel !== "") sfx.TriggerShowPanelSound()
 
     Panel {
         anchors.fill: parent

@@ -127,7 +127,7 @@ void PokerSeatView::ShowMessageBubble(const std::string& message, float secondsO
   OrlundLog::LeaveBreadcrumbTrail("PokerSeatView::ShowMessageBubble");
   bubbleText = message;
   chatBubble->SetBool("Open", true);
-  // A second message keeps the first one's timer, which still closes the bubble.
+  // A second message replaces the first one's timer, so that the first cannot close the bubble under it.
   const auto seconds = std::chrono::seconds(static_cast<int>(secondsOpen));
   _bubbleTimer = Loop().After(seconds, [this] { HideChatBubble(); });
 }

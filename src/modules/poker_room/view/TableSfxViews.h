@@ -1,16 +1,40 @@
-// The table's own sounds: a player folding or checking.
+// The table's one-shot sounds: a player folding or checking, bets by their size, the pot gathering, and the result.
 #pragma once
 
 #include "content/kit/KitTypes.h"
+#include "modules/poker_room/view/ChipViews.h"
 #include "modules/poker_room/view/PokerTableView.h"
 
 namespace vorlix {
 
+class IAssetLoadingService;
+class KSTAudioSources;
+
+/// Plays a sound of the loaded bundles on the effects' one-shot source, which the out-of-chips offer mutes.
+class TableSfx {
+public:
+  void Inject(Container& container);
+  void Play(const QString& sound) const;
+
+private:
+  KSTAudioSources* _audio = nullptr;
+  IAssetLoadingService* _assets = nullptr;
+};
+
 class PokerTableSfxHandler : public Component {
   Q_OBJECT
   WIRED(vorlix::PokerTableView*, tableView)
-  WIRED(vorlix::Sound*, foldSound)
-  WIRED(vorlix::Sound*, checkSound)
+  TUNED(int, mediumPotBlinds, 10)
+  TUNED(int, bigPotBlinds, 40)
+  TUNED(QString, gatherSmallSound, QStringLiteral("table_chips"))
+  TUNED(QString, gatherMediumSound, QStringLiteral("pot_gather_medium"))
+  TUNED(QString, gatherBigSound, QStringLiteral("pot_gather_big"))
+  TUNED(QString, foldSound, QStringLiteral("table_fold"))
+  TUNED(QString, checkSound, QStringLiteral("table_check"))
+
+public:
+  /// The bets sliding into the pot, louder as the pot grows; the chips animation calls it.
+  Q_INVOKABLE void TriggerGatherPotSound();
 
 protected:
   void Inject(Container& container) override;
@@ -19,7 +43,51 @@ private:
   void OnPlayersUpdated();
 
   PokerModel* _model = nullptr;
+  TableSfx _sfx;
   std::string _lastHeard;
+};
+
+/// A bet landing in front of a seat, by its size in big blinds.
+class ChipsStackSfxHandler : public Component {
+  Q_OBJECT
+  WIRED(vorlix::ChipsStackView*, chipsStack)
+  TUNED(int, mediumBetBlinds, 5)
+  TUNED(int, bigBetBlinds, 20)
+  TUNED(QString, smallSound, QStringLiteral("chips_bet_small"))
+  TUNED(QString, mediumSound, QStringLiteral("chips_bet_medium"))
+  TUNED(QString, bigSound, QStringLiteral("chips_bet_big"))
+
+public:
+  /// The stack's shuffle animation calls it.
+  Q_INVOKABLE void TriggerChipsSound();
+
+protected:
+  void Inject(Container& container) override;
+
+private:
+  PokerModel* _model = nullptr;
+  TableSfx _sfx;
+};
+
+/// The result panel opening: a small win, a rival's big win, or the player all in.
+class PokerGameResultSfxHandler : public Component {
+  Q_OBJECT
+  WIRED(vorlix::PokerGameResultView*, resultView)
+  TUNED(int, bigWinBlinds, 40)
+  TUNED(QString, smallWinSound, QStringLiteral("table_win"))
+  TUNED(QString, rivalBigWinSound, QStringLiteral("table_rival_win"))
+  TUNED(QString, allInSound, QStringLiteral("table_all_in"))
+
+public:
+  /// The panel's opening animation calls it.
+  Q_INVOKABLE void TriggerShowPanelSound();
+
+protected:
+  void Inject(Container& container) override;
+
+private:
+  PokerModel* _model = nullptr;
+  TableSfx _sfx;
 };
 
 }  // namespace vorlix
