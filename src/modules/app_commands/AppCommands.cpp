@@ -41,12 +41,18 @@ void OpenURLCommand::Execute(const OpenURLSignal& signal) {
 void OpenSubscreenCommand::Open(const std::string& id, Action onCompleted) {
   // The selector raises no change for the sub-screen that shows already.
   if (_selector.GetCurrentSubscreenId() == id) return Call(onCompleted);
-  _change = _selector.SubscreenChanged.Subscribe(
-      [self = shared_from_this(), onCompleted = std::move(onCompleted)](const std::string&) {
-        self->_change.Cancel();
-        Call(onCompleted);
-      });
-  _selector.SelectScreen(id);
+  _change = _selector.SubscreenChanged.Subscribe([self = shared_from_this(), onCompleted](const std::string&) {
+    self->_change.Cancel();
+    Call(onCompleted);
+  });
+  try {
+    _selector.SelectScreen(id);
+  } catch (const std::invalid_argument& error) {
+    // A screen without this sub-screen cannot follow the link; whoever waits on it goes on.
+    OrlundLog::LogError(error.what());
+    _change.Cancel();
+    Call(onCompleted);
+  }
 }
 
 void PurchaseProductCommand::Execute(const PurchaseProductSignal& signal) {
@@ -72,7 +78,7 @@ void PurchaseProductCommand::OnProduct(const StoreProductPtr& product) {
   _product = product;
   _bus.Fire(SwrvePurchaseBeginSignal{{.Product = product}});
   _screens.HideSpinner();
-  _purchases.PurchaseItem(
+  _purchases->PurchaseItem(
       product, "Your purchase is ready!",
       [self = shared_from_this()](const std::string& transactionId) { self->OnCompleted(transactionId); },
       [self = shared_from_this()] { self->OnCancelled(); },

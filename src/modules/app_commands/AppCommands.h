@@ -70,10 +70,11 @@ public:
 /// Buys a product named by its sku, with the player's confirmation.
 class PurchaseProductCommand final : public std::enable_shared_from_this<PurchaseProductCommand> {
 public:
-  PurchaseProductCommand(IStoreService& store, IInteractivePurchaseService& purchases, IBalanceService& balances,
-                         IScreenManager& screens, IPopupService& popups, SignalBus& bus, IBalanceModel& balanceModel)
+  PurchaseProductCommand(IStoreService& store, std::shared_ptr<IInteractivePurchaseService> purchases,
+                         IBalanceService& balances, IScreenManager& screens, IPopupService& popups, SignalBus& bus,
+                         IBalanceModel& balanceModel)
       : _store(store),
-        _purchases(purchases),
+        _purchases(std::move(purchases)),
         _balances(balances),
         _screens(screens),
         _popups(popups),
@@ -93,7 +94,7 @@ private:
   void Done();
 
   IStoreService& _store;
-  IInteractivePurchaseService& _purchases;
+  std::shared_ptr<IInteractivePurchaseService> _purchases;
   IBalanceService& _balances;
   IScreenManager& _screens;
   IPopupService& _popups;
