@@ -1,6 +1,4 @@
 // The analytics events of a session reach the backend in order, once each, across an outage.
-#include "modules/signals/SettingsSignals.h"
-#include "platform/runtime/SignalBus.h"
 #include "tests/journeys/GameTest.h"
 
 namespace vorlix {
@@ -56,17 +54,38 @@ TEST_F(AnalyticsJourney, EventsOfAnOutageArriveWhenTheBackendIsBack) {
   WaitUntil(
       "start-up to be reported", [&] { return !DeliveredOf({"STARTUP/COMPLETE"}).empty(); }, 60s);
   StopSandbox();
-  auto& bus = Service<SignalBus>();
-  bus.Fire<SettingsTriggeredSignal>();
-  bus.Fire<SettingsEnteredSignal>();
-  bus.Fire(SettingsClickedSignal{.uiElement = "chat", .action = "False"});
-  bus.Fire<SettingsClosedSignal>();
+  Click("SettingsButton");
+  WaitFor("SettingsScreen");
+  Click("ChatToggle");
+  Click("BackButton");
+  WaitUntilGone("SettingsScreen");
   Run(30s);
   StartSandbox();
   WaitUntil(
       "the outage's events", [&] { return !DeliveredOf({"SETTINGS/CLOSE"}).empty(); }, 60s);
   EXPECT_THAT(DeliveredOf({"SETTINGS/TRIGGER", "SETTINGS/ENTER", "SETTINGS/BUTTON/CLICK", "SETTINGS/CLOSE"}),
               testing::ElementsAre("SETTINGS/TRIGGER", "SETTINGS/ENTER", "SETTINGS/BUTTON/CLICK", "SETTINGS/CLOSE"));
+}
+
+TEST_F(AnalyticsJourney, APurchaseInTheShopIsReportedFromTheOpeningToTheClose) {
+  ReachDashboard();
+  Click("ShopButton");
+  Click("ChipsTab");
+  Click("$0.99");
+  Click("PaymentPay");
+  WaitFor("Reloaded!");
+  Click("OK");
+  WaitUntilGone("ShopScreen");
+  WaitUntil(
+      "the shop's events", [&] { return !DeliveredOf({"STORE/CLOSE"}).empty(); }, 60s);
+  EXPECT_THAT(DeliveredOf({"STORE/ENTER", "STORE/PURCHASE/BEGIN", "STORE/PURCHASE/SUCCESS", "STORE/CLOSE"}),
+              testing::ElementsAre("STORE/ENTER", "STORE/PURCHASE/BEGIN", "STORE/PURCHASE/SUCCESS", "STORE/CLOSE"));
+  for (const Json& event : sandbox->BackDoor().AnalyticsTail()) {
+    if (event.value("eventGroup", "") != "STORE" || event.value("eventSubCode", Json()) != "SUCCESS") continue;
+    EXPECT_EQ(event["eventAttributes"]["tile_id"], "0");
+    EXPECT_EQ(event["eventAttributes"]["product_currency"], "chip");
+    EXPECT_FALSE(event["eventAttributes"]["transaction_id"].get<std::string>().empty());
+  }
 }
 
 }  // namespace

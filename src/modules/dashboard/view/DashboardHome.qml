@@ -175,10 +175,7 @@ SubscreenView {
                 icon: "settings"
                 tone: "quiet"
                 text: "Settings"
-                onClicked: {
-                    home.SelectScreen("SETTINGS")
-                    settingsTrigger.OnSettingsTriggerClicked("SETTINGS")
-                }
+                onClicked: settingsTrigger.OnSettingsTriggerClicked("SETTINGS")
             }
         }
     }

@@ -53,19 +53,15 @@ void SettingsPanelView::Inject(Container& container) {
   privacySettingsShown = eu;
   privacySettingsCCPAShown = usa && californian;
   OrlundLog::BeginUserFlow(SettingsFlow);
-}
 
-void SettingsPanelView::Start() {
-  SubscreenView::Start();
-  _bus->Fire<SettingsEnteredSignal>();
+  // Read as the panel opens, so that a touch in its first frame counts.
   _chatOn = _chat->IsEnabled();
   _vibrateOn = _vibration->IsEnabled();
   _sound = _audio->GetVolumeNormalized();
   chatToggle->SetOn(_chatOn);
   vibrateToggle->SetOn(_vibrateOn);
   soundSlider->SetValueWithoutNotify(_sound);
-  _started = true;
-
+  _opened = true;
   _subscriptions += chatToggle->ValueChanged.Subscribe([this](bool on) { _chat->SetEnabled(on); });
   _subscriptions += vibrateToggle->ValueChanged.Subscribe([this](bool on) {
     _vibration->SetEnabled(on);
@@ -77,11 +73,16 @@ void SettingsPanelView::Start() {
   });
 }
 
+void SettingsPanelView::Start() {
+  SubscreenView::Start();
+  _bus->Fire<SettingsEnteredSignal>();
+}
+
 void SettingsPanelView::OnDestroy() {
   SubscreenView::OnDestroy();
   _subscriptions.Clear();
   OrlundLog::EndUserFlow(SettingsFlow);
-  if (!_started) return;
+  if (!_opened) return;
   // Only what changed while the panel was open.
   if (const double sound = soundSlider->value; sound != _sound)
     _bus->Fire(SettingsClickedSignal{.uiElement = "sound", .action = fmt::format("{}", sound)});
@@ -144,12 +145,10 @@ void SettingsTriggeredSignalProxy::Inject(Container& container) {
 
 void SettingsTriggeredSignalProxy::OnSettingsTriggerClicked(const QString& settingsId) {
   const std::string id = settingsId.toStdString();
-  if (_selector->GetCurrentSubscreenId() == id) return _bus->Fire<SettingsTriggeredSignal>();
-  // A panel that is still being made counts once it shows.
-  _nextChange = _selector->SubscreenChanged.Subscribe([this, id](const std::string& shown) {
-    _nextChange.Cancel();
-    if (shown == id) _bus->Fire<SettingsTriggeredSignal>();
-  });
+  // Only an opening counts: the panel that shows already stays as it is.
+  if (_selector->GetCurrentSubscreenId() == id) return;
+  _bus->Fire<SettingsTriggeredSignal>();
+  _selector->SelectScreen(id);
 }
 
 }  // namespace vorlix

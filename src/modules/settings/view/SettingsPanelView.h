@@ -61,13 +61,13 @@ private:
   IDevice* _device = nullptr;
   SignalBus* _bus = nullptr;
   std::string _siteAddress;
-  bool _started = false;
+  bool _opened = false;
   double _sound = 0;
   bool _chatOn = false;
   bool _vibrateOn = false;
 };
 
-/// Lies on the control that opens the settings, which calls it after asking for the settings' sub-screen.
+/// Lies on the control that opens the settings: it reports the opening, and then opens them.
 class SettingsTriggeredSignalProxy : public Component {
   Q_OBJECT
 
@@ -80,7 +80,6 @@ protected:
 private:
   SignalBus* _bus = nullptr;
   ISubScreenSelector* _selector = nullptr;
-  Subscription _nextChange;
 };
 
 }  // namespace vorlix
