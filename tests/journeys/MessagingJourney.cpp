@@ -17,7 +17,7 @@ protected:
         "the welcome message",
         [&] {
           if (Shows("InAppMessageButton0")) return true;
-          for (const char* target : {"ContinueButton", "MandatoryCheckbox", "GuestButton"}) {
+          for (const char* target : {"ContinueButton", "MandatoryCheckbox", "GuestButton", "CollectDailyBonusButton"}) {
             if (CanClick(target)) {
               Click(target);
               break;
@@ -101,14 +101,26 @@ TEST_F(MessagingJourney, EveryKindOfLinkIsFollowedFromAMessageButton) {
   Click("OK");
   WaitUntil("the chips to arrive", [&] { return BackendBalance("chip") > before; });
 
-  // What the dashboard cannot show yet, and a broken button, let the message go all the same.
-  for (const char* button : {"InAppMessageButton3", "InAppMessageButton5", "InAppMessageButton6"}) {
-    SCOPED_TRACE(button);
-    ShowTestMessage();
-    Click(button);
-    WaitUntilGone("InAppMessage");
-    EXPECT_EQ(AppState(), KSTState::DASHBOARD);
-  }
+  // OpenFreshLooks: the looks shop.
+  ShowTestMessage();
+  Click("InAppMessageButton3");
+  WaitFor("FreshLooksScreen");
+  Click("SelectLook");
+  WaitUntilGone("FreshLooksScreen");
+
+  // Redeem: the gift's chips.
+  const std::int64_t beforeGift = BackendBalance("chip");
+  ShowTestMessage();
+  Click("InAppMessageButton5");
+  WaitUntilGone("InAppMessage");
+  WaitUntil("the gift's chips", [&] { return BackendBalance("chip") > beforeGift; });
+  WaitForShownBalance("chip");
+
+  // A broken button lets the message go all the same.
+  ShowTestMessage();
+  Click("InAppMessageButton6");
+  WaitUntilGone("InAppMessage");
+  EXPECT_EQ(AppState(), KSTState::DASHBOARD);
 
   // PlayPoker: off to a table; the message is done with once the loading screen shows.
   ShowTestMessage();

@@ -1,5 +1,6 @@
 #include "modules/app_commands/AppCommands.h"
 
+#include "modules/gift/IGiftService.h"
 #include "modules/signals/MarketingSignals.h"
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/balance/IBalanceService.h"
@@ -53,6 +54,18 @@ void OpenSubscreenCommand::Open(const std::string& id, Action onCompleted) {
     _change.Cancel();
     Call(onCompleted);
   }
+}
+
+void RedeemGiftCommand::Execute(const RedeemGiftSignal& signal) {
+  // Both answers hold what they need, so the command may go as soon as it has asked.
+  auto done = std::make_shared<Action>(signal.OnCompletedCallback);
+  _gifts.Redeem(
+      signal.GiftCode,
+      [&balances = _balances, done](bool) {
+        balances.LoadBalanceAsync();
+        Call(std::exchange(*done, {}));
+      },
+      [done] { Call(std::exchange(*done, {})); });
 }
 
 void PurchaseProductCommand::Execute(const PurchaseProductSignal& signal) {
@@ -133,7 +146,7 @@ public:
     Route<OpenFreshLooksSignal, OpenFreshLooksCommand, ISubScreenSelector>();
     Route<OpenStoreSignal, OpenStoreCommand, ISubScreenSelector, IShopViewModel>();
     Route<PurchaseProductSignal, PurchaseProductCommand, IStoreService, IInteractivePurchaseService>();
-    Route<RedeemGiftSignal>();
+    Route<RedeemGiftSignal, RedeemGiftCommand, IGiftService>();
   }
 
 private:

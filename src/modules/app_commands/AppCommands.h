@@ -11,6 +11,7 @@ class CoroutineProxy;
 class IBalanceModel;
 class IBalanceService;
 class IDevice;
+class IGiftService;
 class IInteractivePurchaseService;
 class IOrchestrator;
 class IPopupService;
@@ -65,6 +66,18 @@ public:
   using OpenSubscreenCommand::OpenSubscreenCommand;
 
   void Execute(const OpenFreshLooksSignal& signal) { Open(FreshLooksSubscreenId, signal.OnCompletedCallback); }
+};
+
+/// Redeems a gift code, and reloads the balance when it was granted.
+class RedeemGiftCommand final {
+public:
+  RedeemGiftCommand(IGiftService& gifts, IBalanceService& balances) : _gifts(gifts), _balances(balances) {}
+
+  void Execute(const RedeemGiftSignal& signal);
+
+private:
+  IGiftService& _gifts;
+  IBalanceService& _balances;
 };
 
 /// Buys a product named by its sku, with the player's confirmation.

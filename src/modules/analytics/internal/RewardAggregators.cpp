@@ -17,6 +17,19 @@ constexpr char Machine[] = "MMACHINE";
 constexpr char Settings[] = "SETTINGS";
 constexpr char Gigs[] = "GIGS";
 
+/// The figures of one of the machine's own records, with its base prizes also under the names of the rewards.
+AnalyticData MachineMap(const MMAnalyticSignal& record) {
+  AnalyticData map;
+  for (const auto& [key, value] : record.Data) map.Append(key, value);
+  for (const auto& [prize, reward] :
+       {std::pair{"max_base_prize", "max_base_reward"}, {"min_base_prize", "min_base_reward"}}) {
+    const auto found = std::ranges::find(record.Data, std::string_view(prize),
+                                         [](const auto& entry) { return std::string_view(entry.first); });
+    if (found != record.Data.end()) map.Append(reward, found->second);
+  }
+  return map;
+}
+
 /// What an event about one gig adds.
 AnalyticData GigKeys(const IGig& gig) {
   return {{"gig_id", gig.Key()},
@@ -103,6 +116,15 @@ VizizarododEzoveveAnalyticsAggregator::VizizarododEzoveveAnalyticsAggregator(Sig
     return Concat({Progressive(), {{"load_ms", EndLoadMeasurement()}}});
   });
   On<VizizarododEzoveveClosedSignal>({Machine, "CLOSE"}, [this](const auto&) { return Progressive(); });
+  On<MMConfigSignal>({Machine, "CONFIGURATION", "CLICK"}, [this](const MMConfigSignal& record) {
+    return Concat({MachineMap(record), Progressive()});
+  });
+  On<MMDropRequestedSignal>({Machine, "BUTTON", "CLICK"}, [this](const MMDropRequestedSignal& record) {
+    return Concat({MachineMap(record), Progressive()});
+  });
+  On<MMCollectedSignal>({Machine, "REWARD"}, [this](const MMCollectedSignal& record) {
+    return Concat({MachineMap(record), Progressive(), {{"reward_currency", "Chips"}}});
+  });
 }
 
 SettingsAnalyticsAggregator::SettingsAnalyticsAggregator(SignalBus& bus, GeneralDataAnalyticsAggregator& general,

@@ -7,6 +7,7 @@
 #include "modules/poker/PokerModel.h"
 #include "modules/signals/BonusSignals.h"
 #include "modules/signals/GigSignals.h"
+#include "modules/signals/MachineSignals.h"
 #include "modules/signals/MarketingSignals.h"
 #include "modules/signals/PokerSignals.h"
 #include "modules/signals/SettingsSignals.h"
@@ -274,6 +275,18 @@ TEST_F(AggregatorsTest, AGigEventNamesTheGigAndItsRewardUnderItsCurrency) {
   bus.Fire<GigsPanelOpenSignal>();
   EXPECT_THAT(Data(recorder.Last())["load_ms"].get<int>(), testing::AllOf(testing::Ge(250), testing::Lt(300)));
   EXPECT_EQ(Data(recorder.Last())["total_gigs"], 0);
+}
+
+TEST_F(AggregatorsTest, AMachinePrizeIsReportedUnderTheMachinesGroupWithItsBasePrizesAsRewards) {
+  bus.Fire(MMCollectedSignal{{"REWARD", "", {{"tier", 2}, {"max_base_prize", 900}, {"min_base_prize", 100}}}});
+  EXPECT_EQ(recorder.Last().GetUniqueId(), "MMACHINE-REWARD");
+  const Json prize = Data(recorder.Last());
+  EXPECT_EQ(prize["max_base_reward"], 900);
+  EXPECT_EQ(prize["min_base_reward"], 100);
+  EXPECT_EQ(prize["reward_currency"], "Chips");
+  bus.Fire(MMConfigSignal{{"CONFIGURATION", "", {{"tier", 1}}}});
+  EXPECT_EQ(recorder.Last().GetUniqueId(), "MMACHINE-CONFIGURATION-CLICK");
+  EXPECT_FALSE(Data(recorder.Last()).contains("max_base_reward"));
 }
 
 TEST(AnalyticDataUtilsTest, MergingTwoMapsThatShareAKeyIsAnError) {
