@@ -88,5 +88,37 @@ TEST_F(AnalyticsJourney, APurchaseInTheShopIsReportedFromTheOpeningToTheClose) {
   }
 }
 
+TEST_F(AnalyticsJourney, TheDailyBonusAndAHandFromTheLobbyAreReportedInOrder) {
+  ReachDashboard();
+  Click("PlayNowTile");
+  Click("PlayButton");
+  WaitForState(KSTState::ROOM);
+  WaitUntil(
+      "a hand to be reported",
+      [&] {
+        for (const char* action : {"CheckButton", "CallButton", "AllInButton"}) {
+          if (CanClick(action)) {
+            Click(action);
+            break;
+          }
+        }
+        return !DeliveredOf({"POKER/HAND/COMPLETE"}).empty();
+      },
+      180s);
+  EXPECT_THAT(DeliveredOf({"DAILYBONUS/TRIGGER", "DAILYBONUS/ENTER", "DAILYBONUS/REWARD", "DAILYBONUS/CLOSE",
+                           "POKER/CONFIGURATION/TRIGGER", "POKER/CONFIGURATION/ENTER", "POKER/CONFIGURATION/SUCCESS",
+                           "POKER/TABLE/TRIGGER", "POKER/TABLE/ENTER", "POKER/HAND/BEGIN", "POKER/HAND/COMPLETE"}),
+              // The lobby asks for the table as the player confirms the stake.
+              testing::ElementsAre("DAILYBONUS/TRIGGER", "DAILYBONUS/ENTER", "DAILYBONUS/REWARD", "DAILYBONUS/CLOSE",
+                                   "POKER/CONFIGURATION/TRIGGER", "POKER/CONFIGURATION/ENTER", "POKER/TABLE/TRIGGER",
+                                   "POKER/CONFIGURATION/SUCCESS", "POKER/TABLE/ENTER", "POKER/HAND/BEGIN",
+                                   "POKER/HAND/COMPLETE"));
+  for (const Json& event : sandbox->BackDoor().AnalyticsTail()) {
+    if (event.value("eventCode", "") != "CONFIGURATION" || event.value("eventSubCode", Json()) != "TRIGGER") continue;
+    EXPECT_EQ(event["eventAttributes"]["from_where"], "SelectYourStakes");
+    EXPECT_EQ(event["eventAttributes"]["trigger"], "tile");
+  }
+}
+
 }  // namespace
 }  // namespace vorlix
