@@ -21,6 +21,7 @@
 #include "modules/hourly_bonus/HourlyBonusInstaller.h"
 #include "modules/leaderboard/LeaderboardInstaller.h"
 #include "modules/levels/KstProgressionsInstaller.h"
+#include "modules/messaging/SwrveMessagingService.h"
 #include "modules/poker/PokerMonoInstaller.h"
 #include "modules/poker_room/PokerRoomInstaller.h"
 #include "modules/rooms/RoomModuleMonoInstaller.h"
@@ -105,6 +106,7 @@ void InstallLiveOps(Container& container) {
   AnalyticsMonoInstaller{}.InstallBindings(container);
   DeepLinkServiceInstaller{}.InstallBindings(container);
   AppCommandsInstaller{}.InstallBindings(container);
+  MessagingServiceInstaller{}.InstallBindings(container);
   AnalyticDataInstaller{}.InstallBindings(container);
 }
 

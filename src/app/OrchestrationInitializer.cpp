@@ -3,10 +3,12 @@
 #include "modules/consent/ConsentTasks.h"
 #include "modules/daily_bonus/ShowDailyBonusTask.h"
 #include "modules/dashboard/FireShowDashboardWithPayload.h"
+#include "modules/deep_links/DeepLinkService.h"
 #include "modules/force_upgrade/ForceUpgradeTask.h"
 #include "modules/game_audio/MainMusic.h"
 #include "modules/gigs/FetchGigsTask.h"
 #include "modules/hourly_bonus/FetchHourlyTask.h"
+#include "modules/messaging/SwrveMessagingService.h"
 #include "modules/poker/PokerTasks.h"
 #include "ostrel/assets/IAssetLoadingService.h"
 #include "ostrel/audio_manager/InitAudioManagerServiceTask.h"
@@ -109,6 +111,7 @@ void OrchestrationInitializer::ConfigureLoadingDashboardState() {
       loadAccount,
       CreateNamedTask<FetchHourlyTask>("fetchHourly", std::string("false")),
       CreateTask<ScreenLoadTask>("Dashboard_screen"),
+      CreateTask<SetupMessagingServiceTask>(),
       CreateTask<FireShowDashboardWithPayload>(),
       CreateTask<StopKeepAliveTask>(),
   });
@@ -126,9 +129,10 @@ void OrchestrationInitializer::ConfigureDashboardState() {
   const TaskPtr consented = AddLegalChecks(*sequence, uncovered);
   sequence->AddTask(CreateNamedTask<PlayMainMusicTask>("startMusic"), uncovered);
   // What the dashboard offers once it is clear that the player does not go straight back to a Sit-n-Go.
-  const SequencePtr followUp = _sequences.emplace_back(CreateSequence("dashboardFollowUpSequence"));
+  const auto followUp = _container.Create<ConditionalTaskSequence>(std::string("dashboardFollowUpSequence"));
+  _monitor.RegisterTask("dashboardFollowUpSequence", *_sequences.emplace_back(followUp));
   sequence->AddTask(CreateTask<CheckForUnfinishedTournamentTask>(followUp), consented);
-  followUp->AddTask(CreateNamedTask<ShowDailyBonusTask>("showDailyBonus"));
+  AddFollowUps(*followUp, followUp->AddTask(CreateNamedTask<ShowDailyBonusTask>("showDailyBonus")));
 
   WhenCompleted(*sequence, [this] {
     if (!std::exchange(_initialBoot, false)) return;
@@ -143,9 +147,30 @@ void OrchestrationInitializer::ConfigureDashboardState() {
       .Permit(KSTTrigger::LOAD_VOVIDAVOVAZ_MACHINE, KSTState::LOADING_VOVIDAVOVAZ_MACHINE);
 }
 
+void OrchestrationInitializer::AddFollowUps(ConditionalTaskSequence& sequence, TaskPtr after) {
+  using namespace InAppTriggerEvents;
+  constexpr auto OnlyFromDashboard = TriggerExecutionLocation::OnlyFromDashboard;
+  const auto pending = [this](bool checkForNonPending) {
+    return std::make_shared<DeepLinkPendingCondition>(_container.Get<IDeepLinkService>(), checkForNonPending);
+  };
+  TaskPtr last = sequence.AddTask(CreateTask<PendingDeepLinkTask>(), after, pending(false));
+  // The first entry's messages give way to a link that is pending when each comes up.
+  for (const char* name : {DashboardFirstTime1, DashboardFirstTime2, DashboardFirstTime3}) {
+    last = sequence.AddTask(
+        CreateNamedTask<InAppTriggerEventTask>(name, name, OnlyFromDashboard, TriggerEventExecution::TriggerXTimes, 1),
+        last, pending(true));
+  }
+  for (const char* name : {DashboardReturn1, DashboardReturn2, DashboardReturn3}) {
+    last = sequence.AddTask(
+        CreateNamedTask<InAppTriggerEventTask>(name, name, OnlyFromDashboard, TriggerEventExecution::SkipXTimes, 1),
+        last);
+  }
+}
+
 void OrchestrationInitializer::ConfigureLogoutState() {
   OrlundLog::LeaveBreadcrumbTrail();
   const SequencePtr sequence = Chain({
+      CreateTask<InvalidateMessagingSessionTask>(),
       CreateTask<ScreenLoadTask>("Login_screen"),
       CreateTask<HideLoadingScreenTask>(),
       CreateTask<WaitForLoginTask>(),
@@ -224,6 +249,8 @@ void OrchestrationInitializer::ConfigureRestartState() {
       CreateTask<ForceUpgradeTask>(),
       CreateNamedTask<FetchUserFeatureConfigsTask>("fetchUserFeatureConfigTaskOnReload", *sequence),
       CreateNamedTask<FetchHourlyTask>("fetchHourly", std::string("true")),
+      CreateTask<InvalidateMessagingSessionTask>(),
+      CreateTask<SetupMessagingServiceTask>(),
       CreateTask<HideLoadingScreenTask>(),
       CreateTask<FireTriggerTask>(KSTTrigger::LOAD_DASHBOARD),
   });

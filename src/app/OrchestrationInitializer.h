@@ -34,6 +34,8 @@ private:
   void ConfigureLoadingMachineState();
   void ConfigureMachineState();
 
+  /// What the dashboard offers after `after`: a link that came before the player could act, and the messages.
+  void AddFollowUps(ConditionalTaskSequence& sequence, TaskPtr after);
   /// A state that has a user flow open while the app is in it, and runs `entry` and `exit` (if any) at its ends.
   StateMachine::StateConfiguration& ConfigureState(const char* state, CrashAnalyticsFlow flow, SequencePtr entry,
                                                    SequencePtr exit = {});

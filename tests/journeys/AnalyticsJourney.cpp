@@ -1,6 +1,4 @@
 // The analytics events of a session reach the backend in order, once each, across an outage.
-#include "modules/signals/SettingsSignals.h"
-#include "platform/runtime/SignalBus.h"
 #include "tests/journeys/GameTest.h"
 
 namespace vorlix {
@@ -56,17 +54,70 @@ TEST_F(AnalyticsJourney, EventsOfAnOutageArriveWhenTheBackendIsBack) {
   WaitUntil(
       "start-up to be reported", [&] { return !DeliveredOf({"STARTUP/COMPLETE"}).empty(); }, 60s);
   StopSandbox();
-  auto& bus = Service<SignalBus>();
-  bus.Fire<SettingsTriggeredSignal>();
-  bus.Fire<SettingsEnteredSignal>();
-  bus.Fire(SettingsClickedSignal{.uiElement = "chat", .action = "False"});
-  bus.Fire<SettingsClosedSignal>();
+  Click("SettingsButton");
+  WaitFor("SettingsScreen");
+  Click("ChatToggle");
+  Click("BackButton");
+  WaitUntilGone("SettingsScreen");
   Run(30s);
   StartSandbox();
   WaitUntil(
       "the outage's events", [&] { return !DeliveredOf({"SETTINGS/CLOSE"}).empty(); }, 60s);
   EXPECT_THAT(DeliveredOf({"SETTINGS/TRIGGER", "SETTINGS/ENTER", "SETTINGS/BUTTON/CLICK", "SETTINGS/CLOSE"}),
               testing::ElementsAre("SETTINGS/TRIGGER", "SETTINGS/ENTER", "SETTINGS/BUTTON/CLICK", "SETTINGS/CLOSE"));
+}
+
+TEST_F(AnalyticsJourney, APurchaseInTheShopIsReportedFromTheOpeningToTheClose) {
+  ReachDashboard();
+  Click("ShopButton");
+  Click("ChipsTab");
+  Click("$0.99");
+  Click("PaymentPay");
+  WaitFor("Reloaded!");
+  Click("OK");
+  WaitUntilGone("ShopScreen");
+  WaitUntil(
+      "the shop's events", [&] { return !DeliveredOf({"STORE/CLOSE"}).empty(); }, 60s);
+  EXPECT_THAT(DeliveredOf({"STORE/ENTER", "STORE/PURCHASE/BEGIN", "STORE/PURCHASE/SUCCESS", "STORE/CLOSE"}),
+              testing::ElementsAre("STORE/ENTER", "STORE/PURCHASE/BEGIN", "STORE/PURCHASE/SUCCESS", "STORE/CLOSE"));
+  for (const Json& event : sandbox->BackDoor().AnalyticsTail()) {
+    if (event.value("eventGroup", "") != "STORE" || event.value("eventSubCode", Json()) != "SUCCESS") continue;
+    EXPECT_EQ(event["eventAttributes"]["tile_id"], "0");
+    EXPECT_EQ(event["eventAttributes"]["product_currency"], "chip");
+    EXPECT_FALSE(event["eventAttributes"]["transaction_id"].get<std::string>().empty());
+  }
+}
+
+TEST_F(AnalyticsJourney, TheDailyBonusAndAHandFromTheLobbyAreReportedInOrder) {
+  ReachDashboard();
+  Click("PlayNowTile");
+  Click("PlayButton");
+  WaitForState(KSTState::ROOM);
+  WaitUntil(
+      "a hand to be reported",
+      [&] {
+        for (const char* action : {"CheckButton", "CallButton", "AllInButton"}) {
+          if (CanClick(action)) {
+            Click(action);
+            break;
+          }
+        }
+        return !DeliveredOf({"POKER/HAND/COMPLETE"}).empty();
+      },
+      180s);
+  EXPECT_THAT(DeliveredOf({"DAILYBONUS/TRIGGER", "DAILYBONUS/ENTER", "DAILYBONUS/REWARD", "DAILYBONUS/CLOSE",
+                           "POKER/CONFIGURATION/TRIGGER", "POKER/CONFIGURATION/ENTER", "POKER/CONFIGURATION/SUCCESS",
+                           "POKER/TABLE/TRIGGER", "POKER/TABLE/ENTER", "POKER/HAND/BEGIN", "POKER/HAND/COMPLETE"}),
+              // The lobby asks for the table as the player confirms the stake.
+              testing::ElementsAre("DAILYBONUS/TRIGGER", "DAILYBONUS/ENTER", "DAILYBONUS/REWARD", "DAILYBONUS/CLOSE",
+                                   "POKER/CONFIGURATION/TRIGGER", "POKER/CONFIGURATION/ENTER", "POKER/TABLE/TRIGGER",
+                                   "POKER/CONFIGURATION/SUCCESS", "POKER/TABLE/ENTER", "POKER/HAND/BEGIN",
+                                   "POKER/HAND/COMPLETE"));
+  for (const Json& event : sandbox->BackDoor().AnalyticsTail()) {
+    if (event.value("eventCode", "") != "CONFIGURATION" || event.value("eventSubCode", Json()) != "TRIGGER") continue;
+    EXPECT_EQ(event["eventAttributes"]["from_where"], "SelectYourStakes");
+    EXPECT_EQ(event["eventAttributes"]["trigger"], "tile");
+  }
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ constexpr const char* WayIn[] = {
     "MandatoryCheckbox",
     "GuestButton",
     "CollectDailyBonusButton",
+    // "Later", on the welcome message of a new player.
+    "InAppMessageButton1",
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "modules/account/KstUser.h"
 #include "modules/analytics/internal/Aggregators.h"
+#include "modules/gigs/IGigsService.h"
 #include "modules/poker/PokerModel.h"
 #include "modules/signals/BonusSignals.h"
 #include "modules/signals/GigSignals.h"
@@ -21,8 +22,6 @@
 namespace vorlix {
 
 void AnalyticDataInstaller::InstallBindings(Container& container) const {
-  // The table's datapoints read an empty table until the poker game binds its own model.
-  if (!container.Has<PokerModel>()) container.Bind<PokerModel>();
   container.Bind<GeneralDataAnalyticsAggregator>().Eager();
   container.Bind<PurchaseAnalyticsAggregator>().Eager();
   container.Bind<ShopAnalyticsAggregator>().Eager();
@@ -31,6 +30,7 @@ void AnalyticDataInstaller::InstallBindings(Container& container) const {
   container.Bind<StartupAnalyticsAggregator>().Eager();
   container.Bind<ProgressionsAnalyticsAggregator>().Eager();
   container.Bind<SwrveAnalyticsAggregator>().Eager();
+  container.Bind<GigsAnalyticsAggregator>().Eager();
   container.Bind<EngineeringAnalyticsAggregator>().Eager();
   container.Bind<PokerRoomAnalyticsAggregator>().Eager();
   container.Bind<VizizarododEzoveveAnalyticsAggregator>().Eager();
@@ -45,8 +45,10 @@ void AnalyticDataInstaller::InstallBindings(Container& container) const {
                HourlyBonusRewardedSignal, HourlyBonusClosedSignal, VizizarododEzoveveTriggeredSignal,
                VizizarododEzoveveEnteredSignal, VizizarododEzoveveClosedSignal, LevelUpSignal, SwrvePopupShownSignal,
                SwrvePopupUserClickSignal, SwrvePopupClosedSignal, SwrvePurchaseBeginSignal, SwrvePurchaseFailSignal,
-               SwrvePurchaseCompleteSignal, SwrvePurchaseCancelledSignal, TaskStartedSignal, TaskCompletedSignal,
-               PurchaseSetupFailedSignal, PokerLobbyTileClickedSignal, PokerLobbyEnterSignal,
+               SwrvePurchaseCompleteSignal, SwrvePurchaseCancelledSignal, GigsConfiguredSignal,
+               GigsPanelTriggeredSignal, GigsPanelOpenSignal, GigsPanelClosedSignal, GigMilestoneAchievedSignal,
+               GigCompletedSignal, GigRewardCollectedSignal, AllGigsCompletedSignal, TaskStartedSignal,
+               TaskCompletedSignal, PurchaseSetupFailedSignal, PokerLobbyTileClickedSignal, PokerLobbyEnterSignal,
                PokerTableConfigTriggerSignal, PokerTableConfigEnterSignal, PokerTableConfigSuccessSignal,
                PokerTableTriggerSignal, PokerTableEnterSignal, PokerHandBeginSignal, PokerHandActionSignal,
                PokerHandPreActionSignal, PokerHandCompleteSignal, PokerHandSitOutSignal, PokerHandSitInSignal,

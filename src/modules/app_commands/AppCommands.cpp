@@ -1,5 +1,6 @@
 #include "modules/app_commands/AppCommands.h"
 
+#include "modules/gift/IGiftService.h"
 #include "modules/signals/MarketingSignals.h"
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/balance/IBalanceService.h"
@@ -41,12 +42,30 @@ void OpenURLCommand::Execute(const OpenURLSignal& signal) {
 void OpenSubscreenCommand::Open(const std::string& id, Action onCompleted) {
   // The selector raises no change for the sub-screen that shows already.
   if (_selector.GetCurrentSubscreenId() == id) return Call(onCompleted);
-  _change = _selector.SubscreenChanged.Subscribe(
-      [self = shared_from_this(), onCompleted = std::move(onCompleted)](const std::string&) {
-        self->_change.Cancel();
-        Call(onCompleted);
-      });
-  _selector.SelectScreen(id);
+  _change = _selector.SubscreenChanged.Subscribe([self = shared_from_this(), onCompleted](const std::string&) {
+    self->_change.Cancel();
+    Call(onCompleted);
+  });
+  try {
+    _selector.SelectScreen(id);
+  } catch (const std::invalid_argument& error) {
+    // A screen without this sub-screen cannot follow the link; whoever waits on it goes on.
+    OrlundLog::LogError(error.what());
+    _change.Cancel();
+    Call(onCompleted);
+  }
+}
+
+void RedeemGiftCommand::Execute(const RedeemGiftSignal& signal) {
+  // Both answers hold what they need, so the command may go as soon as it has asked.
+  auto done = std::make_shared<Action>(signal.OnCompletedCallback);
+  _gifts.Redeem(
+      signal.GiftCode,
+      [&balances = _balances, done](bool) {
+        balances.LoadBalanceAsync();
+        Call(std::exchange(*done, {}));
+      },
+      [done] { Call(std::exchange(*done, {})); });
 }
 
 void PurchaseProductCommand::Execute(const PurchaseProductSignal& signal) {
@@ -72,7 +91,7 @@ void PurchaseProductCommand::OnProduct(const StoreProductPtr& product) {
   _product = product;
   _bus.Fire(SwrvePurchaseBeginSignal{{.Product = product}});
   _screens.HideSpinner();
-  _purchases.PurchaseItem(
+  _purchases->PurchaseItem(
       product, "Your purchase is ready!",
       [self = shared_from_this()](const std::string& transactionId) { self->OnCompleted(transactionId); },
       [self = shared_from_this()] { self->OnCancelled(); },
@@ -127,7 +146,7 @@ public:
     Route<OpenFreshLooksSignal, OpenFreshLooksCommand, ISubScreenSelector>();
     Route<OpenStoreSignal, OpenStoreCommand, ISubScreenSelector, IShopViewModel>();
     Route<PurchaseProductSignal, PurchaseProductCommand, IStoreService, IInteractivePurchaseService>();
-    Route<RedeemGiftSignal>();
+    Route<RedeemGiftSignal, RedeemGiftCommand, IGiftService>();
   }
 
 private:

@@ -11,6 +11,7 @@ class CoroutineProxy;
 class IBalanceModel;
 class IBalanceService;
 class IDevice;
+class IGiftService;
 class IInteractivePurchaseService;
 class IOrchestrator;
 class IPopupService;
@@ -67,13 +68,26 @@ public:
   void Execute(const OpenFreshLooksSignal& signal) { Open(FreshLooksSubscreenId, signal.OnCompletedCallback); }
 };
 
+/// Redeems a gift code, and reloads the balance when it was granted.
+class RedeemGiftCommand final {
+public:
+  RedeemGiftCommand(IGiftService& gifts, IBalanceService& balances) : _gifts(gifts), _balances(balances) {}
+
+  void Execute(const RedeemGiftSignal& signal);
+
+private:
+  IGiftService& _gifts;
+  IBalanceService& _balances;
+};
+
 /// Buys a product named by its sku, with the player's confirmation.
 class PurchaseProductCommand final : public std::enable_shared_from_this<PurchaseProductCommand> {
 public:
-  PurchaseProductCommand(IStoreService& store, IInteractivePurchaseService& purchases, IBalanceService& balances,
-                         IScreenManager& screens, IPopupService& popups, SignalBus& bus, IBalanceModel& balanceModel)
+  PurchaseProductCommand(IStoreService& store, std::shared_ptr<IInteractivePurchaseService> purchases,
+                         IBalanceService& balances, IScreenManager& screens, IPopupService& popups, SignalBus& bus,
+                         IBalanceModel& balanceModel)
       : _store(store),
-        _purchases(purchases),
+        _purchases(std::move(purchases)),
         _balances(balances),
         _screens(screens),
         _popups(popups),
@@ -93,7 +107,7 @@ private:
   void Done();
 
   IStoreService& _store;
-  IInteractivePurchaseService& _purchases;
+  std::shared_ptr<IInteractivePurchaseService> _purchases;
   IBalanceService& _balances;
   IScreenManager& _screens;
   IPopupService& _popups;

@@ -11,5 +11,6 @@ inline constexpr char SelectYourStakes[] = "SELECT.YOUR.STAKES";
 inline constexpr char SitNGo[] = "SIT.N.GO";
 inline constexpr char Shop[] = "SHOP";
 inline constexpr char FreshLooks[] = "MORE.FRESH_LOOKS";
+inline constexpr char Settings[] = "SETTINGS";
 
 }  // namespace vorlix::DashboardSubScreenNames

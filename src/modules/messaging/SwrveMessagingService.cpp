@@ -9,6 +9,9 @@
 #include "ostrel/subscreens/ISubScreenSelector.h"
 #include "ostrel/utils/CoroutineProxy.h"
 #include "platform/runtime/SignalBus.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
 #include "platform/storage/Settings.h"
 
 namespace vorlix {
@@ -16,6 +19,14 @@ namespace MessagingCrashAnalyticsFlow {
 constexpr CrashAnalyticsFlow MessagingSetup{"MESSAGING_SETUP"};
 constexpr CrashAnalyticsFlow IamEvent{"IAM_EVENT"};
 }  // namespace MessagingCrashAnalyticsFlow
+
+namespace {
+
+/// What the local messaging service would hold on its server, shipped with the game.
+constexpr char CampaignsFile[] = "messaging/campaigns.json";
+constexpr char MessageSheetTemplate[] = "InAppMessageSheet";
+
+}  // namespace
 
 SwrveMessagingService::SwrveMessagingService(int appId, std::string apiKey, IMessagingKit& kit,
                                              CoroutineProxy& routines, IScreenModel& screens,
@@ -44,7 +55,7 @@ bool SwrveMessagingService::IsOn(const char* key) const {
 void SwrveMessagingService::Setup(const std::string& userId) {
   if (!IsActive() || _initialized) return SetupCompleted.Raise();
   _subscreenChanges = _subscreens.SubscreenChanged.Subscribe([this](const std::string& id) { _currentSubscreen = id; });
-  _initialized = true;
+  _initialized = _setupPending = true;
   _userIdentified = _campaignsReady = false;
 
   _kit.ResetInstance();
@@ -72,13 +83,15 @@ void SwrveMessagingService::Setup(const std::string& userId) {
                 _lifetime.Guard([this](const std::string&) {
                   OrlundLog::LogError("Error when identifying user on Swrve.");
                   OrlundLog::LeaveBreadcrumbTrail();
+                  _setupPending = false;
                   SetupCompleted.Raise();
                 }));
 }
 
 void SwrveMessagingService::CompleteSetupWhenReady() {
   // The campaigns may be ready before the player is identified, or after: set-up ends when both hold.
-  if (!_userIdentified || !_campaignsReady || _initialPushProcessFinished) return;
+  if (!_setupPending || !_userIdentified || !_campaignsReady) return;
+  _setupPending = false;
   _initialPushProcessFinished = true;
   SetupCompleted.Raise();
 }
@@ -249,6 +262,10 @@ void InAppTriggerEventTask::Execute() {
 
 void MessagingServiceInstaller::InstallBindings(Container& container) const {
   const Settings& settings = container.Get<Settings>();
+  if (!container.Has<IMessagingKit>()) {
+    const std::filesystem::path campaigns = container.Get<DataFolders>().StreamingAssets / CampaignsFile;
+    container.Bind<LocalMessagingKit>(campaigns.string(), std::string(MessageSheetTemplate)).As<IMessagingKit>();
+  }
   container
       .Bind<SwrveMessagingService>(settings.GetInt("messaging.appId", 30571),
                                    settings.GetString("messaging.apiKey", "local0messaging0key"))

@@ -70,6 +70,8 @@ private:
   SignalBus* _bus = nullptr;
 
   bool _initialized = false;
+  /// Until this session's set-up has completed, which may be after the first session's.
+  bool _setupPending = false;
   bool _userIdentified = false;
   bool _campaignsReady = false;
   bool _deepLinkClicked = false;
@@ -117,10 +119,12 @@ private:
 /// Completes when its event is done with, which may be when the player has closed its message.
 class InAppTriggerEventTask final : public TimedAbstractTask {
 public:
-  InAppTriggerEventTask(IMessagingService& messaging, std::string trigger,
-                        TriggerExecutionLocation location = TriggerExecutionLocation::Any,
-                        TriggerEventExecution mode = TriggerEventExecution::Always, int modeValue = 0)
+  InAppTriggerEventTask(std::string trigger, TriggerExecutionLocation location, TriggerEventExecution mode,
+                        int modeValue, IMessagingService& messaging)
       : _messaging(messaging), _trigger(std::move(trigger)), _location(location), _mode(mode), _modeValue(modeValue) {}
+  InAppTriggerEventTask(std::string trigger, IMessagingService& messaging)
+      : InAppTriggerEventTask(std::move(trigger), TriggerExecutionLocation::Any, TriggerEventExecution::Always, 0,
+                              messaging) {}
 
   void Execute() override;
 

@@ -5,6 +5,7 @@
 
 namespace vorlix {
 
+class IGigsService;
 class IOrchestrator;
 class IPromotionService;
 class IStoreProduct;
@@ -141,6 +142,17 @@ public:
 class SettingsAnalyticsAggregator final : Aggregator {
 public:
   VORLIX_AGGREGATOR_CONSTRUCTOR(SettingsAnalyticsAggregator);
+};
+
+/// GIGS: the missions and their panel.
+class GigsAnalyticsAggregator final : Aggregator {
+public:
+  VORLIX_AGGREGATOR_CONSTRUCTOR(GigsAnalyticsAggregator, IGigsService& gigs);
+
+private:
+  AnalyticData GigsDatapoints() const;
+
+  IGigsService& _gigs;
 };
 
 /// PROGRESSION: a level gained.

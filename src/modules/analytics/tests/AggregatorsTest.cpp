@@ -3,8 +3,11 @@
 #include "modules/account/KstUser.h"
 #include "modules/analytics/AnalyticDataInstaller.h"
 #include "modules/analytics/GeneralDataAnalyticsAggregator.h"
+#include "modules/gigs/IGigsService.h"
 #include "modules/poker/PokerModel.h"
 #include "modules/signals/BonusSignals.h"
+#include "modules/signals/GigSignals.h"
+#include "modules/signals/MachineSignals.h"
 #include "modules/signals/MarketingSignals.h"
 #include "modules/signals/PokerSignals.h"
 #include "modules/signals/SettingsSignals.h"
@@ -60,6 +63,18 @@ struct FakePromotions final : IPromotionService {
   std::vector<Promotion> promotions;
 };
 
+struct FakeGigs final : IGigsService {
+  bool IsActive() const override { return true; }
+  const std::string& FeatureName() const override { return name; }
+  const std::vector<GigPtr>& Gigs() const override { return gigs; }
+  void RetrieveGigs(bool, Action) override {}
+  void ClaimNextReward(Callback<const GigPtr&>, Action) override {}
+  bool UnclaimedRewards() const override { return false; }
+  bool AllGigsComplete() const override { return false; }
+  std::string name = "Gigs";
+  std::vector<GigPtr> gigs;
+};
+
 class AggregatorsTest : public PlatformTest {
 protected:
   AggregatorsTest() {
@@ -74,6 +89,7 @@ protected:
     container.BindInstance<IProgressionsModel>(progressions);
     container.BindInstance(progressionsConfig);
     container.BindInstance(poker);
+    container.BindInstance<IGigsService>(gigs);
     AnalyticDataInstaller{}.InstallBindings(container);
     container.Start(loop);
     user.SetId("player-1");
@@ -93,6 +109,7 @@ protected:
   ProgressionsModel progressions;
   ProgressionsConfig progressionsConfig{{.DefaultId = "global-vlx"}};
   PokerModel poker;
+  FakeGigs gigs;
 };
 
 TEST_F(AggregatorsTest, StartUpReportsTheLoginAttemptInEveryLaterEvent) {
@@ -231,6 +248,45 @@ TEST_F(AggregatorsTest, AGiftReportsItsAmountUnderItsCurrency) {
     EXPECT_EQ(claimed.contains("chips_gained"), chips) << currency;
     EXPECT_EQ(claimed.contains("gold_gained"), gold) << currency;
   }
+}
+
+TEST_F(AggregatorsTest, AGigEventNamesTheGigAndItsRewardUnderItsCurrency) {
+  const auto gig = std::make_shared<Gig>(
+      Gig::Fields{
+          .Key = "hands-10", .Number = 2, .Reward = {.Currency = "gold", .Amount = 5}, .Metric = "hands", .Target = 10},
+      clock);
+  gigs.gigs = {gig, gig};
+  bus.Fire(GigRewardCollectedSignal{gig});
+  const Json reward = Data(recorder.Last());
+  EXPECT_EQ(recorder.Last().GetUniqueId(), "GIGS-REWARD");
+  EXPECT_EQ(reward["total_gigs"], 2);
+  EXPECT_EQ(reward["gig_id"], "hands-10");
+  EXPECT_EQ(reward["gig_number"], 2);
+  EXPECT_EQ(reward["target"], 10);
+  EXPECT_EQ(reward["gold_gained"], 5);
+  EXPECT_FALSE(reward.contains("chips_gained"));
+  // Outside a match only the game's kind is known.
+  EXPECT_TRUE(reward.contains("game_name"));
+  EXPECT_FALSE(reward.contains("hand_id"));
+
+  gigs.gigs.clear();
+  bus.Fire<GigsPanelTriggeredSignal>();
+  Run(0.25s);
+  bus.Fire<GigsPanelOpenSignal>();
+  EXPECT_THAT(Data(recorder.Last())["load_ms"].get<int>(), testing::AllOf(testing::Ge(250), testing::Lt(300)));
+  EXPECT_EQ(Data(recorder.Last())["total_gigs"], 0);
+}
+
+TEST_F(AggregatorsTest, AMachinePrizeIsReportedUnderTheMachinesGroupWithItsBasePrizesAsRewards) {
+  bus.Fire(MMCollectedSignal{{"REWARD", "", {{"tier", 2}, {"max_base_prize", 900}, {"min_base_prize", 100}}}});
+  EXPECT_EQ(recorder.Last().GetUniqueId(), "MMACHINE-REWARD");
+  const Json prize = Data(recorder.Last());
+  EXPECT_EQ(prize["max_base_reward"], 900);
+  EXPECT_EQ(prize["min_base_reward"], 100);
+  EXPECT_EQ(prize["reward_currency"], "Chips");
+  bus.Fire(MMConfigSignal{{"CONFIGURATION", "", {{"tier", 1}}}});
+  EXPECT_EQ(recorder.Last().GetUniqueId(), "MMACHINE-CONFIGURATION-CLICK");
+  EXPECT_FALSE(Data(recorder.Last()).contains("max_base_reward"));
 }
 
 TEST(AnalyticDataUtilsTest, MergingTwoMapsThatShareAKeyIsAnError) {

@@ -28,6 +28,10 @@ SubscreenView {
         AnimatorState { name: "Poker"; when: ({ SubMenuSelection: 1 }); duration: 0.3 }
     }
     AnimatorBasedMenuView { id: menu; menuAnimator: pages; entries: ({ Main: 0, Poker: 1 }) }
+    // Where the way to a table began, for the analytics.
+    PokerTileTrigger { id: pokerRoomsHook }
+    PokerTableConfigurationTrigger { id: stakesHook; configMode: PokerTableConfigurationTrigger.SelectYourStakes }
+    PokerTableConfigurationTrigger { id: sitNGoHook; configMode: PokerTableConfigurationTrigger.SitNGo }
     DashboardBackButtonBehaviour { menu: menu }
     BonusEntriesView { id: bonuses }
 
@@ -55,7 +59,10 @@ SubscreenView {
                 art: "tile_play_now"
                 text: "Texas Hold'em"
                 callToAction: "PLAY NOW"
-                onClicked: home.SelectScreen("SELECT.YOUR.STAKES")
+                onClicked: {
+                    stakesHook.OnClick()
+                    home.SelectScreen("SELECT.YOUR.STAKES")
+                }
             }
             DashboardTile {
                 objectName: "PokerRoomsTile"
@@ -63,7 +70,10 @@ SubscreenView {
                 art: "tile_poker_rooms"
                 text: "Poker Rooms"
                 caption: "Choose your table"
-                onClicked: menu.SelectMenuEntry("Poker")
+                onClicked: {
+                    pokerRoomsHook.OnClick()
+                    menu.SelectMenuEntry("Poker")
+                }
             }
             DashboardTile {
                 objectName: "BallDropTile"
@@ -105,7 +115,10 @@ SubscreenView {
                 art: "tile_cash_games"
                 text: "Cash Games"
                 caption: "Pick your stakes, and come and go as you like"
-                onClicked: home.SelectScreen("SELECT.YOUR.STAKES")
+                onClicked: {
+                    stakesHook.OnClick()
+                    home.SelectScreen("SELECT.YOUR.STAKES")
+                }
             }
             DashboardTile {
                 objectName: "SitNGoTile"
@@ -115,7 +128,10 @@ SubscreenView {
                 art: "tile_sit_n_go"
                 text: "Sit-n-Go"
                 caption: "One table, rising blinds, one champion"
-                onClicked: home.SelectScreen("SIT.N.GO")
+                onClicked: {
+                    sitNGoHook.OnClick()
+                    home.SelectScreen("SIT.N.GO")
+                }
             }
         }
     }
@@ -153,6 +169,14 @@ SubscreenView {
             DockButton { objectName: "FreshLooksButton"; icon: "hanger"; tone: "red"; text: "Looks"; onClicked: home.SelectScreen("MORE.FRESH_LOOKS") }
             DockButton { objectName: "ProfileButton"; icon: "user"; text: "Profile"; onClicked: myProfile.OnButtonClicked() }
             DockButton { objectName: "GiftCodeButton"; icon: "gift"; tone: "purple"; text: "Gift code"; onClicked: bonuses.OpenGiftCode() }
+            SettingsTriggeredSignalProxy { id: settingsTrigger }
+            DockButton {
+                objectName: "SettingsButton"
+                icon: "settings"
+                tone: "quiet"
+                text: "Settings"
+                onClicked: settingsTrigger.OnSettingsTriggerClicked("SETTINGS")
+            }
         }
     }
 }

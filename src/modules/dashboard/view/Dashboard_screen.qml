@@ -18,7 +18,8 @@ Item {
             SubscreenEntry { screenId: "SELECT.YOUR.STAKES"; instance: stakes },
             SubscreenEntry { screenId: "SIT.N.GO"; instance: sitNGo },
             SubscreenEntry { screenId: "SHOP"; assetId: "Shop_subscreen" },
-            SubscreenEntry { screenId: "MORE.FRESH_LOOKS"; assetId: "FreshLooks_subscreen" }
+            SubscreenEntry { screenId: "MORE.FRESH_LOOKS"; assetId: "FreshLooks_subscreen" },
+            SubscreenEntry { screenId: "SETTINGS"; assetId: "Settings_subscreen" }
         ]
 
         DashboardHome { id: home }

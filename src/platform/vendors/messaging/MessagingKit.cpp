@@ -4,7 +4,9 @@
 
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Text.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
+#include "platform/vendors/messaging/view/InAppMessageSheetView.h"
 
 namespace vorlix {
 namespace {
@@ -30,14 +32,27 @@ std::vector<MessagingCampaign> ReadCampaigns(const std::string& file) {
 
 }  // namespace
 
-LocalMessagingKit::LocalMessagingKit(std::string campaignsFile, Preferences& preferences)
-    : _campaigns(ReadCampaigns(campaignsFile)), _preferences(preferences) {}
+LocalMessagingKit::LocalMessagingKit(std::string campaignsFile, std::string sheetTemplate, Scene& scene,
+                                     Preferences& preferences)
+    : _campaigns(ReadCampaigns(campaignsFile)),
+      _sheetTemplate(std::move(sheetTemplate)),
+      _scene(scene),
+      _preferences(preferences) {}
+
+LocalMessagingKit::~LocalMessagingKit() {
+  CloseSheet();
+}
+
+void LocalMessagingKit::CloseSheet() {
+  if (auto* sheet = std::exchange(_sheet, nullptr)) sheet->Close();
+}
 
 void LocalMessagingKit::ResetInstance() {
   _config = {};
   _userId.clear();
   _initialized = _destroyed = _resourcesPending = false;
   _showing = nullptr;
+  CloseSheet();
 }
 
 void LocalMessagingKit::Initialize(int, const std::string&, MessagingConfig config) {
@@ -52,12 +67,15 @@ void LocalMessagingKit::Identify(const std::string& userId, Action onSuccess, Ca
   if (userId.empty()) return Call(onError, std::string("No user id"));
   _userId = userId;
   Call(onSuccess);
-  // The campaigns of a new user are on their way; they are ready on the next update.
+  // The campaigns of a new user arrive a frame later, as if from the service.
   _resourcesPending = true;
+  _scene.Loop().Post(_lifetime.Guard([this] {
+    if (_initialized && !_userId.empty()) Call(_config.ResourcesUpdated);
+  }));
 }
 
 void LocalMessagingKit::Update() {
-  if (std::exchange(_resourcesPending, false)) Call(_config.ResourcesUpdated);
+  _resourcesPending = false;
 }
 
 void LocalMessagingKit::EndSession() {
@@ -94,6 +112,15 @@ void LocalMessagingKit::SendEvent(const std::string& eventName, const std::map<s
     _preferences.SetString(SeenKey(), seen + (seen.empty() ? "" : ",") + std::to_string(campaign->Id));
   }
   _showing = campaign;
+  if (!_sheetTemplate.empty()) {
+    _sheet = &_scene.Instantiate<InAppMessageSheetView>(_sheetTemplate);
+    std::vector<std::string> labels;
+    for (const MessagingCampaign::Button& button : campaign->Buttons) labels.push_back(button.Label);
+    _sheet->Show(campaign->Title, campaign->Body, labels, _lifetime.Guard([this](std::size_t index) {
+      _sheet = nullptr;
+      PressButton(index);
+    }));
+  }
   MessageChanged.Raise();
   Call(_config.MessageShown, *campaign);
 }
@@ -101,6 +128,7 @@ void LocalMessagingKit::SendEvent(const std::string& eventName, const std::map<s
 void LocalMessagingKit::PressButton(std::size_t index) {
   const MessagingCampaign* campaign = std::exchange(_showing, nullptr);
   if (!campaign) return;
+  CloseSheet();
   MessageChanged.Raise();
   if (index < campaign->Buttons.size() && !campaign->Buttons[index].Action.empty()) {
     Call(_config.CustomButtonPressed, campaign->Buttons[index].Action);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@
 
 namespace vorlix {
 
+class InAppMessageSheetView;
 class Preferences;
+class Scene;
 
 struct MessagingCampaign {
   struct Button {
@@ -67,11 +70,13 @@ public:
   virtual void SendEvent(const std::string& eventName, const std::map<std::string, std::string>& payload) = 0;
 };
 
-/// Shows a campaign's message by raising `MessageChanged`; a view draws `Message()` and calls `PressButton`.
+/// Shows a campaign's message on a sheet made of `sheetTemplate`, whose root is an `InAppMessageSheetView`; without a
+/// template it only raises `MessageChanged`, and `PressButton` answers for the player.
 class LocalMessagingKit final : public IMessagingKit {
 public:
   /// `campaignsFile` may be missing: then there are no campaigns. What each player has seen is kept in `preferences`.
-  LocalMessagingKit(std::string campaignsFile, Preferences& preferences);
+  LocalMessagingKit(std::string campaignsFile, std::string sheetTemplate, Scene& scene, Preferences& preferences);
+  ~LocalMessagingKit() override;
 
   void ResetInstance() override;
   void Initialize(int appId, const std::string& apiKey, MessagingConfig config) override;
@@ -82,7 +87,7 @@ public:
   bool Destroyed() const override { return _destroyed; }
   bool IsMessageShowing() const override { return _showing != nullptr; }
   bool CanTrigger(const std::string& eventName, const std::map<std::string, std::string>& payload) const override;
-  bool AssetsReady() const override { return true; }
+  bool AssetsReady() const override { return !_resourcesPending; }
   void Update() override;
   void SendEvent(const std::string& eventName, const std::map<std::string, std::string>& payload) override;
 
@@ -99,7 +104,11 @@ private:
   const MessagingCampaign* FindCampaign(const std::string& eventName) const;
   std::string SeenKey() const { return "messaging.seen." + _userId; }
 
+  void CloseSheet();
+
   std::vector<MessagingCampaign> _campaigns;
+  std::string _sheetTemplate;
+  Scene& _scene;
   Preferences& _preferences;
   MessagingConfig _config;
   std::string _userId;
@@ -108,6 +117,8 @@ private:
   bool _resourcesPending = false;
   const MessagingCampaign* _showing = nullptr;
   std::optional<Json> _launchPush;
+  InAppMessageSheetView* _sheet = nullptr;
+  Lifetime _lifetime;
 };
 
 }  // namespace vorlix
