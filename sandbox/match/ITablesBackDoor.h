@@ -47,6 +47,8 @@ public:
   virtual void SetStack(const std::string& matchId, int seat, holdem::Chips stack) = 0;
   /// Decides for every bot until it is replaced, or cleared by an empty function.
   virtual void SteerBots(BotMind mind) = 0;
+  /// Sends a chat line to the whole table as if the player on `seat`, a bot as well, had typed it.
+  virtual void Say(const std::string& matchId, int seat, const std::string& message) = 0;
 };
 
 }  // namespace vorlix::sandbox

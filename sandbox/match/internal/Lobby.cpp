@@ -105,6 +105,10 @@ void Lobby::SetStack(const std::string& matchId, int seat, Chips stack) {
   RequireTable(matchId).SetStack(seat, stack);
 }
 
+void Lobby::Say(const std::string& matchId, int seat, const std::string& message) {
+  RequireTable(matchId).Say(seat, message);
+}
+
 JsonObject Lobby::FindSeat(const Connection& player, const Input& request, bool tournament) {
   const SeatRequest wanted = SeatRequest::Read(request, _house.Settings.Debug);
   if (const Table* const busy = FindTable([&](Table& table) { return table.HoldsLiveHandOf(player); })) {

@@ -21,6 +21,7 @@ public:
   void RigNextDeal(holdem::RiggedCards cards) override { _house.NextDeal = std::move(cards); }
   void SetStack(const std::string& matchId, int seat, Chips stack) override;
   void SteerBots(BotMind mind) override { _house.BotMind = std::move(mind); }
+  void Say(const std::string& matchId, int seat, const std::string& message) override;
 
 private:
   JsonObject FindSeat(const Connection& player, const Input& request, bool tournament);

@@ -49,6 +49,7 @@ public:
   virtual void Tick();
   void SendToAll(Op op, std::string_view payload = {}) const;
   void SetStack(int seatNumber, Chips stack);
+  void Say(int seatNumber, const std::string& message) const { Chat(_state.Seats.at(seatNumber), message); }
 
 protected:
   Table(TableState state, SeatRequest request, House& house);

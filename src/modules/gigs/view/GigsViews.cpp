@@ -37,6 +37,7 @@ void GigItemView::SetGigData(const std::string& typeText, const std::string& des
 
 void GigsPopupView::Start() {
   PopupScreenView::Start();
+  OnClick(closeButton, [this] { StartClosePopup(); });
   _presenter = GetScene().Services().Make<Presenter<GigsPopupView>>();
   _presenter->RegisterView(*this);
 }

@@ -58,6 +58,7 @@ void LeaderboardView::Inject(Container& container) {
 
 void LeaderboardView::Start() {
   PopupScreenView::Start();
+  OnClick(closeButton, [this] { StartClosePopup(); });
   _presenter = GetScene().Services().Make<Presenter<LeaderboardView>>();
   _presenter->RegisterView(*this);
 }

@@ -51,6 +51,8 @@ LeaderboardView {
             boundsBehavior: Flickable.StopAtBounds
             visible: popup.itemsShown
             onContentYChanged: popup.OnScrolled(contentY)
+            // Another board starts at its top, where its rows are placed.
+            Connections { target: popup; function onStateSelectorChanged() { list.contentY = 0 } }
 
             Item {
                 width: list.width

@@ -297,6 +297,9 @@ PokerTableView {
             anchors.margins: 16
         }
 
+        // Hands played here advance the gigs, so their toasters and claims show here too.
+        GigsWidget { anchors.left: parent.left; anchors.bottom: parent.bottom; anchors.margins: 16 }
+
         SitNGoInfo { id: levelPanel; anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 16 }
 
         RoomMenu { id: roomMenu; anchors.fill: parent }

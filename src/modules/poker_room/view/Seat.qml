@@ -121,6 +121,7 @@ PokerSeatView {
             }
         }
         BareButton {
+            objectName: "SeatProfileButton"
             anchors.fill: parent
             interactable: seat.clickable
             swell: 0.02

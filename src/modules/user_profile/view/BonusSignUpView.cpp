@@ -43,6 +43,7 @@ void BonusSignUpView::Inject(Container& container) {
 
 void BonusSignUpView::Start() {
   PopupScreenView::Start();
+  OnClick(closeButton, [this] { StartClosePopup(); });
   OrlundLog::BeginUserFlow(BonusSignUpFlow);
   if (const std::string nickname = StoredNickname(); !IsBlank(nickname)) nicknameField->text = ToQt(nickname);
   if (const std::string email = StoredEmail(); !IsBlank(email)) emailField->text = ToQt(email);

@@ -31,6 +31,7 @@ void UserProfilePopupView::Inject(Container& container) {
 
 void UserProfilePopupView::Start() {
   PopupScreenView::Start();
+  OnClick(closeButton, [this] { StartClosePopup(); });
   OrlundLog::BeginUserFlow(UserProfileFlow);
 }
 
@@ -91,7 +92,8 @@ void UserProfilePopupView::Fill(const PokerUserProfileDTO& profile) {
 }
 
 void UserProfilePopupView::ShowAvatar(const std::string& avatarId, const std::string& name) {
-  avatarName = ToQt("\"" + name + "\"");
+  // A look without a name, as a stranger at the table may wear, shows no empty quotes.
+  avatarName = name.empty() ? QString() : ToQt("\"" + name + "\"");
   _avatar = _services->Get<IAvatarService>().InstantiatedAvatarUI(avatarId, TablePosition::Center, *avatarParent, {});
 }
 
