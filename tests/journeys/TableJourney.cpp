@@ -95,6 +95,36 @@ protected:
     Click("FoldButton");
   }
 
+  /// Every seat's stack, the pot and the board on screen, against the server's.
+  void ExpectTheScreenToShow(const sandbox::TableTruth& truth) {
+    PokerTableView& table = Table();
+    for (const sandbox::SeatTruth& seat : truth.Seats) {
+      PokerSeatView* const view = table.SeatView(seat.Number);
+      ASSERT_NE(view, nullptr) << "seat " << seat.Number;
+      EXPECT_EQ(view->balanceText->toStdString(),
+                FormattingTools::FormatCoins(seat.Stack, CoinFormat::B_M_K_C, DecimalAmount::Double))
+          << "seat " << seat.Number;
+    }
+    EXPECT_EQ(table.potView->totalText->toStdString(),
+              FormattingTools::FormatCoins(truth.Pot, CoinFormat::B_M_K_C, DecimalAmount::Single));
+    static const std::map<std::string_view, std::string> suitPictures{
+        {"C", "club"}, {"D", "diamond"}, {"H", "heart"}, {"S", "spade"}};
+    ASSERT_EQ(table.communityHand->cardsOnTable, std::ssize(truth.Board));
+    const QList<CardView*>& cards = table.communityHand->cards;
+    ASSERT_GE(cards.size(), std::ssize(truth.Board));
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+      const CardView& card = *cards[i];
+      if (i >= std::ssize(truth.Board)) {
+        EXPECT_FALSE(*card.playing) << "card " << i;
+        continue;
+      }
+      const sandbox::holdem::Card& dealt = truth.Board[static_cast<std::size_t>(i)];
+      EXPECT_TRUE(*card.playing) << "card " << i;
+      EXPECT_EQ(card.rankLabel->toStdString(), dealt.RankName()) << "card " << i;
+      EXPECT_EQ(card.suitPicture->toStdString(), suitPictures.at(dealt.SuitName())) << "card " << i;
+    }
+  }
+
   /// Plays until the hand now dealt is over and its payout has played.
   void PlayHandByClicks() {
     const int hand = Truth().HandsDealt;
@@ -124,6 +154,30 @@ TEST_F(TableJourney, ARingHandPlayedByClicksEndsWithTheServersStacksAndBoardOnSc
               FormattingTools::FormatCoins(OwnTruth(truth).Stack, CoinFormat::B_M_K_C, DecimalAmount::Double));
     if (hands == 0) Snapshot("table-showdown");
     // The next hand starts by itself.
+    WaitUntil(
+        "the next deal", [&] { return Truth().HandsDealt > truth.HandsDealt; }, 60s);
+  }
+}
+
+/// The bots move and the streets follow at once, so that a run of hands stays short; the ends of hands keep their
+/// pauses, for the payout to play out.
+class QuickTableJourney : public TableJourney {
+protected:
+  QuickTableJourney() {
+    sandboxOptions.Tuning = Settings(Json{{"match", {{"pauses", {{"botMove", 0.1}, {"newCards", 0.5}}}}}});
+    StartSandbox();
+  }
+};
+
+TEST_F(QuickTableJourney, ARunOfHandsPlayedByClicksShowsTheServersStacksPotAndBoardAfterEach) {
+  EnterTable();
+  WaitUntil(
+      "the first hand", [&] { return Truth().HandsDealt > 0 && Service<PokerModel>().HasCardsInHand(); }, 120s);
+  for (int hands = 0; hands < 8; ++hands) {
+    SCOPED_TRACE(fmt::format("hand {}", hands + 1));
+    PlayHandByClicks();
+    const sandbox::TableTruth truth = Truth();
+    ExpectTheScreenToShow(truth);
     WaitUntil(
         "the next deal", [&] { return Truth().HandsDealt > truth.HandsDealt; }, 60s);
   }
