@@ -61,12 +61,15 @@ protected:
         300s);
   }
 
-  /// Sits out, waits for the hand to end, and goes back to the dashboard.
+  /// Sits out unless the table has already sat the player out, waits for the hand to end, and goes back to the
+  /// dashboard.
   void LeaveTable() {
-    Click("TableMenuButton");
-    Click("SitOutButton");
-    WaitUntil(
-        "the player's hand to be over", [&] { return Truth().HandHasEnded; }, 120s);
+    if (!Shows("SIT BACK IN")) {
+      Click("TableMenuButton");
+      Click("SitOutButton");
+      WaitUntil(
+          "the player's hand to be over", [&] { return Truth().HandHasEnded; }, 120s);
+    }
     Click("TableMenuButton");
     Click("LobbyButton");
     Click("YES");
@@ -162,10 +165,19 @@ TEST_F(TableProgressJourney, HandsPlayedAtTheTableToastTheirMilestonesAndOfferTh
   };
   WaitUntil("the gig of winning four hands to be finished", won, 60s);
   WaitUntilGone("MilestoneToaster", 60s);
-  // The widget offers the reward. Claiming it at the table waits on the level-up popup that comes with these hands,
-  // which does not close there yet.
+  // The widget offers the reward, under the level-up popup that comes with these hands; while it is open the player
+  // may miss their turns, and the table then sits them out.
   WaitFor("Claim!");
+  WaitFor("Level up!", 60s);
+  Click("ContinueButton");
+  WaitUntilGone("Level up!");
   Snapshot("table-gig-claim");
+  const std::int64_t chips = BackendBalance("chip");
+  Click("GigsButton");
+  WaitUntil(
+      "the gig's reward", [&] { return BackendBalance("chip") > chips; }, 30s);
+  LeaveTable();
+  WaitForShownBalance("chip");
 }
 
 TEST_F(TableProgressJourney, AWonHandPutsThePlayerOnAllThreeBoards) {
