@@ -65,6 +65,8 @@ public:
   void FailRequests(std::string path, Fault fault, int times = std::numeric_limits<int>::max());
   /// The requests so far whose address contains `path`.
   std::vector<HttpRequest> Requests(std::string_view path) const;
+  /// In the dashboard's state, with no popup, spinner or loading screen, and taking input.
+  bool IsOnUsableDashboard();
 
   sandbox::SandboxOptions sandboxOptions;
   std::optional<sandbox::Sandbox> sandbox;
@@ -72,7 +74,6 @@ public:
 
 private:
   Game& Playing() { return _other ? *_other->game : *game; }
-  bool IsOnUsableDashboard();
 
   OtherGame* _other = nullptr;
 
