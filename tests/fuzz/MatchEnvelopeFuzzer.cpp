@@ -1,5 +1,5 @@
-// The match server's socket: whatever frames arrive, in whatever order, the socket answers its callers at most once
-// each, and only with what the envelopes hold. The input is one frame a line.
+// The match server's socket: whatever frames arrive, in whatever order, each caller is answered once, unless a
+// callback has destroyed the socket first. The input is one frame a line.
 #include <cstdlib>
 
 #include "platform/runtime/Clock.h"
@@ -35,11 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   end.Opened.Raise();
 
   // The first requests get the ids "1", "2" and "3", which the input may answer.
-  int answers = 0;
-  socket->Rpc("play_poker", "{}", [&](const AsyncResult<std::string>&) { ++answers; });
-  socket->JoinMatch("match", {{"key", "text"}}, [&](const AsyncResult<JoinedMatchInfo>&) { ++answers; });
+  int answers[3] = {};
+  socket->Rpc("play_poker", "{}", [&](const AsyncResult<std::string>&) { ++answers[0]; });
+  socket->JoinMatch("match", {{"key", "text"}}, [&](const AsyncResult<JoinedMatchInfo>&) { ++answers[1]; });
   socket->Rpc("leave", "", [&](const AsyncResult<std::string>& result) {
-    ++answers;
+    ++answers[2];
     // A callback may destroy the socket.
     if (result.Succeed() && result.Result == "destroy") socket.reset();
   });
@@ -56,6 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   if (socket) end.Closed.Raise("");
-  Require(answers == 3);
+  for (const int count : answers) Require(count == 1 || (count == 0 && !socket));
   return 0;
 }

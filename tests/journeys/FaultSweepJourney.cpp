@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "ostrel/screen_model/IScreenModel.h"
+#include "platform/runtime/Text.h"
 #include "tests/journeys/GameTest.h"
 
 namespace vorlix {
@@ -118,6 +119,21 @@ public:
 
 class FaultSweep : public testing::TestWithParam<Failure> {};
 
+TEST(SessionJourney, ASessionThatExpiresWhileThePurchasesAreSetUpLeadsThroughTheLoginBackToTheShop) {
+  Sweep game;
+  bool expired = false;
+  game.network.SetFaults([&](const HttpRequest& request) {
+    if (!expired && text::Contains(request.Url, "/store/v1/products")) {
+      expired = true;
+      game.sandbox->BackDoor().ExpireSessions();
+    }
+    return Fault{};
+  });
+  EXPECT_EQ(game.PlayJourney(), std::nullopt);
+  EXPECT_TRUE(expired);
+  game.WaitForShownBalance("chip");
+}
+
 TEST_P(FaultSweep, EveryRequestOfTheJourneyCanFailAndThePlayerCanGoOn) {
   const int requests = [] {
     Sweep clean;
@@ -126,7 +142,9 @@ TEST_P(FaultSweep, EveryRequestOfTheJourneyCanFailAndThePlayerCanGoOn) {
   }();
   ASSERT_GT(requests, 0);
 
-  for (int n = 1; n <= requests; ++n) {
+  // VORLIX_SWEEP=N plays the run that fails the n-th request alone.
+  const char* const only = std::getenv("VORLIX_SWEEP");
+  for (int n = only ? std::atoi(only) : 1; n <= (only ? std::atoi(only) : requests); ++n) {
     Sweep sweep;
     const std::string run =
         fmt::format("{} of request {} of {}, seed {}", NameOf(GetParam()), n, requests, sweep.sandboxOptions.Seed);
