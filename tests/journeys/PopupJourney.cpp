@@ -46,5 +46,18 @@ TEST_F(PopupJourney, EveryPopupClosesByItsCloseButtonAndByTheBackKey) {
   }
 }
 
+TEST_F(PopupJourney, TheBonusSignUpOfAConnectedPlayerDoesNotConnectAgain) {
+  Open({"Profile", "BonusSignUpButton"});
+  Click("BonusFacebookLogin");
+  Click("SocialAccept");
+  WaitForState(KSTState::RESTART);
+  ReachDashboard();
+
+  Open({"Profile", "BonusSignUpButton"});
+  Click("BonusFacebookLogin");
+  WaitFor("This account is already linked to facebook");
+  EXPECT_EQ(AppState(), KSTState::DASHBOARD);
+}
+
 }  // namespace
 }  // namespace vorlix
