@@ -108,13 +108,6 @@ public:
     }
     return std::nullopt;
   }
-
-  /// At rest: taking input, with no spinner or loading screen, and with a button that would take a click.
-  bool IsAtRest() {
-    if (!game || AppState().empty()) return false;
-    const IScreenModel& screens = Service<IScreenModel>();
-    return !screens.SpinnerActive() && !screens.IsShowingLoadingScreen() && !ClickableButtons().empty();
-  }
 };
 
 class FaultSweep : public testing::TestWithParam<Failure> {};

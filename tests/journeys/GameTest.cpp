@@ -128,4 +128,10 @@ bool GameDriver::IsOnUsableDashboard() {
          !screens.IsShowingLoadingScreen();
 }
 
+bool GameDriver::IsAtRest() {
+  if (AppState().empty()) return false;
+  const IScreenModel& screens = Service<IScreenModel>();
+  return !screens.SpinnerActive() && !screens.IsShowingLoadingScreen() && !ClickableButtons().empty();
+}
+
 }  // namespace vorlix
