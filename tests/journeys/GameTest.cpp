@@ -131,7 +131,7 @@ bool GameDriver::IsOnUsableDashboard() {
 bool GameDriver::IsAtRest() {
   if (AppState().empty()) return false;
   const IScreenModel& screens = Service<IScreenModel>();
-  return !screens.SpinnerActive() && !screens.IsShowingLoadingScreen() && !ClickableButtons().empty();
+  return !screens.SpinnerActive() && !ClickableButtons().empty();
 }
 
 }  // namespace vorlix

@@ -67,7 +67,8 @@ public:
   std::vector<HttpRequest> Requests(std::string_view path) const;
   /// In the dashboard's state, with no popup, spinner or loading screen, and taking input.
   bool IsOnUsableDashboard();
-  /// Where a player can go on: taking input, with no spinner or loading screen, and a button that would take a click.
+  /// Where a player can go on: taking input, with no spinner, and a button that would take a click. A loading screen
+  /// covers every button but those of a dialog above it.
   bool IsAtRest();
 
   sandbox::SandboxOptions sandboxOptions;
