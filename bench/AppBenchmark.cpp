@@ -199,3 +199,13 @@ BENCHMARK(SteppedClockSpeed)->Iterations(1)->UseManualTime()->Unit(benchmark::kM
 
 }  // namespace
 }  // namespace vorlix
+
+// Qt has to stop before the program's static objects go.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  vorlix::QtForTests::Shutdown();
+  return 0;
+}
