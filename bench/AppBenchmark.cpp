@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include "bench/BareParse.h"
+#include "ostrel/orchestration/IOrchestrator.h"
 #include "tests/journeys/GameTest.h"
 
 namespace vorlix {
@@ -192,10 +193,58 @@ void SteppedClockSpeed(benchmark::State& state) {
   Flag(state, ratio >= 100, "a hundred times real time");
 }
 
+/// The memory that the process holds now.
+double ResidentMegabytes() {
+  long pages = 0;
+  long resident = 0;
+  if (FILE* const statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// A visit goes through the stake lobby into the room and back, as leaving a table does. Until the room's bundle
+/// and a table view exist, a visit ends at the loading screen's refusal, and holds no hands.
+void MemoryOverTableVisits(benchmark::State& state) {
+  GameDriver game;
+  game.ReachDashboard();
+  int roomsReached = 0;
+  const auto visit = [&] {
+    game.Click("PokerRoomsTile");
+    game.Click("CashGamesTile");
+    game.Click("SelectYourStakesLobby/PlayButton");
+    game.WaitUntil("the room, or its refusal",
+                   [&] { return game.AppState() == KSTState::ROOM || game.CanClick("CANCEL"); });
+    if (game.AppState() == KSTState::ROOM) {
+      ++roomsReached;
+      game.Run(2s);
+      game.Service<IOrchestrator>().Fire(KSTTrigger::LOAD_DASHBOARD);
+    } else {
+      game.Click("CANCEL");
+    }
+    game.ReachDashboard();
+  };
+  double early = 0;
+  double late = 0;
+  for (auto _ : state) {
+    for (int visits = 0; visits < 10; ++visits) visit();
+    early = ResidentMegabytes();
+    for (int visits = 10; visits < 50; ++visits) visit();
+    late = ResidentMegabytes();
+  }
+  state.counters["megabytes_after_10"] = early;
+  state.counters["megabytes_after_50"] = late;
+  state.counters["growth"] = late / early - 1;
+  state.counters["rooms_reached"] = roomsReached;
+  Flag(state, late <= 1.05 * early, "within 5% of the memory after 10 visits");
+}
+
 BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LaunchOfAReturningPlayer)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(IdleDashboard)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SteppedClockSpeed)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoryOverTableVisits)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorlix
