@@ -131,7 +131,8 @@ bool GameDriver::IsOnUsableDashboard() {
 bool GameDriver::IsAtRest() {
   if (AppState().empty()) return false;
   const IScreenModel& screens = Service<IScreenModel>();
-  return !screens.SpinnerActive() && !ClickableButtons().empty();
+  // The store's payment sheet lies above the purchase's spinner, as the phone's own sheet would.
+  return (!screens.SpinnerActive() || CanClick("PaymentPay")) && !ClickableButtons().empty();
 }
 
 }  // namespace vorlix

@@ -16,8 +16,11 @@ constexpr Seconds IdleFrame = 0.25s;
 /// How often the player tries to get back to the dashboard, and how long that may take.
 constexpr Seconds HomeEvery = 5min;
 constexpr Seconds HomeLimit = 60s;
-/// What a player who wants the dashboard clicks before pressing back: ways past a dialog, and the way in again.
-constexpr const char* HomeClicks[] = {"Play More", "Retry", "OK", "ContinueButton", "MandatoryCheckbox", "GuestButton"};
+/// What a player who wants the dashboard clicks before pressing back: ways past a dialog, the way in again, and the
+/// way from a table to the lobby.
+constexpr const char* HomeClicks[] = {"Play More",   "Retry",          "OK",
+                                      "YES",         "ContinueButton", "MandatoryCheckbox",
+                                      "GuestButton", "LobbyButton",    "TableMenuButton"};
 
 /// Takes any of these away and the game could not be played on: a test would only end sooner.
 constexpr const char* Avoided[] = {"Exit Game"};
@@ -35,17 +38,32 @@ protected:
     if (!buttons.empty()) ClickAt(*buttons[random.Range(0, static_cast<int>(buttons.size()))]);
   }
 
-  /// Presses back and takes the ways past dialogs until the dashboard is usable; false if it never got there.
+  /// Takes the ways past dialogs, or else presses back or taps beside whatever panel is open, until the dashboard is
+  /// usable; false if it never got there.
   bool GoHome() {
+    int tries = 0;
     return RunUntil(
         [&] {
           if (IsOnUsableDashboard()) return true;
           const auto next = std::ranges::find_if(HomeClicks, [&](const char* target) { return CanClick(target); });
-          next == std::end(HomeClicks) ? PressBack() : Click(*next);
+          if (next != std::end(HomeClicks)) {
+            Click(*next);
+          } else if (++tries % 2 == 0) {
+            ClickAt(stage.Root(), {0.99, 0.5});
+          } else {
+            PressBack();
+          }
           Run(1s);
           return false;
         },
         HomeLimit);
+  }
+
+  /// What a failure shows: the texts on screen, and the names of the buttons that would take a click.
+  std::string Scene() {
+    std::vector<std::string> buttons;
+    for (const Button* button : ClickableButtons()) buttons.push_back(button->objectName().toStdString());
+    return fmt::format("On screen: {}. Clickable: {}", fmt::join(Texts(), " | "), fmt::join(buttons, ", "));
   }
 
   void TapAnywhere() { ClickAt(stage.Root(), {random.Value(), random.Value()}); }
@@ -95,11 +113,9 @@ TEST_F(MonkeyJourney, AnHourOfRandomTapsBackKeysPausesAndDroppedSocketsLeavesThe
     ++actions;
 
     if (IsAtRest()) restlessSince = clock.RealTime();
-    ASSERT_LT(clock.RealTime() - restlessSince, RestLimit)
-        << "No way on after " << actions << " actions. On screen: " << fmt::format("{}", fmt::join(Texts(), " | "));
+    ASSERT_LT(clock.RealTime() - restlessSince, RestLimit) << "No way on after " << actions << " actions. " << Scene();
     if (clock.RealTime() >= homeAt) {
-      ASSERT_TRUE(GoHome()) << "No way back to the dashboard after " << actions
-                            << " actions. On screen: " << fmt::format("{}", fmt::join(Texts(), " | "));
+      ASSERT_TRUE(GoHome()) << "No way back to the dashboard after " << actions << " actions. " << Scene();
       homeAt = clock.RealTime() + HomeEvery;
     }
   }
