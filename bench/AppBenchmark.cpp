@@ -85,8 +85,33 @@ void Flag(benchmark::State& state, bool met, const std::string& target) {
 
 // These two run first: they fork, and a child must not inherit a running Qt.
 
-/// There is no table to sit at yet: the game is measured in the poker lobby, after the dashboard and the shop.
-void PeakMemory(benchmark::State& state) {
+/// Sits at a nine-seat ring table from the stake lobby, and plays hands there by checking and calling.
+void PlayAtANineSeatTable(GameDriver& game, int hands) {
+  game.Click("PokerRoomsTile");
+  game.Click("CashGamesTile");
+  game.WaitUntil("the stake lobby", [&] { return game.CanClick("PlayersButton"); });
+  for (int clicks = 0; clicks < 4 && game.TextOf("PlayersButton") != "Seats 9"; ++clicks) game.Click("PlayersButton");
+  game.Click("SelectYourStakesLobby/PlayButton");
+  game.WaitForState(KSTState::ROOM);
+  const auto dealt = [&game] {
+    const auto tables = game.sandbox->TablesBackDoor().Tables();
+    return tables.empty() ? 0 : tables.front().HandsDealt;
+  };
+  game.WaitUntil(
+      "the hands",
+      [&] {
+        for (const char* const action : {"CheckButton", "CallButton", "AllInButton"}) {
+          if (game.CanClick(action)) {
+            game.Click(action);
+            break;
+          }
+        }
+        return dealt() > hands;
+      },
+      std::chrono::minutes(hands));
+}
+
+void PeakMemoryAtANineSeatTable(benchmark::State& state) {
   ChildRun own;
   ChildRun yardstick;
   for (auto _ : state) {
@@ -94,12 +119,7 @@ void PeakMemory(benchmark::State& state) {
     own = InChild([] {
       GameDriver game;
       game.ReachDashboard();
-      game.Click("ShopButton");
-      game.Click("ChipsTab");
-      game.WaitFor("ChipsTile0");
-      game.PressBack();
-      game.Click("PokerRoomsTile");
-      game.Run(5s);
+      PlayAtANineSeatTable(game, 10);
       return Seconds{};
     });
   }
@@ -172,6 +192,32 @@ void IdleDashboard(benchmark::State& state) {
   Flag(state, own <= 2 * yardstick, "twice an empty window that animates one item");
 }
 
+/// The work of each 60 Hz frame at a nine-seat table while hands are played, without drawing; the yardstick is a
+/// quarter of the frame.
+void FramesAtABusyTable(benchmark::State& state) {
+  GameDriver game;
+  game.ReachDashboard();
+  PlayAtANineSeatTable(game, 1);
+  std::vector<Seconds> frames;
+  for (auto _ : state) {
+    while (frames.size() < 60 * 120) {
+      for (const char* const action : {"CheckButton", "CallButton"}) {
+        if (game.CanClick(action)) {
+          game.Click(action);
+          break;
+        }
+      }
+      for (int frame = 0; frame < 30; ++frame) frames.push_back(TimeOf([&] { return (game.Step(1, Frame), 0); }));
+    }
+  }
+  std::ranges::sort(frames);
+  const Seconds p99 = frames[frames.size() * 99 / 100];
+  state.counters["p99_ms"] = p99 / 1ms;
+  state.counters["median_ms"] = frames[frames.size() / 2] / 1ms;
+  state.counters["times_quarter_frame"] = p99 / (Frame / 4);
+  Flag(state, p99 <= Frame / 4, "a quarter of a 60 Hz frame at the 99th percentile");
+}
+
 /// Game time over real time, from the first start through the shop and an idle minute on the dashboard.
 void SteppedClockSpeed(benchmark::State& state) {
   double ratio = 0;
@@ -204,8 +250,8 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-/// A visit goes through the stake lobby into the room and back, as leaving a table does. Until the room's bundle
-/// and a table view exist, a visit ends at the loading screen's refusal, and holds no hands.
+/// A visit goes through the stake lobby to a table and back, as leaving a table does, and holds no hands. Should the
+/// room fail to load, a visit ends at the loading screen's refusal.
 void MemoryOverTableVisits(benchmark::State& state) {
   GameDriver game;
   game.ReachDashboard();
@@ -240,10 +286,11 @@ void MemoryOverTableVisits(benchmark::State& state) {
   Flag(state, late <= 1.05 * early, "within 5% of the memory after 10 visits");
 }
 
-BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PeakMemoryAtANineSeatTable)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LaunchOfAReturningPlayer)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(IdleDashboard)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SteppedClockSpeed)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FramesAtABusyTable)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryOverTableVisits)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
