@@ -131,8 +131,9 @@ bool GameDriver::IsOnUsableDashboard() {
 bool GameDriver::IsAtRest() {
   if (AppState().empty()) return false;
   const IScreenModel& screens = Service<IScreenModel>();
-  // The store's payment sheet lies above the purchase's spinner, as the phone's own sheet would.
-  return (!screens.SpinnerActive() || CanClick("PaymentPay")) && !ClickableButtons().empty();
+  // A popup that takes clicks under a spinner, such as the store's payment sheet or a dialog that the wait depends on,
+  // is still a way on.
+  return (!screens.SpinnerActive() || screens.ModalState()) && !ClickableButtons().empty();
 }
 
 }  // namespace vorlix
