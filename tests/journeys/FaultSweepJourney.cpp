@@ -20,8 +20,10 @@ struct JourneyStep {
 
 /// A new step goes where a player would take it.
 const std::vector<JourneyStep> Journey{
-    {"first start", {"ContinueButton", "MandatoryCheckbox", "GuestButton"}, ""},
-    {"purchase", {"OK", "PaymentPay", "$0.99", "ChipsTab", "ShopButton"}, "OK"},
+    {"first start",
+     {"ContinueButton", "MandatoryCheckbox", "GuestButton", "CollectDailyBonusButton", "InAppMessageButton1"},
+     ""},
+    {"purchase", {"OK", "PaymentPay", "$0.99", "ChipsTab", "ShopButton", "InAppMessageButton1"}, "OK"},
 };
 
 /// The ways in which one request goes wrong.

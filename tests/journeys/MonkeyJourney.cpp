@@ -18,9 +18,17 @@ constexpr Seconds HomeEvery = 5min;
 constexpr Seconds HomeLimit = 60s;
 /// What a player who wants the dashboard clicks before pressing back: ways past a dialog, the way in again, and the
 /// way from a table to the lobby.
-constexpr const char* HomeClicks[] = {"Play More",   "Retry",          "OK",
-                                      "YES",         "ContinueButton", "MandatoryCheckbox",
-                                      "GuestButton", "LobbyButton",    "TableMenuButton"};
+constexpr const char* HomeClicks[] = {"Play More",
+                                      "Retry",
+                                      "OK",
+                                      "YES",
+                                      "ContinueButton",
+                                      "MandatoryCheckbox",
+                                      "GuestButton",
+                                      "CollectDailyBonusButton",
+                                      "InAppMessageButton1",
+                                      "LobbyButton",
+                                      "TableMenuButton"};
 
 /// Takes any of these away and the game could not be played on: a test would only end sooner.
 constexpr const char* Avoided[] = {"Exit Game"};
