@@ -131,13 +131,15 @@ QQuickItem* StageDriver::FindClickable(std::string_view target) {
   return nullptr;
 }
 
-std::vector<Button*> StageDriver::ClickableButtons() {
-  std::vector<Button*> buttons;
+std::vector<QQuickItem*> StageDriver::ClickableButtons() {
+  std::vector<QQuickItem*> buttons;
   if (!_watched->IsInputEnabled()) return buttons;
   LayOut();
   const std::vector<QQuickItem*> drawn = VisibleIn(&_watched->Root());
   for (QQuickItem* const item : drawn | std::views::reverse) {
-    if (auto* const button = qobject_cast<Button*>(item); button && Reaches(*button, drawn)) buttons.push_back(button);
+    const bool isButton = qobject_cast<Button*>(item) ||
+                          std::string_view(item->metaObject()->className()).find("Button") != std::string_view::npos;
+    if (isButton && Reaches(*item, drawn)) buttons.push_back(item);
   }
   return buttons;
 }

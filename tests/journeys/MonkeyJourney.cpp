@@ -39,9 +39,9 @@ protected:
   Seconds Between(Seconds low, Seconds high) { return low + (high - low) * random.Value(); }
 
   void TapAnyButton() {
-    std::vector<Button*> buttons = ClickableButtons();
-    std::erase_if(buttons, [](const Button* button) {
-      return std::ranges::any_of(Avoided, [&](const char* text) { return button->text == QString(text); });
+    std::vector<QQuickItem*> buttons = ClickableButtons();
+    std::erase_if(buttons, [](const QQuickItem* button) {
+      return std::ranges::any_of(Avoided, [&](const char* text) { return button->property("text") == QString(text); });
     });
     if (!buttons.empty()) ClickAt(*buttons[random.Range(0, static_cast<int>(buttons.size()))]);
   }
@@ -70,7 +70,7 @@ protected:
   /// What a failure shows: the texts on screen, and the names of the buttons that would take a click.
   std::string Scene() {
     std::vector<std::string> buttons;
-    for (const Button* button : ClickableButtons()) buttons.push_back(button->objectName().toStdString());
+    for (const QQuickItem* button : ClickableButtons()) buttons.push_back(button->objectName().toStdString());
     return fmt::format("On screen: {}. Clickable: {}", fmt::join(Texts(), " | "), fmt::join(buttons, ", "));
   }
 
