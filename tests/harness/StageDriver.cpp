@@ -126,18 +126,36 @@ QQuickItem* StageDriver::FindClickable(std::string_view target) {
   LayOut();
   const std::vector<QQuickItem*> drawn = VisibleIn(&_watched->Root());
   for (QQuickItem* const item : FindAll(target)) {
-    const QPoint point = WindowPoint(*item, {0.5, 0.5});
-    const auto fromTop = drawn | std::views::reverse;
-    const auto taker =
-        std::ranges::find_if(fromTop, [&](auto* other) { return TakesClicks(*other) && Covers(*other, point); });
-    if (taker == fromTop.end() || !Covers(_watched->Root(), point)) continue;
-
-    const QVariant interactable = (*taker)->property("interactable");
-    const bool isOwn = *taker == item || item->isAncestorOf(*taker) || *taker == ComponentAbove<Button>(item) ||
-                       ((*taker)->isAncestorOf(item) && (*taker)->inherits("QQuickMouseArea"));
-    if (isOwn && (!interactable.isValid() || interactable.toBool())) return item;
+    if (Reaches(*item, drawn)) return item;
   }
   return nullptr;
+}
+
+std::vector<QQuickItem*> StageDriver::ClickableButtons() {
+  std::vector<QQuickItem*> buttons;
+  if (!_watched->IsInputEnabled()) return buttons;
+  LayOut();
+  const std::vector<QQuickItem*> drawn = VisibleIn(&_watched->Root());
+  for (QQuickItem* const item : drawn | std::views::reverse) {
+    const bool isButton = qobject_cast<Button*>(item) ||
+                          std::string_view(item->metaObject()->className()).find("Button") != std::string_view::npos;
+    if (isButton && Reaches(*item, drawn)) buttons.push_back(item);
+  }
+  return buttons;
+}
+
+/// Whether a click at the item's centre would reach it, given what is drawn.
+bool StageDriver::Reaches(QQuickItem& item, const std::vector<QQuickItem*>& drawn) {
+  const QPoint point = WindowPoint(item, {0.5, 0.5});
+  const auto fromTop = drawn | std::views::reverse;
+  const auto taker =
+      std::ranges::find_if(fromTop, [&](auto* other) { return TakesClicks(*other) && Covers(*other, point); });
+  if (taker == fromTop.end() || !Covers(_watched->Root(), point)) return false;
+
+  const QVariant interactable = (*taker)->property("interactable");
+  const bool isOwn = *taker == &item || item.isAncestorOf(*taker) || *taker == ComponentAbove<Button>(&item) ||
+                     ((*taker)->isAncestorOf(&item) && (*taker)->inherits("QQuickMouseArea"));
+  return isOwn && (!interactable.isValid() || interactable.toBool());
 }
 
 void StageDriver::ClickAt(const QQuickItem& item, QPointF fraction) {

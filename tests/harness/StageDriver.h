@@ -6,6 +6,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Stage.h"
+#include "platform/scene/Widgets.h"
 #include "tests/harness/QtForTests.h"
 #include "tests/harness/TestPlatform.h"
 
@@ -50,6 +51,9 @@ public:
   /// clicks there through the window and steps one frame.
   void Click(std::string_view target, Seconds limit = Patience);
   bool CanClick(std::string_view target);
+  /// The buttons that a click would reach now, topmost first: the ways on from whatever is on screen. A button is a
+  /// `Button`, or a QML type whose name says it is one.
+  std::vector<QQuickItem*> ClickableButtons();
   /// Clicks at a fraction of the item's size, whatever lies there.
   void ClickAt(const QQuickItem& item, QPointF fraction = {0.5, 0.5});
   /// Presses at the first point, moves through the others and releases; the points are fractions of the item's size.
@@ -75,6 +79,7 @@ private:
   Stage* _watched = &stage;
   std::vector<QQuickItem*> FindAll(std::string_view target);
   QQuickItem* FindClickable(std::string_view target);
+  bool Reaches(QQuickItem& item, const std::vector<QQuickItem*>& drawn);
   QPoint WindowPoint(const QQuickItem& item, QPointF fraction);
   void LayOut();
 };

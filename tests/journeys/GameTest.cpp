@@ -128,4 +128,12 @@ bool GameDriver::IsOnUsableDashboard() {
          !screens.IsShowingLoadingScreen();
 }
 
+bool GameDriver::IsAtRest() {
+  if (AppState().empty()) return false;
+  const IScreenModel& screens = Service<IScreenModel>();
+  // A popup that takes clicks under a spinner, such as the store's payment sheet or a dialog that the wait depends on,
+  // is still a way on.
+  return (!screens.SpinnerActive() || screens.ModalState()) && !ClickableButtons().empty();
+}
+
 }  // namespace vorlix

@@ -65,6 +65,11 @@ public:
   void FailRequests(std::string path, Fault fault, int times = std::numeric_limits<int>::max());
   /// The requests so far whose address contains `path`.
   std::vector<HttpRequest> Requests(std::string_view path) const;
+  /// In the dashboard's state, with no popup, spinner or loading screen, and taking input.
+  bool IsOnUsableDashboard();
+  /// Where a player can go on: taking input, with no spinner, and a button that would take a click. A loading screen
+  /// covers every button but those of a dialog above it.
+  bool IsAtRest();
 
   sandbox::SandboxOptions sandboxOptions;
   std::optional<sandbox::Sandbox> sandbox;
@@ -72,7 +77,6 @@ public:
 
 private:
   Game& Playing() { return _other ? *_other->game : *game; }
-  bool IsOnUsableDashboard();
 
   OtherGame* _other = nullptr;
 

@@ -1,5 +1,6 @@
 #include "ostrel/purchases/StorePurchaseService.h"
 
+#include "ostrel/authentication/IUserService.h"
 #include "ostrel/balance/IBalanceService.h"
 #include "ostrel/purchases/view/InteractivePurchaseService.h"
 #include "ostrel/screens/IPopupService.h"
@@ -30,7 +31,14 @@ bool IsVirtual(const IStoreProduct& product) {
 
 StorePurchaseService::StorePurchaseService(IStoreService& storeService, IBalanceService& balanceService, SignalBus& bus,
                                            IBilling& billing)
-    : _storeService(storeService), _balanceService(balanceService), _bus(bus), _billing(billing) {}
+    : _storeService(storeService), _balanceService(balanceService), _bus(bus), _billing(billing) {
+  // A refused session logs the player out in place of either answer, so the attempt would never end; the sequence
+  // that waited for it has been aborted, and the next login sets up afresh.
+  _loggingOut = _bus.Subscribe<UserLogOutSignal>([this](const auto&) {
+    _attempt.Reset();
+    _setupCompletedCallbacks.clear();
+  });
+}
 
 void StorePurchaseService::Setup(Action onCompleted) {
   if (_initialized) return Call(onCompleted);

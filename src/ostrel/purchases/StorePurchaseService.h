@@ -63,6 +63,7 @@ private:
   bool _initialized = false;
   /// Each set-up attempt's answers are its own.
   Lifetime _attempt;
+  Subscription _loggingOut;
 };
 
 /// Completes when the set-up attempt has ended, whatever its outcome.

@@ -135,7 +135,9 @@ void BonusSignUpView::Mark(Field field, bool valid) {
 
 void BonusSignUpView::OnFbLoginClicked() {
   OrlundLog::LeaveBreadcrumbTrail();
-  _users->ConvertGuestToFacebook();
+  // Converting again would restart the app while it is still loading the dashboard after the first conversion.
+  if (!_users->UserModel().User().HasFacebook()) return _users->ConvertGuestToFacebook();
+  _popups->ShowMessageDialog("Facebook Upgrade", "This account is already linked to facebook", "OK");
 }
 
 }  // namespace vorlix
