@@ -4,7 +4,7 @@
 
 #include "dorrix/core/tests/ScriptedBackend.h"
 #include "modules/levels/KstProgressionsInstaller.h"
-#include "ostrel/authentication/IAuthenticationService.h"
+#include "ostrel/authentication/tests/FakeSession.h"
 #include "ostrel/backend/DORRIXTools.h"
 #include "ostrel/progressions/IProgressionsService.h"
 #include "ostrel/progressions/ProgressionsModel.h"
@@ -13,23 +13,6 @@ namespace vorlix {
 namespace {
 
 using testing::ElementsAre;
-
-class FakeSession final : public IAuthenticationService {
-public:
-  const NetworkSession& CurrentSession() const override { return session; }
-  void LoginAsGuestAsync(IUserModel&, SessionCallback, LoginErrorCallback) override {}
-  void LoginWithFB(IUserModel&, SessionCallback, LoginErrorCallback, Action) override {}
-  void LinkGuestToFB(IUserModel&, Action, FailCallback, Action) override {}
-  void ConvertGuestToFB(IUserModel&, Action, FailCallback, Action) override {}
-  void Logout(bool, Action) override {}
-  void DeleteUser(const std::string&, Action, Action) override {}
-  void UpdateProfile(IUserModel&, const Json&, Action, Action) override {}
-
-  NetworkSession session{{.Id = "me"}, "token"};
-
-protected:
-  void FetchUserProfiles(const std::vector<std::string>&, std::function<IUser&()>, Action, Action) override {}
-};
 
 /// The game's progressions service, as the game binds it, with a record of what its model announces.
 class ProgressionsTest : public PlatformTest {

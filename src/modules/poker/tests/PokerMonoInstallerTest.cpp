@@ -2,7 +2,7 @@
 
 #include "modules/poker/PokerMonoInstaller.h"
 #include "modules/poker/PokerXpContributor.h"
-#include "ostrel/authentication/IAuthenticationService.h"
+#include "ostrel/authentication/tests/FakeSession.h"
 #include "ostrel/feature_config/FeatureConfigModel.h"
 #include "ostrel/progressions/IProgressionsService.h"
 #include "ostrel/progressions/Progression.h"
@@ -75,23 +75,6 @@ TEST(XpConfiguration, AwardsWithinZeroAndTheMaximumHoweverLargeTheHand) {
   }
 }
 
-class SessionOnly final : public IAuthenticationService {
-public:
-  const NetworkSession& CurrentSession() const override { return session; }
-  void LoginAsGuestAsync(IUserModel&, SessionCallback, LoginErrorCallback) override {}
-  void LoginWithFB(IUserModel&, SessionCallback, LoginErrorCallback, Action) override {}
-  void LinkGuestToFB(IUserModel&, Action, FailCallback, Action) override {}
-  void ConvertGuestToFB(IUserModel&, Action, FailCallback, Action) override {}
-  void Logout(bool, Action) override {}
-  void DeleteUser(const std::string&, Action, Action) override {}
-  void UpdateProfile(IUserModel&, const Json&, Action, Action) override {}
-
-  NetworkSession session;
-
-protected:
-  void FetchUserProfiles(const std::vector<std::string>&, std::function<IUser&()>, Action, Action) override {}
-};
-
 class ContributionsOnly final : public IProgressionsService {
 public:
   void LoadProgressions(Action, Action) override {}
@@ -111,7 +94,7 @@ TEST(PokerXpContributor, AwardsEveryHandDealtIntoWhileSomebodyIsLoggedIn) {
   ContributionsOnly progressions;
   ProgressionsConfig config;
   config.DefaultId = "global-vlx";
-  SessionOnly authentication;
+  FakeSession authentication{NetworkSession{}};
   const PokerXpContributor contributor("poker.xp", model, progressions, featureConfig, config, authentication);
   const auto endHand = [&](bool dealtIn) {
     model.SetState(std::make_shared<GameStateDTO>(

@@ -29,7 +29,7 @@ TEST_F(ScratchCardTest, TheWholeCardAtOnceErasesEverySpotOnce) {
 }
 
 TEST_F(ScratchCardTest, ProgressOnlyGrowsAndAMaximumEdgeErasesNothing) {
-  // The spot (0.125, 0.0625) lies on this rectangle's right edge.
+  // The spot an eighth of the way across and a sixteenth down lies on this rectangle's right edge.
   card.Erase({0, 0, 0.125, 0.1});
   EXPECT_TRUE(progressed.empty());
   card.Erase({0, 0, 0.13, 0.1});

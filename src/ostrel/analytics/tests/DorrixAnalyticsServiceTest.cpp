@@ -2,7 +2,7 @@
 
 #include "dorrix/core/tests/ScriptedBackend.h"
 #include "ostrel/analytics/DorrixAnalyticsService.h"
-#include "ostrel/authentication/IAuthenticationService.h"
+#include "ostrel/authentication/tests/FakeSession.h"
 #include "ostrel/backend/DORRIXTools.h"
 #include "ostrel/device/IDeviceInfoService.h"
 #include "ostrel/network_devices/INetworkDevicesService.h"
@@ -13,23 +13,6 @@ namespace vorlix {
 namespace {
 
 using testing::ElementsAre;
-
-class FakeSession final : public IAuthenticationService {
-public:
-  const NetworkSession& CurrentSession() const override { return session; }
-  void LoginAsGuestAsync(IUserModel&, SessionCallback, LoginErrorCallback) override {}
-  void LoginWithFB(IUserModel&, SessionCallback, LoginErrorCallback, Action) override {}
-  void LinkGuestToFB(IUserModel&, Action, FailCallback, Action) override {}
-  void ConvertGuestToFB(IUserModel&, Action, FailCallback, Action) override {}
-  void Logout(bool, Action) override {}
-  void DeleteUser(const std::string&, Action, Action) override {}
-  void UpdateProfile(IUserModel&, const Json&, Action, Action) override {}
-
-  NetworkSession session;
-
-protected:
-  void FetchUserProfiles(const std::vector<std::string>&, std::function<IUser&()>, Action, Action) override {}
-};
 
 class FakeDevices final : public INetworkDevicesService, public IDeviceInfoService {
 public:
@@ -60,7 +43,7 @@ protected:
 
   dorrix::ScriptedBackend backend{*this};
   DORRIXTools tools;
-  FakeSession authentication;
+  FakeSession authentication{NetworkSession{}};
   FakeDevices devices;
   SignalBus bus;
   DorrixAnalyticsService sender{backend.context, tools, authentication, devices, devices, clock, random, loop, bus};

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "dorrix/core/tests/ScriptedBackend.h"
-#include "ostrel/authentication/IAuthenticationService.h"
+#include "ostrel/authentication/tests/FakeSession.h"
 #include "ostrel/backend/DORRIXTools.h"
 #include "ostrel/balance/BalanceModel.h"
 #include "ostrel/balance/BalanceService.h"
@@ -12,23 +12,6 @@ namespace vorlix {
 namespace {
 
 using testing::ElementsAre;
-
-class FakeSession final : public IAuthenticationService {
-public:
-  const NetworkSession& CurrentSession() const override { return session; }
-  void LoginAsGuestAsync(IUserModel&, SessionCallback, LoginErrorCallback) override {}
-  void LoginWithFB(IUserModel&, SessionCallback, LoginErrorCallback, Action) override {}
-  void LinkGuestToFB(IUserModel&, Action, FailCallback, Action) override {}
-  void ConvertGuestToFB(IUserModel&, Action, FailCallback, Action) override {}
-  void Logout(bool, Action) override {}
-  void DeleteUser(const std::string&, Action, Action) override {}
-  void UpdateProfile(IUserModel&, const Json&, Action, Action) override {}
-
-  NetworkSession session{{.Id = "me"}, "token"};
-
-protected:
-  void FetchUserProfiles(const std::vector<std::string>&, std::function<IUser&()>, Action, Action) override {}
-};
 
 /// Remembers the question that it was asked, and lets the test answer it.
 class FakeDialog final : public IReconnectDialogService {

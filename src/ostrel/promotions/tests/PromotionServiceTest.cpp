@@ -1,7 +1,7 @@
 #include "dorrix/core/tests/ScriptedBackend.h"
 #include "ostrel/assets/IImageLoadingService.h"
-#include "ostrel/authentication/IAuthenticationService.h"
 #include "ostrel/authentication/IUserService.h"
+#include "ostrel/authentication/tests/FakeSession.h"
 #include "ostrel/backend/DORRIXTools.h"
 #include "ostrel/promotions/PromotionService.h"
 
@@ -10,25 +10,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-class FakeAuthentication final : public IAuthenticationService {
-public:
-  const NetworkSession& CurrentSession() const override { return loggedIn ? session : signedOut; }
-  void LoginAsGuestAsync(IUserModel&, SessionCallback, LoginErrorCallback) override {}
-  void LoginWithFB(IUserModel&, SessionCallback, LoginErrorCallback, Action) override {}
-  void LinkGuestToFB(IUserModel&, Action, FailCallback, Action) override {}
-  void ConvertGuestToFB(IUserModel&, Action, FailCallback, Action) override {}
-  void Logout(bool, Action) override {}
-  void DeleteUser(const std::string&, Action, Action) override {}
-  void UpdateProfile(IUserModel&, const Json&, Action, Action) override {}
-
-  NetworkSession session{{.Id = "me"}, "token"};
-  NetworkSession signedOut;
-  bool loggedIn = true;
-
-protected:
-  void FetchUserProfiles(const std::vector<std::string>&, std::function<IUser&()>, Action, Action) override {}
-};
 
 class FakeUserService final : public IUserService {
 public:
@@ -100,7 +81,7 @@ protected:
 
   dorrix::ScriptedBackend backend{*this};
   DORRIXTools tools;
-  FakeAuthentication authentication;
+  FakeSession authentication;
   FakeImages images;
   FakeUserService users;
   PromotionService service{backend.context, tools, authentication, images, users, application, loop, clock};

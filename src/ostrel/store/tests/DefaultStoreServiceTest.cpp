@@ -1,5 +1,5 @@
 #include "dorrix/core/tests/ScriptedBackend.h"
-#include "ostrel/authentication/IAuthenticationService.h"
+#include "ostrel/authentication/tests/FakeSession.h"
 #include "ostrel/backend/DORRIXTools.h"
 #include "ostrel/store/DefaultStoreService.h"
 #include "platform/crypto/Crypto.h"
@@ -9,25 +9,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-class FakeAuthentication final : public IAuthenticationService {
-public:
-  const NetworkSession& CurrentSession() const override { return loggedIn ? session : signedOut; }
-  void LoginAsGuestAsync(IUserModel&, SessionCallback, LoginErrorCallback) override {}
-  void LoginWithFB(IUserModel&, SessionCallback, LoginErrorCallback, Action) override {}
-  void LinkGuestToFB(IUserModel&, Action, FailCallback, Action) override {}
-  void ConvertGuestToFB(IUserModel&, Action, FailCallback, Action) override {}
-  void Logout(bool, Action) override {}
-  void DeleteUser(const std::string&, Action, Action) override {}
-  void UpdateProfile(IUserModel&, const Json&, Action, Action) override {}
-
-  NetworkSession session{{.Id = "me"}, "token"};
-  NetworkSession signedOut;
-  bool loggedIn = true;
-
-protected:
-  void FetchUserProfiles(const std::vector<std::string>&, std::function<IUser&()>, Action, Action) override {}
-};
 
 constexpr char Product[] = R"({"_id": "gold1", "name": "Gold", "type": "SIMPLE",
   "attributeSet": {"_id": "MobileShopAttributes", "attributes": {"balanceType": "gold", "balanceAmount": 20}},
@@ -45,7 +26,7 @@ protected:
 
   dorrix::ScriptedBackend backend{*this};
   DORRIXTools tools;
-  FakeAuthentication authentication;
+  FakeSession authentication;
   DefaultStoreService service{backend.context, tools, authentication};
 };
 
