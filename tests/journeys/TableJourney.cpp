@@ -3,35 +3,20 @@
 #include "modules/poker/IPokerService.h"
 #include "modules/poker/PokerModel.h"
 #include "modules/poker_room/view/HandViews.h"
-#include "modules/poker_room/view/PokerTableView.h"
 #include "modules/poker_room/view/SkinViews.h"
 #include "modules/user_profile/IUserProfileService.h"
 #include "ostrel/balance/IBalanceModel.h"
-#include "ostrel/orchestration/IOrchestrator.h"
 #include "ostrel/progressions/ProgressionsModel.h"
 #include "ostrel/utils/FormattingTools.h"
 #include "platform/storage/Preferences.h"
 #include "platform/vendors/billing/LocalBilling.h"
-#include "tests/journeys/GameTest.h"
+#include "tests/journeys/TableTest.h"
 
 namespace vorlix {
 namespace {
 
-class TableJourney : public GameTest {
+class TableJourney : public TableTest {
 protected:
-  void SetUp() override { ReachDashboard(); }
-
-  PokerTableView& Table() { return Get<PokerTableView>("PokerRoomSkinned_screen"); }
-
-  void EnterTable() {
-    Service<IOrchestrator>().Fire(KSTTrigger::LOAD_ROOM);
-    WaitForState(KSTState::ROOM);
-    WaitUntil(
-        "a seat at the table", [&] { return Table().ownSeat->IsVisible(); }, 60s);
-  }
-
-  sandbox::TableTruth Truth() { return sandbox->TablesBackDoor().Tables().front(); }
-
   const sandbox::SeatTruth& OwnTruth(const sandbox::TableTruth& truth) {
     const auto own = std::ranges::find(truth.Seats, UserId(), &sandbox::SeatTruth::UserId);
     EXPECT_NE(own, truth.Seats.end());

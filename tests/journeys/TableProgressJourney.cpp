@@ -2,30 +2,19 @@
 // look on the own seat, gigs advanced by played hands, and a won hand on the leaderboards.
 #include "modules/gigs/IGigsService.h"
 #include "modules/poker/PokerModel.h"
-#include "modules/poker_room/view/PokerTableView.h"
 #include "modules/poker_room/view/SeatViews.h"
-#include "ostrel/orchestration/IOrchestrator.h"
-#include "tests/journeys/GameTest.h"
+#include "tests/journeys/TableTest.h"
 
 namespace vorlix {
 namespace {
 
-class TableProgressJourney : public GameTest {
+class TableProgressJourney : public TableTest {
 protected:
-  void SetUp() override { ReachDashboard(); }
-
-  PokerTableView& Table() { return Get<PokerTableView>("PokerRoomSkinned_screen"); }
-
   void EnterTable() {
-    Service<IOrchestrator>().Fire(KSTTrigger::LOAD_ROOM);
-    WaitForState(KSTState::ROOM);
-    WaitUntil(
-        "a seat at the table", [&] { return Table().ownSeat->IsVisible(); }, 60s);
+    TableTest::EnterTable();
     WaitUntil(
         "the first hand", [&] { return Truth().HandsDealt > 0; }, 120s);
   }
-
-  sandbox::TableTruth Truth() { return sandbox->TablesBackDoor().Tables().front(); }
 
   /// A bot's seat that the table draws.
   const sandbox::SeatTruth& Rival(const sandbox::TableTruth& truth) {
