@@ -29,8 +29,10 @@ ShopView {
 
     Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.night, 0.55) }
 
+    // On a screen taller than 16:9 the banner, tabs and tiles stand together in the middle.
     Item {
         id: header
+        y: Math.max(0, (parent.height - 640) / 2)
         width: parent.width
         height: 150
 
@@ -71,12 +73,12 @@ ShopView {
                 text: "Free"
             }
         }
-        IconButton {
-            objectName: "CloseShop"
-            anchors { right: parent.right; top: parent.top; margins: Theme.margin }
-            icon: "close"
-            onClicked: shop.SelectPreviousSubscreen()
-        }
+    }
+    IconButton {
+        objectName: "CloseShop"
+        anchors { right: parent.right; top: parent.top; margins: Theme.margin }
+        icon: "close"
+        onClicked: shop.SelectPreviousSubscreen()
     }
 
     Tabs {
