@@ -6,5 +6,6 @@ TintedImage {
     file: Qt.resolvedUrl("art/glow.svg")
     color: Theme.gold
     fillMode: Image.Stretch
-    detail: 0.5
+    // A soft light has no edge to keep sharp: a small picture, stretched, looks the same and saves decoding a large one.
+    detail: Math.min(0.5, 160 / Math.max(width, height, 1))
 }

@@ -11,6 +11,8 @@ TintedImage {
     implicitHeight: size
     file: Qt.resolvedUrl("art/rays.svg")
     color: Theme.alpha(Theme.gold, 0.5)
+    // The rays are faint and turn, so large ones need no more than 512 pixels across.
+    detail: Math.min(1, 512 / Math.max(width, height, 1))
 
     NumberAnimation on rotation { from: 0; to: 360; duration: 40000; loops: Animation.Infinite; running: rays.visible }
 }

@@ -10,7 +10,7 @@ Item {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -72
 
-        Rays { anchors.centerIn: parent; size: 1000; detail: 0.75; color: Theme.alpha(Theme.blue, 0.3) }
+        Rays { anchors.centerIn: parent; size: 1000; color: Theme.alpha(Theme.blue, 0.3) }
         Glow { anchors.centerIn: parent; width: 760; height: 520; color: Theme.alpha(Theme.blue, 0.35) }
         Logo { anchors.centerIn: parent; width: 620 }
     }
