@@ -6,9 +6,10 @@
 namespace vorlix {
 namespace {
 
-void Append(std::deque<LogItem>& queue, const LogItem& item) {
+template <class Item>
+void Append(std::deque<Item>& queue, Item item) {
   if (queue.size() >= BugLog::MaxLogItems) queue.pop_front();
-  queue.push_back(item);
+  queue.push_back(std::move(item));
 }
 
 const char* LevelName(LogType level) {
@@ -37,7 +38,7 @@ void BugLog::Add(LogItem item) {
 
 void BugLog::Add(BreadCrumbItem item) {
   const std::lock_guard locked(_lock);
-  _breadcrumbs.push_back(std::move(item));
+  Append(_breadcrumbs, std::move(item));
 }
 
 std::string BugLog::Print(const std::deque<LogItem>& queue) const {

@@ -1,11 +1,10 @@
-// What the bug reporter remembers of the run: the last log lines of each kind and every breadcrumb.
+// What the bug reporter remembers of the run: the last log lines of each kind and the last breadcrumbs.
 #pragma once
 
 #include <chrono>
 #include <deque>
 #include <mutex>
 #include <string>
-#include <vector>
 
 #include "platform/runtime/Console.h"
 
@@ -27,6 +26,7 @@ struct BreadCrumbItem {
 /// Any thread may add to it; one lock guards everything.
 class BugLog {
 public:
+  /// Of each queue, and of the breadcrumbs: a long session must not hold its whole road.
   static constexpr std::size_t MaxLogItems = 1000;
 
   void Add(LogItem item);
@@ -47,7 +47,7 @@ private:
   std::deque<LogItem> _errors;
   std::deque<LogItem> _exceptions;
   std::deque<LogItem> _warnings;
-  std::vector<BreadCrumbItem> _breadcrumbs;
+  std::deque<BreadCrumbItem> _breadcrumbs;
 };
 
 /// "Tuesday, 4 June 2024 13:05:09", in universal time.

@@ -11,12 +11,17 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-TEST(BugLogTest, EachQueueKeepsItsLastThousandLines) {
+TEST(BugLogTest, EachQueueAndTheBreadcrumbsKeepTheirLastThousandItems) {
   BugLog log;
-  for (int i = 0; i <= 1000; ++i) log.Add(LogItem{.Level = LogType::Log, .Message = "line " + std::to_string(i) + ";"});
-  EXPECT_THAT(log.ApplicationLog(), Not(HasSubstr("line 0;")));
-  EXPECT_THAT(log.ApplicationLog(), HasSubstr("line 1;"));
-  EXPECT_THAT(log.ApplicationLog(), HasSubstr("line 1000;"));
+  for (int i = 0; i <= 1000; ++i) {
+    log.Add(LogItem{.Level = LogType::Log, .Message = "line " + std::to_string(i) + ";"});
+    log.Add(BreadCrumbItem{.ClassName = "Table", .MethodName = "Deal", .Message = "hand " + std::to_string(i) + ";"});
+  }
+  for (const auto& [printed, item] : {std::pair{log.ApplicationLog(), "line "}, {log.Breadcrumbs(), "hand "}}) {
+    EXPECT_THAT(printed, Not(HasSubstr(item + std::string("0;"))));
+    EXPECT_THAT(printed, HasSubstr(item + std::string("1;")));
+    EXPECT_THAT(printed, HasSubstr(item + std::string("1000;")));
+  }
 }
 
 TEST(BugLogTest, ALineGoesToTheApplicationLogAndTheQueueOfItsLevel) {
