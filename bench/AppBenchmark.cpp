@@ -250,40 +250,78 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-/// A visit goes through the stake lobby to a table and back, as leaving a table does, and holds no hands. Should the
-/// room fail to load, a visit ends at the loading screen's refusal.
-void MemoryOverTableVisits(benchmark::State& state) {
-  GameDriver game;
-  game.ReachDashboard();
-  int roomsReached = 0;
-  const auto visit = [&] {
-    game.Click("PokerRoomsTile");
-    game.Click("CashGamesTile");
-    game.Click("SelectYourStakesLobby/PlayButton");
-    game.WaitUntil("the room, or its refusal",
-                   [&] { return game.AppState() == KSTState::ROOM || game.CanClick("CANCEL"); });
-    if (game.AppState() == KSTState::ROOM) {
-      ++roomsReached;
-      game.Run(2s);
-      game.Service<IOrchestrator>().Fire(KSTTrigger::LOAD_DASHBOARD);
-    } else {
-      game.Click("CANCEL");
+/// Plays at ring tables on a sandbox that shortens its pauses. A visit goes through the stake lobby to a table, plays
+/// `HandsPerVisit` hands there by checking or folding, and goes back to the dashboard as leaving a table does.
+class TableVisits {
+public:
+  static constexpr int HandsPerVisit = 20;
+
+  TableVisits() {
+    _game.sandboxOptions.Fast = true;
+    _game.StartSandbox();
+    _game.ReachDashboard();
+  }
+
+  void Visit() {
+    _game.Click("PokerRoomsTile");
+    _game.Click("CashGamesTile");
+    _game.Click("SelectYourStakesLobby/PlayButton");
+    _game.WaitForState(KSTState::ROOM);
+    const int arrival = HandsDealtAtMyTable();
+    _game.WaitUntil(
+        "the hands of a visit",
+        [&] {
+          for (const char* const target : {"ContinueButton", "CheckButton", "FoldButton"}) {
+            if (_game.CanClick(target)) {
+              _game.Click(target);
+              break;
+            }
+          }
+          return HandsDealtAtMyTable() - arrival >= HandsPerVisit;
+        },
+        std::chrono::minutes(HandsPerVisit));
+    _hands += HandsDealtAtMyTable() - arrival;
+    _game.Service<IOrchestrator>().Fire(KSTTrigger::LOAD_DASHBOARD);
+    _game.ReachDashboard();
+    _game.ForgetRecords();
+  }
+
+  int Hands() const { return _hands; }
+
+private:
+  /// The hands dealt so far at the table where the player sits, or 0 while nobody has seated them.
+  int HandsDealtAtMyTable() {
+    const std::string me = _game.UserId();
+    for (const auto& table : _game.sandbox->TablesBackDoor().Tables()) {
+      if (std::ranges::any_of(table.Seats, [&](const auto& seat) { return seat.UserId == me; })) {
+        return table.HandsDealt;
+      }
     }
-    game.ReachDashboard();
-  };
+    return 0;
+  }
+
+  GameDriver _game;
+  int _hands = 0;
+};
+
+/// The resident memory after 200 hands in 10 table visits, and after 1,000 hands in 50.
+void MemoryOverTableVisits(benchmark::State& state) {
   double early = 0;
   double late = 0;
+  int hands = 0;
   for (auto _ : state) {
-    for (int visits = 0; visits < 10; ++visits) visit();
+    TableVisits visits;
+    for (int visit = 0; visit < 10; ++visit) visits.Visit();
     early = ResidentMegabytes();
-    for (int visits = 10; visits < 50; ++visits) visit();
+    for (int visit = 10; visit < 50; ++visit) visits.Visit();
     late = ResidentMegabytes();
+    hands = visits.Hands();
   }
-  state.counters["megabytes_after_10"] = early;
-  state.counters["megabytes_after_50"] = late;
+  state.counters["megabytes_after_200_hands"] = early;
+  state.counters["megabytes_after_1000_hands"] = late;
   state.counters["growth"] = late / early - 1;
-  state.counters["rooms_reached"] = roomsReached;
-  Flag(state, late <= 1.05 * early, "within 5% of the memory after 10 visits");
+  state.counters["hands"] = hands;
+  Flag(state, late <= 1.05 * early, "within 5% of the memory after 200 hands and 10 visits");
 }
 
 BENCHMARK(PeakMemoryAtANineSeatTable)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -65,6 +65,11 @@ public:
   void FailRequests(std::string path, Fault fault, int times = std::numeric_limits<int>::max());
   /// The requests so far whose address contains `path`.
   std::vector<HttpRequest> Requests(std::string_view path) const;
+  /// Drops the requests and the sounds recorded so far, so that a long run holds no more than the game does.
+  void ForgetRecords() {
+    _requests.clear();
+    audio.played.clear();
+  }
   /// In the dashboard's state, with no popup, spinner or loading screen, and taking input.
   bool IsOnUsableDashboard();
   /// Where a player can go on: taking input, with no spinner, and a button that would take a click. A loading screen
