@@ -27,5 +27,6 @@ Rectangle {
         color: Theme.alpha(Theme.purple, 0.2)
     }
     SuitPattern { anchors.fill: parent }
-    Image { anchors.fill: parent; source: "art/vignette.svg"; sourceSize: Qt.size(512, 512) }
+    // Soft all over, so a small picture stretched looks the same as a large one and is quicker to draw.
+    Image { anchors.fill: parent; source: "art/vignette.svg"; sourceSize: Qt.size(128, 128) }
 }
