@@ -509,5 +509,21 @@ TEST_F(DebugJourney, TheNakamaPageDropsAndRestoresTheConnection) {
   Service<IPokerService>().Disconnect();
 }
 
+TEST_F(DebugJourney, TheMessagingPageShowsTheTestMessage) {
+  ReachDashboard();
+  Run(2s);
+  OpenPage("Messaging");
+  for (const char* crash : {"Crash (Abort)", "Crash (AV)", "Crash (FE)", "Crash (PVF)"})
+    EXPECT_TRUE(Shows(std::string("DebugEntry_") + crash));
+  Press("Trigger IAM");
+  PressKey(Qt::Key_F12);
+  WaitUntilGone("DebugPanel");
+  WaitFor("InAppMessageButton0");
+  EXPECT_EQ(TextOf("InAppMessageTitle"), "Test message");
+  Click("InAppMessageButton7");
+  WaitUntilGone("InAppMessage");
+  EXPECT_EQ(AppState(), KSTState::DASHBOARD);
+}
+
 }  // namespace
 }  // namespace vorlix

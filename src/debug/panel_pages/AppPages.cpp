@@ -2,9 +2,11 @@
 
 #include "debug/bug_reporter/IBugReporter.h"
 #include "debug/panel_pages/DebugServices.h"
+#include "modules/messaging/IMessagingService.h"
 #include "ostrel/assets/IAssetLoadingService.h"
 #include "ostrel/screens/IPopupService.h"
 #include "platform/plugin/CallJava.h"
+#include "platform/vendors/crash_reports/ForcedCrash.h"
 #include "platform/vendors/debug_panel/DebugPanel.h"
 
 namespace vorlix {
@@ -25,6 +27,25 @@ std::vector<DebugEntry> GenericPopupSROptions::MakeEntries() {
                            DebugService<IPopupService>().ShowThreeOptionsDialog("Title", "Message", "smallButton1",
                                                                                 "greenButton", "smallButton2");
                          }),
+  };
+}
+
+std::vector<DebugEntry> SwrveSROptions::MakeEntries() {
+  constexpr const char* Category = "3rd party testing";
+  const auto crash = [](const char* label, CrashKind kind) {
+    return DebugEntry::Button(Category, label, 0, [kind] { ForceCrash(kind); });
+  };
+  return {
+      DebugEntry::Button(Category, "Trigger IAM", 0,
+                         [] {
+                           DebugService<IMessagingService>().TriggerInappEvent("Debug.TriggerInAppMessage", {}, true,
+                                                                               TriggerExecutionLocation::Any,
+                                                                               TriggerEventExecution::Always, 0);
+                         }),
+      crash("Crash (Abort)", CrashKind::Abort),
+      crash("Crash (AV)", CrashKind::AccessViolation),
+      crash("Crash (FE)", CrashKind::FatalError),
+      crash("Crash (PVF)", CrashKind::PureVirtualCall),
   };
 }
 

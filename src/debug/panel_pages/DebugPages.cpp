@@ -19,6 +19,7 @@ void RegisterDebugPages(DebugPanel& panel) {
   panel.AddPage(std::make_shared<LeaderboardSROptions>());
   panel.AddPage(std::make_shared<PokerRoomSROptions>(panel));
   panel.AddPage(std::make_shared<NakamaSROptions>());
+  panel.AddPage(std::make_shared<SwrveSROptions>());
   panel.AddPage(std::make_shared<BugReporterPage>(panel));
 }
 
