@@ -345,5 +345,37 @@ TEST_F(BonusJourney, TheMachineSettlesADropOnceWhenTheScreenGoesDuringIt) {
   ExpectShownBalancesMatchTheBackend();
 }
 
+TEST_F(BonusJourney, AGoldChargeAnsweredAfterTheMachineHasGoneGivesTheGoldBack) {
+  ReachDashboard();
+  WaitForShownBalance("gold");
+  Click("BallDropTile");
+  WaitForState(KSTState::VOVIDAVOVAZ_MACHINE);
+  const auto dropReady = [&] { return *Get<Button>("DropButton").interactable; };
+  WaitUntil("the machine to open", dropReady, 20s);
+  auto& game = *qobject_cast<VavudezarMiniGame*>(Get("MachineCabinet").parentItem());
+  Service<IVizizarododEzoveveModel>().SetFreeDrops(0);
+  Run(0.2s);
+  const std::int64_t gold = BackendBalance("gold");
+  const std::int64_t chips = BackendBalance("chip");
+  ASSERT_GT(gold, 0);
+
+  // The charge is made at once but answered only after the screen has gone: no ball was played for that gold.
+  const auto adjustments = [&] { return Requests("/balance/v1/balance/adjustment").size(); };
+  const std::size_t before = adjustments();
+  FailRequests("/balance/v1/balance/adjustment", {.kind = Fault::Kind::Late, .delay = 4s}, 1);
+  Click("DropButton");
+  Run(0.5s);
+  ASSERT_TRUE(game.IsDropping());
+  ASSERT_EQ(BackendBalance("gold"), gold - 1);
+  Service<IOrchestrator>().Fire(KSTTrigger::LOAD_DASHBOARD);
+  WaitForState(KSTState::DASHBOARD);
+  ReachDashboard();
+  WaitUntil("the charge and its refund", [&] { return adjustments() >= before + 2; });
+  Run(2s);
+  EXPECT_EQ(BackendBalance("gold"), gold);
+  EXPECT_EQ(BackendBalance("chip"), chips);
+  ExpectShownBalancesMatchTheBackend();
+}
+
 }  // namespace
 }  // namespace vorlix

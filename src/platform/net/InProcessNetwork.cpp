@@ -72,8 +72,12 @@ Subscription InProcessNetwork::Send(HttpRequest request, Callback<HttpResponse> 
     // Posted rather than cancellable: a request that has left takes effect even when its sender gives up.
     _loop.Post(_lifetime.Guard([this, transfer, request, fault] {
       HttpResponse response = Exchange(request, fault);
-      if (response.Status != 0) transfer->Advance({1, std::ssize(response.Body)});
-      transfer->Finish(std::move(response));
+      const auto deliver = [transfer](HttpResponse answer) {
+        if (answer.Status != 0) transfer->Advance({1, std::ssize(answer.Body)});
+        transfer->Finish(std::move(answer));
+      };
+      if (fault.kind != Fault::Kind::Late) return deliver(std::move(response));
+      _lateAnswers.push_back(_loop.After(fault.delay, [deliver, response]() mutable { deliver(std::move(response)); }));
     }));
     return Subscription();
   });

@@ -22,10 +22,13 @@ struct Fault {
     GarbledBody,
     /// It never reaches the server; the client gets `response`.
     Answer,
+    /// The server acts on it at once, and the client gets its answer only `delay` later.
+    Late,
   };
 
   Kind kind = Kind::None;
   HttpResponse response;
+  Seconds delay{};
 };
 
 /// Each hop takes one frame.
@@ -62,6 +65,8 @@ private:
   std::function<Fault(const HttpRequest&)> _faults;
   std::vector<std::weak_ptr<SocketEnd>> _socketEnds;
   bool _online = true;
+  /// The timers of answers held back by `Fault::Kind::Late`.
+  std::vector<Subscription> _lateAnswers;
   Lifetime _lifetime;
 };
 
