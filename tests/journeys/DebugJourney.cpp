@@ -16,6 +16,7 @@
 #include "ostrel/device/INativeInterface.h"
 #include "ostrel/orchestration/IOrchestrator.h"
 #include "ostrel/utils/FormattingTools.h"
+#include "platform/crypto/Crypto.h"
 #include "platform/device/IDevice.h"
 #include "platform/runtime/SignalBus.h"
 #include "platform/scene/Widgets.h"
@@ -36,6 +37,7 @@ class DebugJourney : public GameTest {
 protected:
   void OpenPage(const std::string& title) {
     if (!Shows("DebugPanel")) PressKey(Qt::Key_F12);
+    Reveal("DebugPage_" + title);
     Click("DebugPage_" + title);
   }
 
@@ -77,6 +79,17 @@ protected:
       if (gig->Key() == key) return gig;
     }
     throw std::runtime_error("no gig " + key);
+  }
+
+  /// The text of the mail's attachment of that name.
+  static std::string Attachment(const std::string& mail, const std::string& name) {
+    const std::string header = "filename=\"" + name + "\"";
+    const auto at = mail.find(header);
+    if (at == std::string::npos) return {};
+    const auto start = mail.find("\r\n\r\n", at) + 4;
+    std::string encoded = mail.substr(start, mail.find("--", start) - start);
+    std::erase_if(encoded, [](char c) { return c == '\r' || c == '\n'; });
+    return crypto::FromBase64(encoded).value_or("");
   }
 
   TemporaryFolder mailFolder;
@@ -152,6 +165,13 @@ TEST_F(DebugJourney, ABugReportArrivesWithItsAttachments) {
   for (const char* name : {"Screen Capture.png", "Applicaton log.txt", "System information.txt", "Breadcrumbs.txt",
                            "User information.txt", "User feature configs.txt"})
     EXPECT_THAT(mail->Data, HasSubstr(name));
+
+  // The system information tells what the device and the program are.
+  const std::string info = Attachment(mail->Data, "System information.txt");
+  for (const char* line : {"Operating System\t\t\t", "Qt Version\t\t\t\t", "Debug\t\t\t\t\t", "System Language\t\t\t\t",
+                           "DPI\t\t\t\t\t", "Level Play Time\t\t\t\t", "Current Level\t\t\t\t",
+                           "Graphics\n----------------------------\nDevice Type\t\t\t\t"})
+    EXPECT_THAT(info, HasSubstr(line));
 }
 
 TEST_F(DebugJourney, WithoutAMailAccountTheReportSaysSoAndKeepsItsText) {
@@ -515,6 +535,8 @@ TEST_F(DebugJourney, TheMessagingPageShowsTheTestMessage) {
   OpenPage("Messaging");
   for (const char* crash : {"Crash (Abort)", "Crash (AV)", "Crash (FE)", "Crash (PVF)"})
     EXPECT_TRUE(Shows(std::string("DebugEntry_") + crash));
+  Run(0.3s);
+  Snapshot("debug-panel-messaging");
   Press("Trigger IAM");
   PressKey(Qt::Key_F12);
   WaitUntilGone("DebugPanel");

@@ -204,17 +204,25 @@ std::string BugReporter::SystemInformation() const {
   text += Line("Android Advertising ID", 4, d.AndroidAdvertisingId);
   section(text, "Application");
   text += Line("App Version", 4, d.AppVersionWithBuildNumber());
+  for (const auto& [label, tabs, value] : _facts.Application) text += Line(label, tabs, value);
+#ifdef NDEBUG
+  text += Line("Debug", 5, "False");
+#else
+  text += Line("Debug", 5, "True");
+#endif
   text += Line("Platform", 4, d.Platform);
   section(text, "Display");
-  for (const auto& [label, value] : _facts.Display) text += Line(label, 4, value);
+  for (const auto& [label, tabs, value] : _facts.Display) text += Line(label, tabs, value);
   section(text, "Runtime");
   text += Line("Play Time", 4, fmt::format("{:.1f}", _facts.PlaySeconds));
+  text += Line("Level Play Time", 4, fmt::format("{:.1f}", _facts.ScenePlaySeconds));
   text += Line("Current Level", 4, _facts.SceneName);
   section(text, "Features");
   text += Line("Supports Accelerometer", 3, YesNo(d.SupportsAccelerometer));
   text += Line("Supports Audio", 4, YesNo(d.SupportsAudio));
   text += Line("Supports Vibration", 3, YesNo(d.SupportsVibration));
   section(text, "Graphics");
+  for (const auto& [label, tabs, value] : _facts.Graphics) text += Line(label, tabs, value);
   text += Line("Graphics Memory Size", 3, std::to_string(d.GraphicsMemorySize));
   text += Line("Max Texture Size", 3, std::to_string(d.MaxTextureSize));
   text += Line("Max Cubermap Size", 3, std::to_string(d.MaxCubemapSize));

@@ -21,10 +21,23 @@ class Settings;
 
 /// What the window knows of the screen and the program, and the reporter cannot ask for itself.
 struct EngineFacts {
-  std::vector<std::pair<std::string, std::string>> Display;
+  /// One line of the system information: its label, the tabs after it and its value.
+  struct Line {
+    std::string Label;
+    int Tabs = 4;
+    std::string Value;
+  };
+
+  /// Written after the app's version, in the application's section.
+  std::vector<Line> Application;
+  std::vector<Line> Display;
+  /// Written first in the graphics section.
+  std::vector<Line> Graphics;
   std::string OperatingSystem;
   std::string SceneName;
   double PlaySeconds = 0;
+  /// Since the current scene was loaded.
+  double ScenePlaySeconds = 0;
 };
 
 enum class BugReportOutcome { NoRecipient, NoAccount, Failed, Sent };

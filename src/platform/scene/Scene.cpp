@@ -27,6 +27,7 @@ std::vector<Ref<Component>> AllComponents(QQuickItem* root) {
 
 Scene::Scene(Stage& stage, Container& platform, std::string_view rootTemplate)
     : _loop(platform.Get<FrameLoop>()),
+      _loadedAt(_loop.GameTime()),
       _context(&ViewTypes::Engine()),
       _services(std::make_unique<Container>(&platform)) {
   _context.setProperty(SceneProperty, QVariant::fromValue(static_cast<void*>(this)));

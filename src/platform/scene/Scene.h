@@ -32,6 +32,8 @@ public:
   Container& Services() { return *_services; }
   FrameLoop& Loop() const { return _loop; }
   QQuickItem& Root() const { return *_root; }
+  /// The game time at which the scene was made.
+  Seconds LoadedAt() const { return _loadedAt; }
 
   static bool HasTemplate(std::string_view id);
   /// Creates the QML file of that name under `parent` (or the root), names it `id` unless it names itself, then injects
@@ -76,6 +78,7 @@ private:
   static void EndComponents(QQuickItem* root);
 
   FrameLoop& _loop;
+  Seconds _loadedAt;
   QQmlContext _context;
   std::unique_ptr<Container> _services;
   std::unique_ptr<QQuickItem> _root;

@@ -87,7 +87,7 @@ DebugPanelView {
                 id: pageColumn
 
                 width: parent.width
-                spacing: 8
+                spacing: 4
 
                 Repeater {
                     model: panel.pageTitles
@@ -95,7 +95,7 @@ DebugPanelView {
                     TabButton {
                         objectName: "DebugPage_" + modelData
                         width: pageColumn.width
-                        height: 48
+                        height: 46
                         selected: index === panel.pageIndex
                         text: modelData
                         onClicked: panel.SelectPage(index)
