@@ -1,8 +1,10 @@
 // The free chips of the dashboard: the hourly and daily bonuses, scratch cards and gift codes.
 #include "dorrix/json/DateTime.h"
 #include "modules/ball_drop/IVizizarododEzoveveModel.h"
+#include "modules/ball_drop/view/MachineViews.h"
 #include "modules/ball_drop/view/VavudezarMiniGame.h"
 #include "modules/signals/MachineSignals.h"
+#include "ostrel/assets/IAssetLoadingService.h"
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/orchestration/IOrchestrator.h"
 #include "platform/runtime/SignalBus.h"
@@ -375,6 +377,38 @@ TEST_F(BonusJourney, AGoldChargeAnsweredAfterTheMachineHasGoneGivesTheGoldBack) 
   EXPECT_EQ(BackendBalance("gold"), gold);
   EXPECT_EQ(BackendBalance("chip"), chips);
   ExpectShownBalancesMatchTheBackend();
+}
+
+TEST_F(BonusJourney, TheMachinesMarkedSoundsCanBeSwappedForOthers) {
+  ReachDashboard();
+  Click("BallDropTile");
+  WaitForState(KSTState::VOVIDAVOVAZ_MACHINE);
+  WaitUntil(
+      "the machine to open", [&] { return *Get<Button>("DropButton").interactable; }, 20s);
+  ASSERT_TRUE(Jukebox::Inst);
+  Jukebox& jukebox = *Jukebox::Inst;
+  for (JukeboxEffect* const effect : jukebox.sfx) effect->autoAssetBundled = effect->name == "sfx_coinSplash";
+  std::vector<std::string> keys;
+  jukebox.GetExposedAssetKeys(keys);
+  EXPECT_EQ(keys, std::vector<std::string>{"sfx_coinSplash"});
+
+  const AudioClipPtr applause = Service<IAssetLoadingService>().GetSound("mm_applause");
+  const auto played = [&](const char* clip) { return std::ranges::count(audio.played, clip); };
+  const auto applauses = played("mm_applause");
+  jukebox.SetExposedAsset("sfx_coinSplash", applause);
+  jukebox.SetExposedAsset("sfx_click", applause);
+  EXPECT_EQ(jukebox.GetExposedAsset("sfx_coinSplash"), applause);
+  EXPECT_EQ(jukebox.GetExposedAsset("sfx_click"), nullptr) << "not marked";
+  jukebox.PlaySFX("sfx_coinSplash", 1);
+  jukebox.PlaySFX("sfx_click", 1);
+  Run(0.2s);
+  EXPECT_EQ(played("mm_applause"), applauses + 1);
+
+  // Preloading is not heard.
+  const auto unlocks = played("mm_unlock");
+  jukebox.PreloadSFX("sfx_unlockMM");
+  Run(0.2s);
+  EXPECT_EQ(played("mm_unlock"), unlocks);
 }
 
 }  // namespace

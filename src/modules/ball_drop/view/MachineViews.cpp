@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "modules/ball_drop/IVizizarododEzoveveModel.h"
 #include "modules/signals/MachineSignals.h"
@@ -322,36 +323,121 @@ void Jukebox::Inject(Container& container) {
     // A second jukebox lends its sounds to the first.
     Inst->sfx.append(sfx);
     Inst->music.append(music);
+    Inst->BuildMaps(false);
     return Destroy();
   }
   Inst = this;
-  auto& assets = container.Get<IAssetLoadingService>();
+  _services = &container;
   auto& audio = container.Get<IAudioManagerService>();
-  auto& loop = container.Get<FrameLoop>();
-  auto& application = container.Get<Application>();
-  auto& output = container.Get<IAudioOutput>();
-  const AudioMixerGroup* const effects = audio.GetAudioMixerGroup("FX");
+  _effectsGroup = audio.GetAudioMixerGroup("FX");
+  _music = std::make_unique<AudioSource>(container.Get<FrameLoop>(), container.Get<Application>(),
+                                         container.Get<IAudioOutput>());
+  _music->OutputGroup = audio.GetAudioMixerGroup("Music");
+  BuildMaps(true);
+  if (_tracks.contains(initialMusic.toStdString())) PlayMusic(initialMusic.toStdString(), kDefaultMusicBlendTime);
+}
+
+void Jukebox::BuildMaps(bool warn) {
+  if (!_services) return;
+  auto& assets = _services->Get<IAssetLoadingService>();
+  const auto clipOf = [&](const auto& entry) {
+    const auto swapped = _swapped.find(entry.name.toStdString());
+    return swapped != _swapped.end() ? swapped->second : assets.GetSound(entry.asset.toStdString());
+  };
+  std::set<std::string, std::less<>> listed;
   for (const JukeboxEffect* const effect : sfx) {
     const std::string id = effect->name.toStdString();
-    if (_effects.contains(id)) {
-      OrlundLog::LogWarning("duplicate sound ID in jukebox! " + id);
+    if (!listed.insert(id).second || _effects.contains(id)) {
+      if (warn) OrlundLog::LogWarning("duplicate sound ID in jukebox! " + id);
       continue;
     }
-    Pool& pool = _effects[id];
-    for (int i = 0; i < std::max(1, effect->repeatCount + 1); ++i) {
-      auto& source = *pool.sources.emplace_back(std::make_unique<AudioSource>(loop, application, output));
-      source.Clip = assets.GetSound(effect->asset.toStdString());
-      source.Volume = static_cast<float>(1 + effect->volumeAdjust);
-      source.OutputGroup = effects;
+    FillPool(_effects[id], *effect, clipOf(*effect));
+  }
+  listed.clear();
+  for (const JukeboxMusic* const track : music) {
+    const std::string id = track->name.toStdString();
+    if (!listed.insert(id).second || _tracks.contains(id)) {
+      if (warn) OrlundLog::LogWarning("duplicate music ID in jukebox! " + id);
+      continue;
     }
+    _tracks[id] = {clipOf(*track), static_cast<float>(1 + track->volumeAdjust), !track->noLoop};
+  }
+  ApplyMutes();
+}
+
+void Jukebox::FillPool(Pool& pool, const JukeboxEffect& effect, const AudioClipPtr& clip) {
+  pool.sources.clear();
+  pool.next = 0;
+  for (int i = 0; i < std::max(1, effect.repeatCount + 1); ++i) {
+    auto& source = *pool.sources.emplace_back(std::make_unique<AudioSource>(
+        _services->Get<FrameLoop>(), _services->Get<Application>(), _services->Get<IAudioOutput>()));
+    source.Clip = clip;
+    source.Volume = static_cast<float>(1 + effect.volumeAdjust);
+    source.OutputGroup = _effectsGroup;
+  }
+}
+
+void Jukebox::PreloadSFX(const std::string& key) {
+  const auto found = _effects.find(key);
+  if (found == _effects.end()) return;
+  AudioSource& first = *found->second.sources.front();
+  if (first.IsPlaying()) return;
+  const float volume = std::exchange(first.Volume, 0.0f);
+  first.Play();
+  first.Stop();
+  first.Volume = volume;
+}
+
+const JukeboxEffect* Jukebox::ExposedEffect(const std::string& key) const {
+  for (const JukeboxEffect* const effect : sfx) {
+    if (effect->autoAssetBundled && effect->name.toStdString() == key) return effect;
+  }
+  return nullptr;
+}
+
+const JukeboxMusic* Jukebox::ExposedMusic(const std::string& key) const {
+  for (const JukeboxMusic* const track : music) {
+    if (track->autoAssetBundled && track->name.toStdString() == key) return track;
+  }
+  return nullptr;
+}
+
+void Jukebox::GetExposedAssetKeys(std::vector<std::string>& keys) const {
+  for (const JukeboxEffect* const effect : sfx) {
+    if (effect->autoAssetBundled) keys.push_back(effect->name.toStdString());
   }
   for (const JukeboxMusic* const track : music) {
-    _tracks[track->name.toStdString()] = {assets.GetSound(track->asset.toStdString()),
-                                          static_cast<float>(1 + track->volumeAdjust), !track->noLoop};
+    if (track->autoAssetBundled) keys.push_back(track->name.toStdString());
   }
-  _music = std::make_unique<AudioSource>(loop, application, output);
-  _music->OutputGroup = audio.GetAudioMixerGroup("Music");
-  if (_tracks.contains(initialMusic.toStdString())) PlayMusic(initialMusic.toStdString(), kDefaultMusicBlendTime);
+}
+
+AudioClipPtr Jukebox::GetExposedAsset(const std::string& key) const {
+  if (ExposedEffect(key)) {
+    const auto found = _effects.find(key);
+    if (found != _effects.end()) return found->second.sources.front()->Clip;
+  } else if (ExposedMusic(key)) {
+    const auto found = _tracks.find(key);
+    if (found != _tracks.end()) return found->second.clip;
+  } else {
+    return nullptr;
+  }
+  // Before the maps are built, only what was swapped in is known.
+  const auto swapped = _swapped.find(key);
+  return swapped != _swapped.end() ? swapped->second : nullptr;
+}
+
+void Jukebox::SetExposedAsset(const std::string& key, AudioClipPtr clip) {
+  if (const JukeboxEffect* const effect = ExposedEffect(key)) {
+    _swapped[key] = clip;
+    // The effect gets a new pool for the new sound; what the old pool still plays stops.
+    const auto found = _effects.find(key);
+    if (found != _effects.end()) FillPool(found->second, *effect, clip);
+    ApplyMutes();
+  } else if (ExposedMusic(key)) {
+    _swapped[key] = clip;
+    const auto found = _tracks.find(key);
+    if (found != _tracks.end()) found->second.clip = std::move(clip);
+  }
 }
 
 void Jukebox::OnDestroy() {

@@ -255,6 +255,8 @@ class JukeboxEffect : public QObject {
   WIRED(QString, asset)
   TUNED(double, volumeAdjust, 0)
   TUNED(int, repeatCount, 0)
+  /// Its sound may be swapped for one of a bundle, through the jukebox's `IAssetExposer` side.
+  TUNED(bool, autoAssetBundled, false)
 };
 
 class JukeboxMusic : public QObject {
@@ -263,10 +265,24 @@ class JukeboxMusic : public QObject {
   WIRED(QString, asset)
   TUNED(double, volumeAdjust, 0)
   TUNED(bool, noLoop, false)
+  TUNED(bool, autoAssetBundled, false)
+};
+
+/// Lets sounds be swapped by id, for those of a downloaded bundle.
+class IAssetExposer {
+public:
+  virtual ~IAssetExposer() = default;
+
+  /// Appends the ids that may be swapped.
+  virtual void GetExposedAssetKeys(std::vector<std::string>& keys) const = 0;
+  /// Null for an id that may not be swapped.
+  virtual AudioClipPtr GetExposedAsset(const std::string& key) const = 0;
+  /// A null clip silences the id.
+  virtual void SetExposedAsset(const std::string& key, AudioClipPtr clip) = 0;
 };
 
 /// The machine's sound player: effects by id from small pools, and one music at a time, blended.
-class Jukebox : public Component {
+class Jukebox : public Component, public IAssetExposer {
   Q_OBJECT
   Q_CLASSINFO("DefaultProperty", "sfx")
   WIRED_LIST(vorlix::JukeboxEffect, sfx)
@@ -291,9 +307,15 @@ public:
   /// Loops the effect; refused while the game is paused or the next source still plays.
   AudioSource* PlaySFXLoop(const std::string& name, float volume, float pitch);
   void FadeOutSFX(const std::string& name, double fadeSeconds);
+  /// Plays the effect once, unheard, so that its first real play does not wait for the sound to load.
+  void PreloadSFX(const std::string& key);
   const std::string& LastPlayedMusic() const { return _lastPlayedMusic; }
   bool IsMusicPlaying() const { return _music && _music->IsPlaying(); }
   const AudioSource* GetCurrentMusic() const { return _music.get(); }
+
+  void GetExposedAssetKeys(std::vector<std::string>& keys) const override;
+  AudioClipPtr GetExposedAsset(const std::string& key) const override;
+  void SetExposedAsset(const std::string& key, AudioClipPtr clip) override;
 
 protected:
   void Inject(Container& container) override;
@@ -310,7 +332,16 @@ private:
     bool loop = true;
   };
   Routine Blend(std::string name, double fadeSeconds);
+  /// Adds the effects and music of the lists that the maps lack; `warn` logs the ids that are there twice.
+  void BuildMaps(bool warn);
+  void FillPool(Pool& pool, const JukeboxEffect& effect, const AudioClipPtr& clip);
+  const JukeboxEffect* ExposedEffect(const std::string& key) const;
+  const JukeboxMusic* ExposedMusic(const std::string& key) const;
 
+  Container* _services = nullptr;
+  const AudioMixerGroup* _effectsGroup = nullptr;
+  /// Sounds swapped in by id, which outlast a rebuild of the maps.
+  std::map<std::string, AudioClipPtr, std::less<>> _swapped;
   std::map<std::string, Pool, std::less<>> _effects;
   std::map<std::string, Track, std::less<>> _tracks;
   std::unique_ptr<AudioSource> _music;
