@@ -52,6 +52,9 @@ TEST_F(StartUpJourney, ACancelledTableDownloadFailsTheRoomsFlowAndComesBackToADa
   const std::size_t consentChecks = Requests("/validateretrieve").size();
   FailRequests("/Android/pokerroom", ServerError);
   Service<IOrchestrator>().Fire(KSTTrigger::LOAD_ROOM);
+  WaitFor("We hit a snag!");
+  Run(1s);
+  Snapshot("room-download-failed");
   Click("CANCEL");
   WaitForState(KSTState::DASHBOARD);
   ReachDashboard();
