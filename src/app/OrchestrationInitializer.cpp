@@ -106,10 +106,10 @@ void OrchestrationInitializer::ConfigureLoadingDashboardState() {
       CreateTask<FetchAllSupportedBalancesTask>(*sequence),
       CreateTask<FetchProgressionsTask>(),
       CreateTask<SetupPurchaseServiceTask>(),
+      CreateNamedTask<FetchHourlyTask>("fetchHourly", std::string("false")),
   });
   sequence->AddChain({
       loadAccount,
-      CreateNamedTask<FetchHourlyTask>("fetchHourly", std::string("false")),
       CreateTask<ScreenLoadTask>("Dashboard_screen"),
       CreateTask<SetupMessagingServiceTask>(),
       CreateTask<FireShowDashboardWithPayload>(),
@@ -170,9 +170,9 @@ void OrchestrationInitializer::AddFollowUps(ConditionalTaskSequence& sequence, T
 void OrchestrationInitializer::ConfigureLogoutState() {
   OrlundLog::LeaveBreadcrumbTrail();
   const SequencePtr sequence = Chain({
-      CreateTask<InvalidateMessagingSessionTask>(),
       CreateTask<ScreenLoadTask>("Login_screen"),
       CreateTask<HideLoadingScreenTask>(),
+      CreateTask<InvalidateMessagingSessionTask>(),
       CreateTask<WaitForLoginTask>(),
   });
   WhenCompleted(*sequence, [this] { _orchestrator.Fire(KSTTrigger::LOAD_DASHBOARD); });
@@ -201,9 +201,9 @@ void OrchestrationInitializer::ConfigureLoadingRoomState() {
 
   _orchestrator.Configure(KSTState::LOADING_ROOM)
       .OnEntry([this, &loading = *sequence] {
-        OrlundLog::BeginUserFlow(Flow::LoadRoom);
         // The table about to open holds the chips that a reload would count; it reloads them when it is left.
         _refreshBalance->Abort();
+        OrlundLog::BeginUserFlow(Flow::LoadRoom);
         _monitor.Reset();
         loading.Execute();
       })
