@@ -20,13 +20,6 @@ std::string CardText(const std::vector<CardDTO>& cards) {
   return text;
 }
 
-/// As a time span is written: "-05:00:00".
-std::string TimeSpanText(std::chrono::seconds offset) {
-  const auto magnitude = std::chrono::abs(offset).count();
-  return fmt::format("{}{:02}:{:02}:{:02}", offset.count() < 0 ? "-" : "", magnitude / 3600, magnitude / 60 % 60,
-                     magnitude % 60);
-}
-
 }  // namespace
 
 GeneralDataAnalyticsAggregator::GeneralDataAnalyticsAggregator(IBalanceModel& balances, IUserModel& users,
@@ -51,7 +44,7 @@ AnalyticData GeneralDataAnalyticsAggregator::GetGeneralDatapoints() const {
       {"operating_system", device.OperatingSystemFamily + " " + device.OsVersion},
       {"language", device.Language},
       {"country", device.Country},
-      {"client_timezone", TimeSpanText(_clock.UtcOffset())},
+      {"client_timezone", UtcOffsetText(_clock.UtcOffset())},
       {"app_mode", kstUser && kstUser->IsKestrin() ? "kst" : "vlx"},
       {"login_type", AnalyticDataUtils::Optional(LastLoginType)},
   };

@@ -1,12 +1,16 @@
 // The one record that describes the device and the build. It is filled once and never refreshed.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
 #include "platform/runtime/Json.h"
 
 namespace vorlix {
+
+/// An offset from universal time as a time span is written: "-05:00:00".
+std::string UtcOffsetText(std::chrono::seconds offset);
 
 struct DeviceInfoModel {
   /// From the native system info, and empty where that does not tell.

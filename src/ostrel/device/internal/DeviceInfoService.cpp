@@ -17,12 +17,6 @@ T TryGetNativeSystemInfo(const Json& systemInfo, const char* fieldName) {
   return field != systemInfo.end() && field->type() == Json(T{}).type() ? field->get<T>() : T{};
 }
 
-std::string OffsetText(std::chrono::seconds offset) {
-  const std::chrono::hh_mm_ss span(offset);
-  return fmt::format("{}{:02}:{:02}:{:02}", span.is_negative() ? "-" : "", span.hours().count(), span.minutes().count(),
-                     span.seconds().count());
-}
-
 std::string MacAddressOf(const std::vector<NetworkAdapter>& adapters) {
   for (const NetworkAdapter& adapter : adapters) {
     if (adapter.PhysicalAddress.starts_with("0000")) continue;
@@ -42,11 +36,17 @@ std::string IpAddressOf(const std::vector<NetworkAdapter>& adapters) {
 
 }  // namespace
 
+std::string UtcOffsetText(std::chrono::seconds offset) {
+  const std::chrono::hh_mm_ss span(offset);
+  return fmt::format("{}{:02}:{:02}:{:02}", span.is_negative() ? "-" : "", span.hours().count(), span.minutes().count(),
+                     span.seconds().count());
+}
+
 DeviceInfoService::DeviceInfoService(INativeInterface& nativeInterface, const IDevice& device,
                                      const INetworkAdapters& adapters, const IClock& clock, const DataFolders& folders,
                                      IHttpClient& http) {
   TakeSystemInfo(nativeInterface.SystemInfo());
-  _deviceInfo.UtcOffset = OffsetText(clock.UtcOffset());
+  _deviceInfo.UtcOffset = UtcOffsetText(clock.UtcOffset());
   TakeAddresses(adapters);
   _deviceInfo.AppVersion = Application::Version;
   ReadBuildNumber(folders.StreamingAssets / "buildNumber.txt", http);
