@@ -5,6 +5,7 @@
 #include "modules/poker_room/view/HandViews.h"
 #include "modules/poker_room/view/SkinViews.h"
 #include "modules/user_profile/IUserProfileService.h"
+#include "ostrel/audio_manager/IAudioManagerService.h"
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/progressions/ProgressionsModel.h"
 #include "ostrel/utils/FormattingTools.h"
@@ -23,15 +24,23 @@ protected:
     return *own;
   }
 
-  /// Opens the raise panel at the player's first turn, for its picture, and closes it again.
+  std::ptrdiff_t TimesHeard(std::string_view sound) const { return std::ranges::count(audio.played, sound); }
+
+  /// Opens the raise panel at the player's first turn, for its picture, slides it and closes it again.
   void LookAtTheRaisePanel() {
     WaitUntil(
         "the player's turn", [&] { return CanClick("RaiseButton") || CanClick("AllInButton"); }, 120s);
     Run(0.5s);
+    // The buttons come up with a chord of as many notes as there are actions.
+    const std::size_t actions = Service<PokerModel>().State()->available_actions.size();
+    EXPECT_GE(TimesHeard(fmt::format("menu_buttons_{}", std::min<std::size_t>(actions, 3))), 1);
     Snapshot("table-my-turn");
     if (!CanClick("RaiseButton")) return;
+    EXPECT_EQ(TimesHeard("raise_step"), 0);
     Click("RaiseButton");
     Run(0.5s);
+    Drag(Get<QQuickItem>("RaiseSlider"), {{0.05, 0.5}, {0.9, 0.5}, {0.4, 0.5}});
+    EXPECT_GE(TimesHeard("raise_step"), 1);
     Snapshot("table-raise");
     Click("CloseRaiseButton");
   }
@@ -205,6 +214,16 @@ TEST_F(TableJourney, SittingOutAndBackInThenLeavingSettlesTheChips) {
   Click("TableMenuButton");
   Run(0.3s);
   Snapshot("table-menu");
+  // The table's own settings: the sound slider ticks at the volume it sets.
+  Click("SettingsButton");
+  const std::ptrdiff_t ticks = TimesHeard("ui_toggle");
+  Drag(Get<QQuickItem>("VolumeSlider"), {{0.95, 0.5}, {0.7, 0.5}, {0.4, 0.5}});
+  EXPECT_GT(TimesHeard("ui_toggle"), ticks);
+  EXPECT_NEAR(Service<IAudioManagerService>().GetVolumeNormalized(), 0.4, 0.1);
+  Run(0.3s);
+  Snapshot("table-settings");
+  PressBack();
+  Click("TableMenuButton");
   Click("SitOutButton");
   WaitFor("SitBackInButton", 120s);
   Run(0.5s);

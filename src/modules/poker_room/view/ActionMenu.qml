@@ -9,6 +9,9 @@ PlayerActionMenuView {
     preactionsView: pre
     width: 600
     height: 96
+    onPanelOpenChanged: if (panelOpen) menuSfx.TriggerShowButtonsSound()
+
+    PlayerActionMenuSfxHandler { id: menuSfx }
 
     // Fold, then check or call, then raise or all-in: each keeps its place, and all-in never lies where check was.
     Row {

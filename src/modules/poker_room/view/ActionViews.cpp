@@ -107,8 +107,12 @@ void PlayerRaiseBetView::Inject(Container& container) {
   _poker = &container.Get<IPokerService>();
   _model = &container.Get<PokerModel>();
   _signals = &container.Get<SignalBus>();
+  _sfx.Inject(container);
   _subscriptions += _model->StateChanged.Subscribe([this] { OnState(); });
-  _subscriptions += slider->ValueChanged.Subscribe([this](double step) { OnSliderMoved(step); });
+  _subscriptions += slider->ValueChanged.Subscribe([this](double step) {
+    OnSliderMoved(step);
+    if (_sliderSounds) _sfx.Play(sliderSound);
+  });
 }
 
 void PlayerRaiseBetView::OnState() {
@@ -156,10 +160,12 @@ void PlayerRaiseBetView::Preset(int button) {
 void PlayerRaiseBetView::Show() {
   panelOpen = true;
   OnSliderMoved(slider->value);
+  _sliderSounds = true;
 }
 
 void PlayerRaiseBetView::Hide() {
   panelOpen = false;
+  _sliderSounds = false;
 }
 
 void PlayerRaiseBetView::ConfirmBet() {
@@ -383,6 +389,21 @@ void PlayerActionMenuView::HideExtra() {
 void PlayerActionMenuView::ExtraButtonClick() {
   if (Action action = std::exchange(_extraAction, {})) action();
   HideExtra();
+}
+
+// The menu's opening sound.
+
+void PlayerActionMenuSfxHandler::Inject(Container& container) {
+  _model = &container.Get<PokerModel>();
+  _sfx.Inject(container);
+}
+
+void PlayerActionMenuSfxHandler::TriggerShowButtonsSound() {
+  const GameStatePtr& state = _model->State();
+  const std::size_t actions = state ? state->available_actions.size() : 0;
+  if (actions == 1) _sfx.Play(oneButtonSound);
+  if (actions == 2) _sfx.Play(twoButtonsSound);
+  if (actions == 3) _sfx.Play(threeButtonsSound);
 }
 
 }  // namespace vorlix

@@ -1,6 +1,7 @@
 // The player's controls at the bottom of the table: the action buttons, the raise panel and the pre-actions.
 #pragma once
 
+#include "modules/poker_room/view/TableSfx.h"
 #include "ostrel/utils/FormattingTools.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Widgets.h"
@@ -54,6 +55,7 @@ const char* NameOf(PlayerPreactionsView::Preaction preaction);
 class PlayerRaiseBetView : public Component {
   Q_OBJECT
   WIRED(vorlix::Slider*, slider)
+  TUNED(QString, sliderSound, QStringLiteral("raise_step"))
   SHOWN(bool, panelOpen, false)
   SHOWN(bool, allIn, false)
   SHOWN(QString, amountText, {})
@@ -92,6 +94,9 @@ private:
   std::int64_t _current = 0;
   std::int64_t _bigBlind = 0;
   bool _topBetMultiples = true;
+  TableSfx _sfx;
+  /// While the panel is open, each step of the slider clicks.
+  bool _sliderSounds = false;
 };
 
 class PlayerActionMenuView : public Component {
@@ -140,6 +145,25 @@ private:
   /// Set when "Call" was chosen: the bet that it agreed to pay.
   std::optional<std::int64_t> _noteCallBet;
   Action _extraAction;
+};
+
+/// The action buttons coming up: a chord of as many notes as the player has actions, up to three.
+class PlayerActionMenuSfxHandler : public Component {
+  Q_OBJECT
+  TUNED(QString, oneButtonSound, QStringLiteral("menu_buttons_1"))
+  TUNED(QString, twoButtonsSound, QStringLiteral("menu_buttons_2"))
+  TUNED(QString, threeButtonsSound, QStringLiteral("menu_buttons_3"))
+
+public:
+  /// The menu's opening animation calls it.
+  Q_INVOKABLE void TriggerShowButtonsSound();
+
+protected:
+  void Inject(Container& container) override;
+
+private:
+  PokerModel* _model = nullptr;
+  TableSfx _sfx;
 };
 
 }  // namespace vorlix

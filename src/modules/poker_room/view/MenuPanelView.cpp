@@ -38,6 +38,7 @@ void PokerRoomMenuPanelView::Inject(Container& container) {
   _orchestrator = &container.Get<IOrchestrator>();
   _chat = container.TryGet<IChatService>();
   _signals = &container.Get<SignalBus>();
+  _sfx.Inject(container);
   _subscriptions += _model->StateChanged.Subscribe([this] {
     if (_model->State()) sitOutShown = !_model->IsSitting();
   });
@@ -169,6 +170,7 @@ void PokerRoomMenuPanelView::OnVibrateToggled(bool on) {
 
 void PokerRoomMenuPanelView::OnVolumeChanged(double value) {
   volume = value;
+  _sfx.Play(volumeSound);
   if (_audio) _audio->SetVolumeNormalized(static_cast<float>(value));
 }
 

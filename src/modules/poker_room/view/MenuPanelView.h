@@ -1,6 +1,7 @@
 // The table's menu: back to the lobby, sit out and in, add chips, chat, sound, vibration and help.
 #pragma once
 
+#include "modules/poker_room/view/TableSfx.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Widgets.h"
 
@@ -32,6 +33,8 @@ class PokerRoomMenuPanelView : public Component {
   SHOWN(bool, ownBubbleOpen, false)
   TUNED(double, bubbleSeconds, 4)
   TUNED(QString, helpPopupId, {})
+  /// Heard on every move of the sound slider, so that the player hears the volume chosen.
+  TUNED(QString, volumeSound, QStringLiteral("ui_toggle"))
 
 public:
   Q_INVOKABLE void OnMenuClicked();
@@ -77,6 +80,7 @@ private:
   IOrchestrator* _orchestrator = nullptr;
   IChatService* _chat = nullptr;
   SignalBus* _signals = nullptr;
+  TableSfx _sfx;
   Subscription _bubbleTimer;
 };
 

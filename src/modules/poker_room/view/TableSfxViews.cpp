@@ -1,8 +1,6 @@
 #include "modules/poker_room/view/TableSfxViews.h"
 
-#include "modules/game_audio/KSTAudioSources.h"
 #include "modules/poker_room/TableRules.h"
-#include "ostrel/assets/IAssetLoadingService.h"
 
 namespace vorlix {
 namespace {
@@ -22,16 +20,6 @@ const QString& BySize(TableRules::SoundSize size, const QString& small, const QS
 }
 
 }  // namespace
-
-void TableSfx::Inject(Container& container) {
-  _audio = container.TryGet<KSTAudioSources>();
-  _assets = container.TryGet<IAssetLoadingService>();
-}
-
-void TableSfx::Play(const QString& sound) const {
-  if (!_audio || !_assets || sound.isEmpty() || !_assets->AssetExists(sound.toStdString())) return;
-  _audio->PlaySfxOneShot(_assets->GetSound(sound.toStdString()));
-}
 
 void PokerTableSfxHandler::Inject(Container& container) {
   _model = &container.Get<PokerModel>();

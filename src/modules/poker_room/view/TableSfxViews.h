@@ -4,22 +4,9 @@
 #include "content/kit/KitTypes.h"
 #include "modules/poker_room/view/ChipViews.h"
 #include "modules/poker_room/view/PokerTableView.h"
+#include "modules/poker_room/view/TableSfx.h"
 
 namespace vorlix {
-
-class IAssetLoadingService;
-class KSTAudioSources;
-
-/// Plays a sound of the loaded bundles on the effects' one-shot source, which the out-of-chips offer mutes.
-class TableSfx {
-public:
-  void Inject(Container& container);
-  void Play(const QString& sound) const;
-
-private:
-  KSTAudioSources* _audio = nullptr;
-  IAssetLoadingService* _assets = nullptr;
-};
 
 class PokerTableSfxHandler : public Component {
   Q_OBJECT
