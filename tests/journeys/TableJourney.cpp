@@ -224,6 +224,12 @@ TEST_F(TableJourney, SittingOutAndBackInThenLeavingSettlesTheChips) {
   Snapshot("table-settings");
   PressBack();
   Click("TableMenuButton");
+  Click("TableHelpButton");
+  WaitFor("HelpPopup");
+  Run(0.5s);
+  Snapshot("table-help");
+  PressBack();
+  WaitUntilGone("HelpPopup");
   Click("SitOutButton");
   WaitFor("SitBackInButton", 120s);
   Run(0.5s);

@@ -6,6 +6,7 @@ PokerRoomMenuPanelView {
     id: panel
 
     bubbleSeconds: 4
+    helpPopupId: "Help_popup"
 
     Row {
         x: 16; y: 16
@@ -49,6 +50,7 @@ PokerRoomMenuPanelView {
             }
             GlossButton { objectName: "AddChipsButton"; width: parent.width; height: 58; tone: "gold"; icon: "plus"; text: "ADD CHIPS"; interactable: !panel.tournament; onClicked: panel.OnAddChipsButtonClicked() }
             GlossButton { objectName: "SettingsButton"; width: parent.width; height: 58; tone: "quiet"; icon: "settings"; text: "SETTINGS"; onClicked: panel.OnSettingsMenuClicked() }
+            GlossButton { objectName: "TableHelpButton"; width: parent.width; height: 58; tone: "quiet"; icon: "help"; text: "HELP"; onClicked: panel.OnHelpClicked() }
         }
     }
 
