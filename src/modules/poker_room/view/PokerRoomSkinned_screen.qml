@@ -42,6 +42,9 @@ PokerTableView {
     sitNGoResult: sitNGoResultView
     chatBubbleDuration: 4
 
+    // Reports the room ready to the asset loading; the table has nothing of its own to wait for.
+    RoomView {}
+
     Sound { id: dealSound; asset: "table_deal" }
     Sound { id: chipsSound; asset: "table_chips" }
     Sound { id: flipSound; asset: "table_flip" }
