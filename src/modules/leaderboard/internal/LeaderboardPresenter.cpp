@@ -38,18 +38,22 @@ void LeaderboardPresenter::FillTable(Action completion) {
   const bool onlyFriends = _view->IsOnlyFriendsActive();
   OrlundLog::LeaveBreadcrumbTrail("Tab: {0}. Friends: {1}", TypeNames[static_cast<std::size_t>(type)],
                                   onlyFriends ? "True" : "False");
+  const auto showUsers = _lifetime.Guard([this, type](std::vector<RankedUserPtr> users) {
+    _view->UpdateTable(std::move(users));
+    _view->ShowItems(true);
+    _view->SetCountdown(
+        std::chrono::duration_cast<std::chrono::milliseconds>(_leaderboards.EndTime() - _leaderboards.CurrentTime())
+            .count());
+    CleanImageCacheWhenDue();
+    DownloadPicture(0, type);
+  });
+  // Either way, the spinner must go even when the popup has gone.
   _leaderboards.GetRankedUsers(
-      type, onlyFriends, _view->maxUsers, _lifetime.Guard([this, type, completion](std::vector<RankedUserPtr> users) {
-        _view->UpdateTable(std::move(users));
-        _view->ShowItems(true);
-        _view->SetCountdown(
-            std::chrono::duration_cast<std::chrono::milliseconds>(_leaderboards.EndTime() - _leaderboards.CurrentTime())
-                .count());
-        CleanImageCacheWhenDue();
-        DownloadPicture(0, type);
+      type, onlyFriends, _view->maxUsers,
+      [completion, showUsers](std::vector<RankedUserPtr> users) {
+        showUsers(std::move(users));
         Call(completion);
-      }),
-      // The spinner must go even when the popup has gone.
+      },
       [completion, showFailure = _lifetime.Guard([this] {
         _popups.ShowMessageDialog("Leaderboard fetch failed", "Unable to fetch the ranked users.", "OK",
                                   _lifetime.Guard([this] { _view->StartClosePopup(); }));
