@@ -1,5 +1,7 @@
 // The player's progress from the dashboard: gigs, the leaderboards and the profiles they open.
 #include "modules/gigs/IGigsService.h"
+#include "modules/leaderboard/view/LeaderboardViews.h"
+#include "ostrel/screen_model/IScreenModel.h"
 #include "tests/journeys/GameTest.h"
 
 namespace vorlix {
@@ -36,6 +38,24 @@ TEST_F(MissionsJourney, ARivalsRowOnTheLeaderboardOpensTheirProfile) {
   Snapshot("rival-profile");
   EXPECT_EQ(TextOf("ProfileNickname"), "RiverQueen");
   EXPECT_TRUE(Shows("Mute chat"));
+}
+
+TEST_F(MissionsJourney, ALeaderboardClosedWhileItsTabLoadsLeavesNoSpinner) {
+  Click("LeaderboardButton");
+  WaitFor("RiverQueen");
+  // The new tab's first answer fails, so that its retry is answered after the popup has gone.
+  int failures = 1;
+  network.SetFaults([&](const HttpRequest& request) {
+    return request.Url.find("/leaderboard/v1/") != std::string::npos && failures-- > 0
+               ? Fault{Fault::Kind::Answer, {.Status = 500, .Body = R"({"code":1,"message":"Out of order"})"}}
+               : Fault{};
+  });
+  Click("ChipsTab");
+  Get<LeaderboardView>("Leaderboard_popup").StartClosePopup();
+  WaitUntilGone("RiverQueen");
+  WaitUntil("the spinner to go", [&] { return !Service<IScreenModel>().SpinnerActive(); });
+  EXPECT_EQ(failures, -1);
+  EXPECT_TRUE(IsOnUsableDashboard());
 }
 
 TEST_F(MissionsJourney, TheProfileButtonOpensThePlayersOwnProfile) {
