@@ -121,6 +121,42 @@ ShopView {
         ShopSplitTile { id: g5; objectName: "GoldTile5" }
     }
 
+    // Below the packs: a bonus code, and a word for a player whose account is linked.
+    Row {
+        anchors { horizontalCenter: parent.horizontalCenter; top: chipsGrid.bottom; topMargin: 70 }
+        spacing: 28
+        visible: shop.choosing
+
+        GlossButton {
+            objectName: "EnterBonusButton"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 250
+            height: 56
+            tone: "blue"
+            icon: "ticket"
+            text: "Have a code?"
+            onClicked: bonusCode.OpenPopup()
+
+            OpenPopupProxy { id: bonusCode; popupName: "BonusCode_popup"; enqueue: false }
+        }
+        DealView {
+            objectName: "LinkedAccountDeal"
+            anchors.verticalCenter: parent.verticalCenter
+            width: deal.implicitWidth + 48
+            height: 56
+
+            Well { anchors.fill: parent; radius: height / 2; border.color: Theme.gold }
+            Row {
+                id: deal
+                anchors.centerIn: parent
+                spacing: 10
+
+                Icon { anchors.verticalCenter: parent.verticalCenter; name: "shield"; size: 26; color: Theme.gold }
+                PlainLabel { anchors.verticalCenter: parent.verticalCenter; text: "Linked account: your packs are safe on every device" }
+            }
+        }
+    }
+
     // What the shop says when it is not choosing: each state has its way out.
     Rectangle {
         anchors.fill: parent
