@@ -29,10 +29,10 @@ ShopView {
 
     Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.night, 0.55) }
 
-    // On a screen taller than 16:9 the banner, tabs and tiles stand together in the middle.
+    // On a screen taller than 16:9 the banner, tabs, tiles and the row below them stand together in the middle.
     Item {
         id: header
-        y: Math.max(0, (parent.height - 640) / 2)
+        y: Math.max(0, (parent.height - 670) / 2)
         width: parent.width
         height: 150
 
@@ -123,7 +123,7 @@ ShopView {
 
     // Below the packs: a bonus code, and a word for a player whose account is linked.
     Row {
-        anchors { horizontalCenter: parent.horizontalCenter; top: chipsGrid.bottom; topMargin: 70 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: chipsGrid.bottom; topMargin: 50 }
         spacing: 28
         visible: shop.choosing
 
