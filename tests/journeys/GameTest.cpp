@@ -131,9 +131,10 @@ bool GameDriver::IsOnUsableDashboard() {
 bool GameDriver::IsAtRest() {
   if (AppState().empty()) return false;
   const IScreenModel& screens = Service<IScreenModel>();
-  // A popup that takes clicks under a spinner, such as the store's payment sheet or a dialog that the wait depends on,
-  // is still a way on.
-  return (!screens.SpinnerActive() || screens.ModalState()) && !ClickableButtons().empty();
+  // A popup that takes clicks under a spinner, such as a dialog that the wait depends on, is still a way on; so is the
+  // store's payment sheet, which lies above the game as the platform's own would, outside its popups.
+  const bool storeAsks = CanClick("PaymentPay");
+  return (!screens.SpinnerActive() || screens.ModalState() || storeAsks) && !ClickableButtons().empty();
 }
 
 }  // namespace vorlix

@@ -90,6 +90,68 @@ TEST_F(ShopJourney, ThePromotionShowsItsBannerAndBadgesUntilItEndsOnTime) {
   EXPECT_FALSE(Shows("PromotionBanner"));
 }
 
+TEST_F(ShopJourney, TheBalancesPlusOpensTheShopOnTheirTabAndTheOtherTabStaysAChoice) {
+  Click("TopUpGold");
+  WaitFor("GoldTile0");
+  EXPECT_FALSE(Shows("ChipsTile0"));
+  // Open already, the shop changes its tab in place.
+  Click("TopUpChips");
+  WaitFor("ChipsTile0");
+  EXPECT_FALSE(Shows("GoldTile0"));
+  Click("CloseShop");
+  WaitUntilGone("ShopScreen");
+  Click("TopUpGold");
+  WaitFor("GoldTile0");
+}
+
+TEST_F(ShopJourney, ABonusCodeTypedInTheShopIsRedeemedOnce) {
+  const std::int64_t before = BackendBalance("chip");
+  OpenChipsTab();
+  // Only a player with a linked account hears that the packs are kept safe.
+  EXPECT_FALSE(Shows("LinkedAccountDeal"));
+  Click("EnterBonusButton");
+  Type("BonusCodeInput", " welcome ");
+  Run(1s);
+  Snapshot("shop-bonus-code");
+  Click("BonusCodeDone");
+  WaitFor("Gift redeemed!");
+  Click("OK");
+  WaitForShownBalance("chip");
+  EXPECT_EQ(BackendBalance("chip"), before + 250'000);
+
+  Click("EnterBonusButton");
+  Type("BonusCodeInput", "WELCOME");
+  Click("BonusCodeDone");
+  WaitFor("That code is not valid, or has already been redeemed.");
+  Click("OK");
+  // An empty code, the close button and the back key ask nothing.
+  Click("EnterBonusButton");
+  Click("BonusCodeDone");
+  WaitUntilGone("BonusCodeInput");
+  Click("EnterBonusButton");
+  Type("BonusCodeInput", "WELCOME");
+  PressBack();
+  WaitUntilGone("BonusCodeInput");
+  Click("EnterBonusButton");
+  Type("BonusCodeInput", "WELCOME");
+  Click("CloseButton");
+  Run(2s);
+  EXPECT_FALSE(Shows("That code is not valid, or has already been redeemed."));
+  EXPECT_EQ(BackendBalance("chip"), before + 250'000);
+  EXPECT_TRUE(Shows("ChipsTile0"));
+}
+
+TEST_F(ShopJourney, APlayerWithALinkedAccountIsToldThatThePacksAreSafe) {
+  Click("UpgradeButton");
+  Click("SocialAccept");
+  WaitForState(KSTState::RESTART);
+  ReachDashboard();
+  OpenChipsTab();
+  WaitFor("LinkedAccountDeal");
+  Run(1s);
+  Snapshot("shop-linked-account");
+}
+
 /// A purchase cut short at one step, and then the game started again.
 struct Interruption {
   std::string Name;

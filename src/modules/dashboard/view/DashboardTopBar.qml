@@ -40,13 +40,18 @@ Rectangle {
             objectName: "chipCounter"
             width: 284
             balanceId: "chip"
+            room: 52
 
             ChipsFXReceiverView { anchors.fill: chips.mark }
+            TopUpButton { objectName: "TopUpChips"; balanceType: "chip" }
         }
         BalanceCounter {
             objectName: "goldCounter"
             width: 196
             balanceId: "gold"
+            room: 52
+
+            TopUpButton { objectName: "TopUpGold"; balanceType: "gold" }
         }
     }
 
@@ -70,5 +75,24 @@ Rectangle {
             ShopTriggeredSignalProxy { id: shopTrigger; trigger: "topBar" }
         }
         SocialUpgradeButton { anchors.verticalCenter: parent.verticalCenter; width: 168 }
+    }
+
+    // The plus at a balance's end: the shop, open on that balance's tab.
+    component TopUpButton: IconButton {
+        id: topUp
+        required property string balanceType
+
+        anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
+        diameter: 38
+        tone: "green"
+        icon: "plus"
+        onClicked: {
+            tab.ChangeBalanceType(topUp.balanceType);
+            bar.navigator.SelectScreen("SHOP");
+            trigger.OnShopTriggerClicked("SHOP");
+        }
+
+        ShopBalanceTypeSelector { id: tab }
+        ShopTriggeredSignalProxy { id: trigger; trigger: "topBarTopUp" }
     }
 }

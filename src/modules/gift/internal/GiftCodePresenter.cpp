@@ -1,5 +1,6 @@
 #include "modules/gift/internal/GiftCodePresenter.h"
 
+#include "modules/gift/GiftRedemption.h"
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/balance/IBalanceService.h"
 #include "ostrel/screens/IPopupService.h"
@@ -22,14 +23,11 @@ void GiftCodePresenter::Redeem(std::string code) {
   _view->busy = true;
   _view->failed = false;
   _view->message = "Redeeming…";
-  // The backend has paid whatever the code gives; every balance is loaded again, also if the popup has gone.
+  // Also if the popup has gone.
   const auto redeemed = [&balances = _balances, &popups = _popups,
                          closing = _lifetime.Guard([this] { _view->StartClosePopup(); })](bool) {
-    for (const char* const type : {KSTBalanceType::CHIP, KSTBalanceType::GOLD, KSTBalanceType::SCRATCHER}) {
-      balances.LoadBalanceAsync(type);
-    }
     closing();
-    popups.ShowMessageDialog("Gift redeemed!", "Your gift has been added to your balance. Enjoy!");
+    ShowGiftRedeemed(balances, popups);
   };
   const auto failed = _lifetime.Guard([this] {
     _view->busy = false;

@@ -48,7 +48,18 @@ PokerRoomMenuPanelView {
                 interactable: !panel.tournament
                 onClicked: panel.sitOutShown ? panel.OnSitInButtonClicked() : panel.OnSitOutButtonClicked()
             }
-            GlossButton { objectName: "AddChipsButton"; width: parent.width; height: 58; tone: "gold"; icon: "plus"; text: "ADD CHIPS"; interactable: !panel.tournament; onClicked: panel.OnAddChipsButtonClicked() }
+            GlossButton {
+                objectName: "AddChipsButton"
+                width: parent.width; height: 58
+                tone: "gold"
+                icon: "plus"
+                text: "ADD CHIPS"
+                interactable: !panel.tournament
+                onClicked: panel.OnAddChipsButtonClicked()
+
+                // It sells the table's top-up on the spot, without the shop.
+                ImpulseBuyButton {}
+            }
             GlossButton { objectName: "SettingsButton"; width: parent.width; height: 58; tone: "quiet"; icon: "settings"; text: "SETTINGS"; onClicked: panel.OnSettingsMenuClicked() }
             GlossButton { objectName: "TableHelpButton"; width: parent.width; height: 58; tone: "quiet"; icon: "help"; text: "HELP"; onClicked: panel.OnHelpClicked() }
         }

@@ -13,13 +13,19 @@ BonusCodeView {
         id: frame
         title: "Bonus code"
         panelWidth: 560
-        bodyHeight: 200
+        bodyHeight: 240
 
         Column {
             anchors.centerIn: parent
             width: parent.width
             spacing: Theme.gap
 
+            PlainLabel {
+                width: parent.width
+                align: Text.AlignHCenter
+                color: Theme.textSoft
+                text: "Type your code and collect its reward."
+            }
             TextField {
                 id: code
                 objectName: "BonusCodeInput"

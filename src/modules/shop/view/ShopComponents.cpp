@@ -1,8 +1,13 @@
 #include "modules/shop/view/ShopComponents.h"
 
+#include "modules/gift/GiftRedemption.h"
+#include "modules/gift/IGiftService.h"
 #include "modules/signals/ShopSignals.h"
 #include "ostrel/authentication/User.h"
+#include "ostrel/balance/IBalanceService.h"
+#include "ostrel/screens/IPopupService.h"
 #include "platform/runtime/SignalBus.h"
+#include "platform/runtime/Text.h"
 
 namespace vorlix {
 
@@ -34,13 +39,21 @@ void DealView::Inject(Container& container) {
 
 void BonusCodeView::Inject(Container& container) {
   PopupScreenView::Inject(container);
-  // The code is not read: no service of the game takes one.
   const auto close = [this] {
     CleanButtons();
     ClosePopup();
   };
   OnClick(closeButton, close);
-  OnClick(doneButton, close);
+  // A code is a gift code; the popup has gone before the backend answers, so the answer takes services only.
+  OnClick(doneButton, [this, close, &gifts = container.Get<IGiftService>(),
+                       &balances = container.Get<IBalanceService>(), &popups = container.Get<IPopupService>()] {
+    const std::string code(text::Trim(inputField->Text()));
+    close();
+    if (code.empty()) return;
+    gifts.Redeem(
+        code, [&balances, &popups](bool) { ShowGiftRedeemed(balances, popups); },
+        [&popups] { popups.ShowMessageDialog("Bonus code", "That code is not valid, or has already been redeemed."); });
+  });
 }
 
 }  // namespace vorlix

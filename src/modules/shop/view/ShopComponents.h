@@ -52,7 +52,7 @@ protected:
   void Inject(Container& container) override;
 };
 
-/// The popup for a bonus code. Both its buttons close it at once.
+/// The popup for a bonus code. Both its buttons close it at once; done also redeems what was typed.
 class BonusCodeView : public PopupScreenView {
   Q_OBJECT
   WIRED(vorlix::InputField*, inputField)

@@ -29,10 +29,10 @@ ShopView {
 
     Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.night, 0.55) }
 
-    // On a screen taller than 16:9 the banner, tabs and tiles stand together in the middle.
+    // On a screen taller than 16:9 the banner, tabs, tiles and the row below them stand together in the middle.
     Item {
         id: header
-        y: Math.max(0, (parent.height - 640) / 2)
+        y: Math.max(0, (parent.height - 670) / 2)
         width: parent.width
         height: 150
 
@@ -119,6 +119,42 @@ ShopView {
         ShopSplitTile { id: g3; objectName: "GoldTile3" }
         ShopSplitTile { id: g4; objectName: "GoldTile4" }
         ShopSplitTile { id: g5; objectName: "GoldTile5" }
+    }
+
+    // Below the packs: a bonus code, and a word for a player whose account is linked.
+    Row {
+        anchors { horizontalCenter: parent.horizontalCenter; top: chipsGrid.bottom; topMargin: 50 }
+        spacing: 28
+        visible: shop.choosing
+
+        GlossButton {
+            objectName: "EnterBonusButton"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 250
+            height: 56
+            tone: "blue"
+            icon: "ticket"
+            text: "Have a code?"
+            onClicked: bonusCode.OpenPopup()
+
+            OpenPopupProxy { id: bonusCode; popupName: "BonusCode_popup"; enqueue: false }
+        }
+        DealView {
+            objectName: "LinkedAccountDeal"
+            anchors.verticalCenter: parent.verticalCenter
+            width: deal.implicitWidth + 48
+            height: 56
+
+            Well { anchors.fill: parent; radius: height / 2; border.color: Theme.gold }
+            Row {
+                id: deal
+                anchors.centerIn: parent
+                spacing: 10
+
+                Icon { anchors.verticalCenter: parent.verticalCenter; name: "shield"; size: 26; color: Theme.gold }
+                PlainLabel { anchors.verticalCenter: parent.verticalCenter; text: "Linked account: your packs are safe on every device" }
+            }
+        }
     }
 
     // What the shop says when it is not choosing: each state has its way out.
