@@ -9,6 +9,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <ctime>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "bench/BareParse.h"
 #include "ostrel/orchestration/IOrchestrator.h"
@@ -129,17 +131,52 @@ void PeakMemoryAtANineSeatTable(benchmark::State& state) {
   Flag(state, own.PeakMegabytes <= 2 * yardstick.PeakMegabytes, "twice an empty window's peak");
 }
 
-/// Qt's start, and then a returning player's launch to a dashboard that takes input; the first launch, which made
-/// the account and accepted the terms, is not counted. Pauses pass on the stepped clock, so this is the work alone.
+/// A returning player's files, the game's and its sandbox's, as a first launch left them: the account made and the
+/// terms accepted.
+class ReturningPlayer {
+public:
+  ReturningPlayer() {
+    InChild([this] {
+      GameDriver game;
+      game.ReachDashboard();
+      game.Quit();
+      game.StopSandbox();
+      game.preferences.Save();
+      std::filesystem::copy(game.folder.Path(), _files.Path(), std::filesystem::copy_options::recursive);
+      return Seconds{};
+    });
+  }
+
+  /// Gives the files to a driver that has not launched yet, whose sandbox then starts again on them.
+  void MoveInto(GameDriver& game) const {
+    game.StopSandbox();
+    std::filesystem::copy(_files.Path(), game.folder.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    // The driver's preferences were read when it was made, from an empty folder.
+    const auto stored = nlohmann::json::parse(std::ifstream(game.folders.Persistent / "preferences.json"));
+    for (const auto& [key, value] : stored.items()) {
+      if (value.is_number_integer()) game.preferences.SetInt(key, value.get<int>());
+      if (value.is_number_float()) game.preferences.SetFloat(key, value.get<float>());
+      if (value.is_string()) game.preferences.SetString(key, value.get<std::string>());
+    }
+    game.StartSandbox();
+  }
+
+private:
+  TemporaryFolder _files;
+};
+
+/// Qt's start, and then a returning player's launch to a dashboard that takes input, in a fresh process as the
+/// yardstick's: nothing of the first launch is in memory. Pauses pass on the stepped clock, so this is the work alone.
 void LaunchOfAReturningPlayer(benchmark::State& state) {
+  const ReturningPlayer player;
   Seconds best = Seconds::max();
   Seconds bestYardstick = Seconds::max();
   for (auto _ : state) {
-    const Seconds own = InChild([] {
+    const Seconds own = InChild([&player] {
                           const Seconds qt = QtStart();
                           GameDriver game;
-                          game.ReachDashboard();
-                          game.Quit();
+                          player.MoveInto(game);
                           return qt + TimeOf([&] {
                                    game.Launch();
                                    return game.RunUntil([&] { return game.IsOnUsableDashboard(); }, 120s);

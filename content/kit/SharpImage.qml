@@ -11,14 +11,30 @@ Item {
     // Below 1 for soft pictures; above 1 for those that are scaled up.
     property real detail: 1
 
+    onSourceChanged: image.show()
+
     Image {
         id: image
 
         readonly property real density: stage.pixelRatio * frame.detail
+        // The size to draw at, taken once the layout has settled: each size on the way there, some of them empty or
+        // negative, would cost a drawing of its own.
+        property size pixels
+
+        // The size goes first, so that a new picture is drawn once, and at that size.
+        function show() {
+            const drawable = pixels.width > 0 && pixels.height > 0;
+            if (drawable) sourceSize = pixels;
+            source = drawable ? frame.source : "";
+        }
+
+        Binding on pixels {
+            value: Qt.size(Math.ceil(frame.width * image.density), Math.ceil(frame.height * image.density))
+            delayed: true
+        }
+        onPixelsChanged: show()
 
         anchors.fill: parent
-        source: frame.width > 0 && frame.height > 0 ? frame.source : ""
-        sourceSize: Qt.size(Math.ceil(frame.width * density), Math.ceil(frame.height * density))
         fillMode: Image.PreserveAspectFit
     }
 }

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QQuickImageProvider>
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -56,16 +57,63 @@ private:
   QImageReader _reader;
 };
 
+/// The pictures drawn lately, so that a screen shown again, or a second one with the same art, is not drawn anew. Those
+/// that are on screen cost nothing more here, as a QImage shares its pixels; of the others, it keeps the latest few.
+class DrawnPictures {
+public:
+  static constexpr qsizetype UnshownBytes = 8 << 20;
+
+  QImage Draw(const std::shared_ptr<const Sprite::Picture>& picture, QSize size) {
+    const std::lock_guard lock(_mutex);
+    const auto found = std::ranges::find_if(
+        _drawn, [&](const Drawn& drawn) { return drawn.size == size && drawn.picture.lock() == picture; });
+    if (found != _drawn.end()) {
+      std::rotate(_drawn.begin(), found, found + 1);
+      return _drawn.front().image;
+    }
+    _drawn.insert(_drawn.begin(), {picture, size, PictureReader(picture->bytes).Read(size)});
+    Trim();
+    return _drawn.front().image;
+  }
+
+private:
+  struct Drawn {
+    std::weak_ptr<const Sprite::Picture> picture;
+    QSize size;
+    QImage image;
+  };
+
+  /// Drops the pictures of sprites that have gone, and the oldest unshown ones beyond the budget.
+  void Trim() {
+    std::erase_if(_drawn, [](const Drawn& drawn) { return drawn.picture.expired(); });
+    qsizetype unshown = 0;
+    std::erase_if(_drawn, [&](const Drawn& drawn) {
+      if (!drawn.image.isDetached()) return false;
+      unshown += drawn.image.sizeInBytes();
+      return unshown > UnshownBytes;
+    });
+  }
+
+  std::mutex _mutex;
+  // The latest first.
+  std::vector<Drawn> _drawn;
+};
+
 class Provider final : public QQuickImageProvider {
 public:
   Provider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
   QImage requestImage(const QString& name, QSize* size, const QSize& requestedSize) override {
-    const auto picture = Find(name.toStdString());
-    const QImage image = picture ? PictureReader(picture->bytes).Read(requestedSize) : QImage();
+    // A layout on its way somewhere can ask for a negative side; there is nothing to draw until it gets there.
+    const bool drawable = requestedSize.width() >= 0 && requestedSize.height() >= 0;
+    const auto picture = drawable ? Find(name.toStdString()) : nullptr;
+    const QImage image = picture ? _drawn.Draw(picture, requestedSize) : QImage();
     *size = image.size();
     return image;
   }
+
+private:
+  DrawnPictures _drawn;
 };
 
 }  // namespace
