@@ -135,7 +135,7 @@ void Animator::Advance(double seconds) {
   if (_current->duration > 0) _time += seconds / _current->duration;
   ShowProgress();
 
-  for (AnimatorEvent* const event : _current->events) {
+  for (AnimatorEvent* const event : std::as_const(_current->events)) {
     const double moment = event->at + (_current->loop ? std::floor(_time - event->at) : 0);
     const bool isAhead = moment > before || (isFirst && (moment == before || _current->duration <= 0));
     if (isAhead && moment >= 0 && moment <= _time) Q_EMIT event->reached();

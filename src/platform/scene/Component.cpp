@@ -55,6 +55,7 @@ void Component::itemChange(ItemChange change, const ItemChangeData& data) {
 void Component::Refresh() {
   const bool running = _life == Life::Awake && _componentEnabled && isVisible();
   if (std::exchange(_running, running) == running) return;
+  if (running && !_started && _scene) _scene->_mayStart = true;
   RunIsolated([&] { running ? OnEnable() : OnDisable(); });
 }
 

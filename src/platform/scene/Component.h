@@ -53,8 +53,9 @@ protected:
   virtual void OnEnable() {}
   /// Once, before the first Update.
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  /// A component that keeps these two as they are here is not called again; an override need not call them.
+  virtual void Update() { _updates = false; }
+  virtual void LateUpdate() { _lateUpdates = false; }
   virtual void OnDisable() {}
   /// Not called when QML itself deletes the item, as a Repeater does.
   virtual void OnDestroy() {}
@@ -78,6 +79,8 @@ private:
   bool _componentEnabled = true;
   bool _running = false;
   bool _started = false;
+  bool _updates = true;
+  bool _lateUpdates = true;
   std::optional<RoutineHost> _routines;
 };
 

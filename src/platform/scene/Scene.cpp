@@ -45,8 +45,9 @@ Scene::~Scene() {
 
 void Scene::Start() {
   _frames += _loop.On(Phase::Start, [this] { StartComponents(); });
-  _frames += _loop.On(Phase::Update, [this] { UpdateComponents(&Component::Update); });
-  _frames += _loop.On(Phase::LateUpdate, [this] { UpdateComponents(&Component::LateUpdate); });
+  _frames += _loop.On(Phase::Update, [this] { UpdateComponents(_updating, &Component::Update, &Component::_updates); });
+  _frames += _loop.On(Phase::LateUpdate,
+                      [this] { UpdateComponents(_lateUpdating, &Component::LateUpdate, &Component::_lateUpdates); });
   _frames += _loop.On(Phase::Destruction, [this] { DestroyDoomed(); });
   Awaken(_root.get());
   _services->Start(_loop);
@@ -121,7 +122,8 @@ void Scene::Awaken(QQuickItem* root) {
   for (const auto& component : components) {
     if (!component || component->_life != Component::Life::Injected) continue;
     component->_life = Component::Life::Awake;
-    _awake.push_back(component);
+    _unstarted.push_back(component);
+    _mayStart = true;
     component->Refresh();
   }
 }
@@ -137,19 +139,26 @@ void Scene::StartComponents() {
     Awaken(top);
   }
 
-  std::erase_if(_awake, [](const auto& component) { return component.isNull(); });
-  for (std::size_t i = 0; i < _awake.size(); ++i) {
-    Component* const component = _awake[i];
+  if (!std::exchange(_mayStart, false)) return;
+  // By index, as a start may awaken more.
+  for (std::size_t i = 0; i < _unstarted.size(); ++i) {
+    Component* const component = _unstarted[i];
     if (!component || !component->_running || std::exchange(component->_started, true)) continue;
+    _updating.emplace_back(component);
+    _lateUpdating.emplace_back(component);
     RunIsolated([&] { component->Start(); });
   }
+  std::erase_if(_unstarted, [](const auto& component) { return !component || component->_started; });
 }
 
-void Scene::UpdateComponents(void (Component::*hook)()) {
-  for (std::size_t i = 0; i < _awake.size(); ++i) {
-    Component* const component = _awake[i];
+void Scene::UpdateComponents(std::vector<Ref<Component>>& components, void (Component::*hook)(),
+                             bool Component::*overridden) {
+  // By index, as an update may awaken more.
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    Component* const component = components[i];
     if (component && component->_running && component->_started) RunIsolated([&] { (component->*hook)(); });
   }
+  std::erase_if(components, [&](const auto& component) { return !component || !(component->*overridden); });
 }
 
 void Scene::DestroyDoomed() {

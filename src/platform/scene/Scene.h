@@ -73,7 +73,9 @@ private:
   QQuickItem* Create(QQmlComponent& source, QQuickItem* parent, std::string_view name = {});
   void Awaken(QQuickItem* root);
   void StartComponents();
-  void UpdateComponents(void (Component::*hook)());
+  /// Calls the hook of each component in the list that is running, and keeps in the list those that override it.
+  static void UpdateComponents(std::vector<Ref<Component>>& components, void (Component::*hook)(),
+                               bool Component::*overridden);
   void DestroyDoomed();
   static void EndComponents(QQuickItem* root);
 
@@ -84,7 +86,13 @@ private:
   std::unique_ptr<QQuickItem> _root;
   /// Components that QML has made by itself, as a Repeater does: they wake with the next frame.
   std::vector<Ref<Component>> _created;
-  std::vector<Ref<Component>> _awake;
+  /// Awake, and not started yet. Looked through only when one of them may have begun to run.
+  std::vector<Ref<Component>> _unstarted;
+  bool _mayStart = false;
+  /// Started, and as far as is known, with an Update or LateUpdate of their own: an idle frame need not visit every
+  /// item.
+  std::vector<Ref<Component>> _updating;
+  std::vector<Ref<Component>> _lateUpdating;
   std::vector<ObjectRef> _doomed;
   Subscriptions _frames;
 };

@@ -14,8 +14,11 @@ Stage::Stage(Application& application) : _application(application) {
   _window.setMinimumSize(DesignSize / 2);
   _window.resize(DesignSize);
   _window.installEventFilter(this);
-  connect(&_window, &QWindow::windowStateChanged, this,
-          [this](Qt::WindowState state) { _application.ReportPaused(state == Qt::WindowMinimized); });
+  connect(&_window, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+    _application.ReportPaused(state == Qt::WindowMinimized);
+    // What changed while nothing was drawn.
+    if (state != Qt::WindowMinimized) _window.update();
+  });
   FitRoot();
 }
 
@@ -34,6 +37,8 @@ std::string Stage::CaptureScreenshot() {
 bool Stage::eventFilter(QObject*, QEvent* event) {
   switch (event->type()) {
     case QEvent::Resize: FitRoot(); return false;
+    // Nobody sees a minimised window, whatever its platform says, so the frames that animations ask for are not drawn.
+    case QEvent::UpdateRequest: return _window.windowState() == Qt::WindowMinimized;
     case QEvent::KeyPress: return FilterKey(*static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
       RunIsolated([&] { Touched.Raise(_root.mapFromScene(static_cast<QMouseEvent*>(event)->position())); });

@@ -162,6 +162,29 @@ TEST_F(SceneLifeTest, OnlyMinimisingTakesTheFocusAway) {
   EXPECT_THAT(heard, ElementsAre("no focus", "paused", "focus", "resumed"));
 }
 
+TEST_F(SceneLifeTest, AMinimisedWindowDrawsNothingAndDrawsAgainWhenRestored) {
+  QQuickWindow& window = stage.Window();
+  int frames = 0;
+  const QObject counting;
+  QObject::connect(&window, &QQuickWindow::afterRendering, &counting, [&] { ++frames; });
+  // What the platform does when an animation has asked for a frame.
+  const auto askForAFrame = [&] {
+    window.update();
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &request);
+  };
+
+  askForAFrame();
+  EXPECT_EQ(frames, 1);
+  window.setWindowState(Qt::WindowMinimized);
+  for (int frame = 0; frame < 10; ++frame) askForAFrame();
+  EXPECT_EQ(frames, 1);
+  window.setWindowState(Qt::WindowNoState);
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(&window, &request);
+  EXPECT_EQ(frames, 2);
+}
+
 TEST_F(SceneLifeTest, ANewSceneReplacesTheOldInTheNextFrameAndOneThatFailsIsGone) {
   HookJournal journal;
   SceneManager scenes(stage, services,
