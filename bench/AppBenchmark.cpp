@@ -191,7 +191,35 @@ void LaunchOfAReturningPlayer(benchmark::State& state) {
   Flag(state, best <= 3 * bestYardstick, "three times an empty window's first frame");
 }
 
-/// Processor time for a minute of 60 Hz frames on the dashboard, beside an empty window that animates one item.
+/// The least processor time of a few rounds of a minute of 60 Hz frames.
+double ProcessorForAMinuteOfFrames(GameDriver& game) {
+  double best = std::numeric_limits<double>::max();
+  for (int round = 0; round < 3; ++round) {
+    const double start = ProcessorSeconds();
+    game.Step(60 * 60, Frame);
+    best = std::min(best, ProcessorSeconds() - start);
+  }
+  return best;
+}
+
+struct RealTimeRun {
+  int framesDrawn = 0;
+  double processorShare = 0;
+};
+
+/// Lets the window's platform draw for a while in real time, as the game's own loop would.
+RealTimeRun InRealTime(GameDriver& game, Seconds time) {
+  RealTimeRun run;
+  const QObject counting;
+  QObject::connect(&game.stage.Window(), &QQuickWindow::afterRendering, &counting, [&run] { ++run.framesDrawn; });
+  const double start = ProcessorSeconds();
+  static_cast<void>(game.qt.RunInRealTimeUntil([] { return false; }, time));
+  run.processorShare = (ProcessorSeconds() - start) / time.count();
+  return run;
+}
+
+/// Processor time for a minute of 60 Hz frames on the dashboard, beside an empty window that animates one item; each
+/// counts its best round. Then a second in real time with the window minimised, when nothing may be drawn.
 void IdleDashboard(benchmark::State& state) {
   GameDriver game;
   game.ReachDashboard();
@@ -211,22 +239,36 @@ void IdleDashboard(benchmark::State& state) {
   constexpr int Frames = 3600;
   double own = 0;
   double yardstick = 0;
+  RealTimeRun shown;
+  RealTimeRun minimised;
+  RealTimeRun restored;
   for (auto _ : state) {
-    double start = ProcessorSeconds();
-    game.Step(Frames, Frame);
-    own = ProcessorSeconds() - start;
+    own = ProcessorForAMinuteOfFrames(game);
     state.SetIterationTime(own);
+
+    QWindow& stage = game.stage.Window();
+    shown = InRealTime(game, 1s);
+    stage.showMinimized();
+    minimised = InRealTime(game, 1s);
+    stage.showNormal();
+    restored = InRealTime(game, 0.1s);
 
     // The same frame loop and Qt, but with nothing in the game.
     game.Quit();
-    start = ProcessorSeconds();
-    game.Step(Frames, Frame);
-    yardstick = ProcessorSeconds() - start;
+    yardstick = ProcessorForAMinuteOfFrames(game);
     game.ReachDashboard();
   }
   state.counters["cpu_ms_per_frame"] = own / Frames * 1e3;
   state.counters["times_animating_window"] = own / yardstick;
-  Flag(state, own <= 2 * yardstick, "twice an empty window that animates one item");
+  state.counters["frames_drawn_in_a_second_shown"] = shown.framesDrawn;
+  state.counters["frames_drawn_in_a_second_minimised"] = minimised.framesDrawn;
+  state.counters["frames_drawn_when_restored"] = restored.framesDrawn;
+  state.counters["cpu_share_shown"] = shown.processorShare;
+  state.counters["cpu_share_minimised"] = minimised.processorShare;
+  const bool nothingDrawn = minimised.framesDrawn == 0;
+  Flag(state, own <= 2 * yardstick && nothingDrawn,
+       std::string("twice an empty window that animates one item") +
+           (nothingDrawn ? "; nothing drawn minimised" : "; but DRAWS while minimised"));
 }
 
 /// The work of each 60 Hz frame at a nine-seat table while hands are played, without drawing; the yardstick is a
