@@ -4,6 +4,7 @@
 #include "app/TestScenes.h"
 #include "debug/panel_pages/DebugPages.h"
 #include "ostrel/logging/OrlundLog.h"
+#include "platform/scene/Sprite.h"
 #include "platform/scene/Stage.h"
 #include "platform/storage/Files.h"
 #include "platform/vendors/crash_reports/LocalCrashReports.h"
@@ -26,6 +27,11 @@ std::vector<SceneDefinition> AllScenes() {
 
 Game::Game(Container& platform, Settings settings)
     : _services(&platform), _scenes(platform.Get<Stage>(), _services, AllScenes()) {
+  // A returning player's screens are not drawn again.
+  const std::filesystem::path drawings = platform.Get<DataFolders>().Cache / "drawings";
+  std::error_code unwritable;
+  std::filesystem::create_directories(drawings, unwritable);
+  Sprite::KeepDrawingsIn(drawings);
   _services.BindValue(std::move(settings));
   _services.Bind<LocalCrashReports>().As<ICrashReports>();
   _crashReporting = OrlundLog::OnRuntimeInit(_services.Get<ICrashReports>());
@@ -36,6 +42,8 @@ Game::Game(Container& platform, Settings settings)
   _scenes.LoadScene(0);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+  Sprite::KeepDrawingsIn({});
+}
 
 }  // namespace vorlix

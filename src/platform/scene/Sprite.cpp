@@ -1,17 +1,24 @@
 #include "platform/scene/Sprite.h"
 
+#include <fmt/format.h>
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QQuickImageProvider>
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <mutex>
+
+#include "platform/storage/Files.h"
 
 namespace vorlix {
 
 struct Sprite::Picture {
   std::string name;
   std::string bytes;
+  /// Names its drawings on disk.
+  std::size_t digest = std::hash<std::string_view>{}(bytes);
 };
 
 namespace {
@@ -57,11 +64,99 @@ private:
   QImageReader _reader;
 };
 
+/// Drawings kept on disk, so that a returning player's screens are not drawn again: a picture's own bytes and the size
+/// name a file, and a file that does not hold what its name says is drawn anew and replaced.
+class DrawingFiles {
+public:
+  static constexpr std::uintmax_t MaxBytes = 32 << 20;
+
+  void KeepIn(std::filesystem::path folder) { _folder = std::move(folder); }
+
+  QImage Read(const Sprite::Picture& picture, QSize size) const {
+    if (_folder.empty()) return {};
+    const auto bytes = files::Read(FileOf(picture, size));
+    Header header{};
+    if (!bytes || bytes->size() < sizeof header) return {};
+    std::memcpy(&header, bytes->data(), sizeof header);
+    const auto format = static_cast<QImage::Format>(header.format);
+    if (header.magic != Magic || header.digest != picture.digest || header.requestedWidth != size.width() ||
+        header.requestedHeight != size.height() || format <= QImage::Format_Invalid ||
+        format >= QImage::NImageFormats || header.width <= 0 || header.height <= 0) {
+      return {};
+    }
+    QImage image(header.width, header.height, format);
+    if (image.isNull() || bytes->size() != sizeof header + static_cast<std::size_t>(image.sizeInBytes())) return {};
+    std::memcpy(image.bits(), bytes->data() + sizeof header, static_cast<std::size_t>(image.sizeInBytes()));
+    return image;
+  }
+
+  /// Quietly keeps nothing where the folder cannot be written: the picture is only drawn again next time.
+  void Write(const Sprite::Picture& picture, QSize size, const QImage& image) const {
+    // Only into a folder that is there: one that has gone is not made again.
+    std::error_code failed;
+    if (_folder.empty() || image.isNull() || !std::filesystem::is_directory(_folder, failed)) return;
+    const Header header{.magic = Magic,
+                        .format = static_cast<std::int32_t>(image.format()),
+                        .requestedWidth = size.width(),
+                        .requestedHeight = size.height(),
+                        .width = image.width(),
+                        .height = image.height(),
+                        .digest = picture.digest};
+    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    bytes.append(reinterpret_cast<const char*>(image.constBits()), static_cast<std::size_t>(image.sizeInBytes()));
+    try {
+      files::Write(FileOf(picture, size), bytes);
+      Trim();
+    } catch (const std::exception&) {}
+  }
+
+private:
+  static constexpr std::uint32_t Magic = 0x31445856;  // "VXD1"
+
+  struct Header {
+    std::uint32_t magic;
+    std::int32_t format;
+    std::int32_t requestedWidth;
+    std::int32_t requestedHeight;
+    std::int32_t width;
+    std::int32_t height;
+    std::uint64_t digest;
+  };
+
+  std::filesystem::path FileOf(const Sprite::Picture& picture, QSize size) const {
+    return _folder / fmt::format("{:016x}-{}x{}.drawing", picture.digest, size.width(), size.height());
+  }
+
+  /// Drops the oldest drawings beyond the budget.
+  void Trim() const {
+    std::error_code failed;
+    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> drawings;
+    std::uintmax_t total = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder, failed)) {
+      total += entry.file_size(failed);
+      drawings.emplace_back(entry.last_write_time(failed), entry.path());
+    }
+    std::ranges::sort(drawings);
+    for (const auto& [written, file] : drawings) {
+      if (total <= MaxBytes) break;
+      total -= std::filesystem::file_size(file, failed);
+      std::filesystem::remove(file, failed);
+    }
+  }
+
+  std::filesystem::path _folder;
+};
+
 /// The pictures drawn lately, so that a screen shown again, or a second one with the same art, is not drawn anew. Those
 /// that are on screen cost nothing more here, as a QImage shares its pixels; of the others, it keeps the latest few.
 class DrawnPictures {
 public:
   static constexpr qsizetype UnshownBytes = 8 << 20;
+
+  void KeepOnDiskIn(std::filesystem::path folder) {
+    const std::lock_guard lock(_mutex);
+    _files.KeepIn(std::move(folder));
+  }
 
   QImage Draw(const std::shared_ptr<const Sprite::Picture>& picture, QSize size) {
     const std::lock_guard lock(_mutex);
@@ -71,7 +166,12 @@ public:
       std::rotate(_drawn.begin(), found, found + 1);
       return _drawn.front().image;
     }
-    _drawn.insert(_drawn.begin(), {picture, size, PictureReader(picture->bytes).Read(size)});
+    QImage image = _files.Read(*picture, size);
+    if (image.isNull()) {
+      image = PictureReader(picture->bytes).Read(size);
+      _files.Write(*picture, size, image);
+    }
+    _drawn.insert(_drawn.begin(), {picture, size, std::move(image)});
     Trim();
     return _drawn.front().image;
   }
@@ -97,7 +197,11 @@ private:
   std::mutex _mutex;
   // The latest first.
   std::vector<Drawn> _drawn;
+  DrawingFiles _files;
 };
+
+/// Shared by the providers of all engines, as the sprites are.
+DrawnPictures drawings;
 
 class Provider final : public QQuickImageProvider {
 public:
@@ -107,13 +211,10 @@ public:
     // A layout on its way somewhere can ask for a negative side; there is nothing to draw until it gets there.
     const bool drawable = requestedSize.width() >= 0 && requestedSize.height() >= 0;
     const auto picture = drawable ? Find(name.toStdString()) : nullptr;
-    const QImage image = picture ? _drawn.Draw(picture, requestedSize) : QImage();
+    const QImage image = picture ? drawings.Draw(picture, requestedSize) : QImage();
     *size = image.size();
     return image;
   }
-
-private:
-  DrawnPictures _drawn;
 };
 
 }  // namespace
@@ -124,7 +225,7 @@ Sprite Sprite::FromBytes(std::string bytes, std::string name) {
 
   const std::lock_guard lock(gallery.mutex);
   if (name.empty()) name = "unnamed/" + std::to_string(++gallery.unnamed);
-  sprite._picture = std::make_shared<const Picture>(Picture{name, std::move(bytes)});
+  sprite._picture = std::make_shared<const Picture>(Picture{.name = name, .bytes = std::move(bytes)});
   std::erase_if(gallery.pictures, [](const auto& entry) { return entry.second.expired(); });
   gallery.pictures.emplace(std::move(name), sprite._picture);
   return sprite;
@@ -142,6 +243,10 @@ std::string Sprite::Url() const {
 
 std::string_view Sprite::Bytes() const {
   return _picture ? std::string_view(_picture->bytes) : "";
+}
+
+void Sprite::KeepDrawingsIn(std::filesystem::path folder) {
+  drawings.KeepOnDiskIn(std::move(folder));
 }
 
 QQmlImageProviderBase* Sprite::NewProvider() {

@@ -1,6 +1,7 @@
 // A picture that QML can show by its address.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,9 @@ public:
   std::string_view Bytes() const;
 
   static QQmlImageProviderBase* NewProvider();
+  /// From now on, drawings are also kept in that folder while it exists, and taken from there; an empty path keeps them
+  /// in memory only.
+  static void KeepDrawingsIn(std::filesystem::path folder);
 
   struct Picture;
 

@@ -3,6 +3,7 @@
 #include <QQuickImageProvider>
 
 #include "platform/scene/Sprite.h"
+#include "platform/storage/Files.h"
 #include "tests/harness/QtForTests.h"
 #include "tests/harness/TestPlatform.h"
 
@@ -48,6 +49,35 @@ TEST_F(SpriteTest, APictureReplacedUnderTheSameNameIsDrawnAnew) {
   const QImage now = Request("tests/replaced", {32, 16});
   EXPECT_NE(now.cacheKey(), old.cacheKey());
   EXPECT_EQ(now.size(), QSize(16, 16));
+}
+
+TEST_F(SpriteTest, ADrawingKeptOnDiskServesTheSamePictureLaterAndADamagedOneIsDrawnAnew) {
+  const std::filesystem::path drawings = folder.Path() / "drawings";
+  std::filesystem::create_directories(drawings);
+  Sprite::KeepDrawingsIn(drawings);
+  const auto drawnOnce = [&] {
+    const Sprite sprite = Sprite::FromBytes(Circle, "tests/kept");
+    return Request("tests/kept", {32, 16});
+  };
+  const QImage first = drawnOnce();
+  ASSERT_EQ(std::distance(std::filesystem::directory_iterator(drawings), {}), 1);
+  const std::filesystem::path file = std::filesystem::directory_iterator(drawings)->path();
+
+  EXPECT_EQ(drawnOnce(), first);
+  // Served from the file: a change to its pixels shows.
+  std::string kept = *files::Read(file);
+  kept.back() = static_cast<char>(~kept.back());
+  files::Write(file, kept);
+  EXPECT_NE(drawnOnce(), first);
+  std::filesystem::resize_file(file, kept.size() / 2);
+  EXPECT_EQ(drawnOnce(), first);
+  EXPECT_EQ(std::filesystem::file_size(file), kept.size());
+
+  // A folder that has gone is not made again.
+  std::filesystem::remove_all(drawings);
+  EXPECT_EQ(drawnOnce(), first);
+  EXPECT_FALSE(std::filesystem::exists(drawings));
+  Sprite::KeepDrawingsIn({});
 }
 
 }  // namespace
