@@ -25,7 +25,13 @@ Item {
         function show() {
             const drawable = pixels.width > 0 && pixels.height > 0;
             if (drawable) sourceSize = pixels;
-            source = drawable ? frame.source : "";
+            source = drawable ? address(frame.source) : "";
+        }
+
+        // A compiled-in SVG goes through the sprites, which keep what they have drawn.
+        function address(url) {
+            const text = String(url);
+            return text.startsWith("qrc:/") && text.endsWith(".svg") ? "image://sprites/file" + text.substring(4) : url;
         }
 
         Binding on pixels {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QQuickImageProvider>
 #include <algorithm>
@@ -63,6 +64,24 @@ private:
   QBuffer _buffer;
   QImageReader _reader;
 };
+
+/// A compiled-in picture by its resource path, such as "file/vorlix/content/kit/art/logo.svg", so that it is drawn and
+/// kept like the others. Read once and kept, as the build's files never change.
+std::shared_ptr<const Sprite::Picture> CompiledIn(const std::string& name) {
+  constexpr std::string_view Prefix = "file/";
+  if (!name.starts_with(Prefix)) return nullptr;
+  static std::mutex mutex;
+  static std::map<std::string, std::shared_ptr<const Sprite::Picture>, std::less<>> read;
+  const std::lock_guard lock(mutex);
+  auto& picture = read[name];
+  if (!picture) {
+    QFile file(":/" + QString::fromStdString(name.substr(Prefix.size())));
+    std::string bytes = file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    if (PictureReader(bytes).CanRead())
+      picture = std::make_shared<const Sprite::Picture>(Sprite::Picture{.name = name, .bytes = std::move(bytes)});
+  }
+  return picture;
+}
 
 /// Drawings kept on disk, so that a returning player's screens are not drawn again: a picture's own bytes and the size
 /// name a file, and a file that does not hold what its name says is drawn anew and replaced.
@@ -210,7 +229,9 @@ public:
   QImage requestImage(const QString& name, QSize* size, const QSize& requestedSize) override {
     // A layout on its way somewhere can ask for a negative side; there is nothing to draw until it gets there.
     const bool drawable = requestedSize.width() >= 0 && requestedSize.height() >= 0;
-    const auto picture = drawable ? Find(name.toStdString()) : nullptr;
+    const std::string key = name.toStdString();
+    auto picture = drawable ? Find(key) : nullptr;
+    if (drawable && !picture) picture = CompiledIn(key);
     const QImage image = picture ? drawings.Draw(picture, requestedSize) : QImage();
     *size = image.size();
     return image;

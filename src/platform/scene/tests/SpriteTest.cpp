@@ -35,6 +35,7 @@ TEST_F(SpriteTest, APictureIsDrawnOnceForEachSizeAndNotAtANegativeOne) {
   EXPECT_EQ(Request("tests/circle", {20, 0}).size(), QSize(20, 10));
   EXPECT_TRUE(Request("tests/circle", {32, -4}).isNull());
   EXPECT_TRUE(Request("tests/nothing", {32, 16}).isNull());
+  EXPECT_TRUE(Request("file/vorlix/nothing.svg", {32, 16}).isNull());
 }
 
 TEST_F(SpriteTest, APictureReplacedUnderTheSameNameIsDrawnAnew) {
