@@ -35,15 +35,17 @@ TEST_F(LobbyJourney, AStakeWithItsSeatsAndSpeedIsTheNextRingGameThatTheRoomAsksF
 
   MoveSlider("StakesSlider", 1);
   EXPECT_EQ(TextOf("StakesText"), "Blinds 300/600");
+  // A new player starts at the unhurried speed.
+  EXPECT_EQ(TextOf("SpeedButton"), "Speed Normal");
   Click("PlayersButton");
   Click("SpeedButton");
   EXPECT_EQ(TextOf("PlayersButton"), "Seats 9");
-  EXPECT_EQ(TextOf("SpeedButton"), "Speed Normal");
+  EXPECT_EQ(TextOf("SpeedButton"), "Speed Turbo");
   Click("PlayButton");
   WaitForState(KSTState::LOADING_ROOM);
 
   ASSERT_TRUE(Model().PokerRoomOptions);
-  EXPECT_EQ(Model().PokerRoomOptions->table_config_id, "ring-600-9-normal");
+  EXPECT_EQ(Model().PokerRoomOptions->table_config_id, "ring-600-9-turbo");
   EXPECT_EQ(Model().PokerRoomOptions->table_config_mode, "ring");
   EXPECT_EQ(Model().PokerRoomOptions->debug, Model().MatchDebug);
   EXPECT_FALSE(Model().IsTournament);
@@ -82,6 +84,7 @@ TEST_F(LobbyJourney, ASitNGoWithItsPrizesIsTheNextTournamentThatTheRoomAsksFor) 
   MoveSlider("BuyInSlider", 1);
   EXPECT_EQ(TextOf("FirstPrizeText"), "1st prize 45K");
   EXPECT_EQ(TextOf("PlayersButton"), "Players 9");
+  EXPECT_EQ(TextOf("SpeedButton"), "Speed Normal");
   Click("SpeedButton");
   Click("PlayButton");
   WaitForState(KSTState::LOADING_ROOM);
@@ -89,10 +92,10 @@ TEST_F(LobbyJourney, ASitNGoWithItsPrizesIsTheNextTournamentThatTheRoomAsksFor) 
   EXPECT_TRUE(Model().IsTournament);
   EXPECT_EQ(Model().TournamentType, "Freezeout");
   ASSERT_TRUE(Model().PokerSitNGoOptions);
-  EXPECT_EQ(Model().PokerSitNGoOptions->Id, "sng-10000-9-normal");
+  EXPECT_EQ(Model().PokerSitNGoOptions->Id, "sng-10000-9-turbo");
   EXPECT_EQ(Model().PokerSitNGoOptions->Prizes.size(), 3u);
   ASSERT_TRUE(Model().PokerRoomOptions);
-  EXPECT_EQ(Model().PokerRoomOptions->table_config_id, "sng-10000-9-normal");
+  EXPECT_EQ(Model().PokerRoomOptions->table_config_id, "sng-10000-9-turbo");
 }
 
 TEST_F(LobbyJourney, TheBackButtonLeadsFromALobbyToTheDashboard) {

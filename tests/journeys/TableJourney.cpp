@@ -379,8 +379,8 @@ TEST_F(TableJourney, ASitNGoFillsPlaysToItsEndAndShowsThePlace) {
   PokerModel& model = Service<PokerModel>();
   model.IsTournament = true;
   model.PokerSitNGoOptions = PokerSitNGoOptionsVO{
-      .Id = "sng-10000-5-fast", .BuyIn = 10'000, .Players = 5, .Prizes = {{1, 30'000}, {2, 15'000}}};
-  model.PokerRoomOptions = PokerMatchOptionDTO{.table_config_id = "sng-10000-5-fast"};
+      .Id = "sng-10000-5-turbo", .BuyIn = 10'000, .Players = 5, .Prizes = {{1, 30'000}, {2, 15'000}}};
+  model.PokerRoomOptions = PokerMatchOptionDTO{.table_config_id = "sng-10000-5-turbo"};
   // The bots call whatever comes, so that all-ins decide the tournament quickly.
   using sandbox::holdem::Move;
   sandbox->TablesBackDoor().SteerBots([](int, const sandbox::holdem::SeatView&) { return Move{Move::Kind::Call}; });
@@ -503,8 +503,8 @@ TEST_F(TableJourney, AGameRestartedInTheMiddleOfASitNGoRejoinsItInItsSeat) {
   PokerModel& model = Service<PokerModel>();
   model.IsTournament = true;
   model.PokerSitNGoOptions = PokerSitNGoOptionsVO{
-      .Id = "sng-10000-5-fast", .BuyIn = 10'000, .Players = 5, .Prizes = {{1, 30'000}, {2, 15'000}}};
-  model.PokerRoomOptions = PokerMatchOptionDTO{.table_config_id = "sng-10000-5-fast"};
+      .Id = "sng-10000-5-turbo", .BuyIn = 10'000, .Players = 5, .Prizes = {{1, 30'000}, {2, 15'000}}};
+  model.PokerRoomOptions = PokerMatchOptionDTO{.table_config_id = "sng-10000-5-turbo"};
   Service<IOrchestrator>().Fire(KSTTrigger::LOAD_ROOM);
   WaitForState(KSTState::ROOM);
   WaitUntil(

@@ -56,6 +56,32 @@ std::optional<Record> Read(const MatchState& message) {
   }
 }
 
+std::string_view MoveName(std::int64_t opCode) {
+  switch (opCode) {
+    case OpCodes::Fold: return "fold";
+    case OpCodes::Check: return "check";
+    case OpCodes::Call: return "call";
+    case OpCodes::Raise: return "raise";
+    default: return {};
+  }
+}
+
+/// A line when the player is dealt in, is to act and sees the hand end, so that a log tells a hand without the debug
+/// panel. A full snapshot shows a step once, unless a re-join repeats it.
+void LogHandProgress(const GameStateDTO* previous, const GameStateDTO& state) {
+  if (state.update_only_players || (previous && previous->id == state.id)) return;
+  const bool sameHand = previous && previous->hand_id == state.hand_id;
+  if (state.dealt_into_round && !(sameHand && previous->dealt_into_round)) {
+    Console::Log(fmt::format("Hand {} dealt to seat {}", state.hand_id, state.seat));
+  }
+  if (state.active_seat != 0 && state.active_seat == state.seat && !state.hand_has_ended) {
+    Console::Log(fmt::format("Your turn in hand {} on the {}", state.hand_id, state.table_street));
+  }
+  if (state.hand_has_ended && !(sameHand && previous->hand_has_ended)) {
+    Console::Log(fmt::format("Hand {} ended, your stack is {}", state.hand_id, state.stack));
+  }
+}
+
 }  // namespace
 
 PokerService::PokerService(AppServices app, PokerModel& model, IMatchRecorder& timeMachine, NakamaService& nakama,
@@ -240,6 +266,9 @@ void PokerService::Send(std::int64_t opCode, std::string state, Action complete,
   // The model remembers a match that has been left, and a message to that would only reopen the socket.
   if (_seatedIn.empty()) return Call(failed, "No match has been joined");
   failed = Expect(std::move(failed));
+  if (const auto move = MoveName(opCode); !move.empty() && _model.State()) {
+    Console::Log(fmt::format("You {} in hand {}", move, _model.State()->hand_id));
+  }
   const auto judge = [this, complete = std::move(complete), failed](bool sent) {
     _pendingFailure = {};
     sent ? Call(complete) : failed("The message could not be sent");
@@ -283,6 +312,7 @@ void PokerService::Receive(const MatchState& message) {
 }
 
 void PokerService::OnGameState(GameStateDTO state) {
+  LogHandProgress(_model.State().get(), state);
   _model.SetState(std::make_shared<GameStateDTO>(std::move(state)));
   if (_model.IsTournament && !_tournamentBeingPlayed) OnTournamentStarted();
 }

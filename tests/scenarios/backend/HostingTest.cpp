@@ -25,7 +25,7 @@ TEST_F(StartTest, AMistakeInASeedIsReportedWithFileAndKey) {
   const Mistake mistakes[] = {
       {"tables.json", R"("players": 5)", R"("players": 10)",
        R"(tables.json: "ring[0].players" must be a whole number)"},
-      {"tables.json", R"("Fast": )", R"("Turbo": )", R"(tables.json: "ring[1].speed" must be one of the speeds)"},
+      {"tables.json", R"("Turbo": )", R"("Quick": )", R"(tables.json: "ring[1].speed" must be one of the speeds)"},
       {"catalogue.json", "kstGoldSku1", "kstChipsSku1", R"(catalogue.json: "[1].products[0].sku" must be unique)"},
       {"new-player.json", R"("gold")", R"("silver")", R"(new-player.json: "balances.silver" must be)"},
       {"missions.json", R"("milestones")", R"("steps")", R"(missions.json: "daily[0].milestones" must be a list)"},

@@ -106,6 +106,27 @@ TEST_F(PokerServiceTest, SendsEachIntentInItsWireForm) {
   EXPECT_THAT(events, ElementsAre("signal", "added", "reveal", "shown", StartsWith("failed")));
 }
 
+TEST_F(PokerServiceTest, LogsOnceEachStepOfTheHandThatThePlayerTakesPartIn) {
+  SitDown();
+  const auto snapshot = [](std::string_view id, std::string_view more) {
+    return fmt::format(R"({{"id": "{}", "hand_id": "h1", "seat": 3, "dealt_into_round": true, {}}})", id, more);
+  };
+  Push(OpCodes::GameState, snapshot("s1", R"("active_seat": 5)"));
+  Push(OpCodes::GameState, snapshot("s2", R"("active_seat": 3, "table_street": "flop")"));
+  poker.SendCheck();
+  Push(OpCodes::GameState, snapshot("s2", R"("active_seat": 3, "table_street": "flop")"));  // a re-join
+  Push(OpCodes::GameState, snapshot("s3", R"("active_seat": 3, "update_only_players": true)"));
+  Push(OpCodes::GameState, snapshot("s4", R"("hand_has_ended": true, "stack": 4200)"));
+  Push(OpCodes::GameState, snapshot("s5", R"("hand_has_ended": true, "stack": 4200)"));
+
+  std::vector<std::string> told;
+  for (const auto& line : TestLog::Lines()) {
+    if (line.Text.find("h1") != std::string::npos) told.push_back(line.Text);
+  }
+  EXPECT_THAT(told, ElementsAre("Hand h1 dealt to seat 3", "Your turn in hand h1 on the flop", "You check in hand h1",
+                                "Hand h1 ended, your stack is 4200"));
+}
+
 TEST_F(PokerServiceTest, AnIntentThatNeverLeftFailsOnce) {
   SitDown();
   network.SetOnline(false);
