@@ -143,11 +143,6 @@ TEST_P(FaultSweep, EveryRequestOfTheJourneyCanFailAndThePlayerCanGoOn) {
   ASSERT_GT(requests, 0);
 
   const auto [failure, shard] = GetParam();
-  // Known fault: a session that expires as the dashboard loads leaves the daily bonus's spinner above the "Session
-  // expired" dialog, whose OK it waits for. VORLIX_SWEEP_ALL=1 plays these runs anyway.
-  if (failure == Failure::ExpiredSession && !std::getenv("VORLIX_SWEEP_ALL")) {
-    GTEST_SKIP() << "A spinner covers the dialog of an expired session";
-  }
   // VORLIX_SWEEP=N plays the run that fails the n-th request alone.
   const char* const only = std::getenv("VORLIX_SWEEP");
   for (int n = only ? std::atoi(only) : 1 + shard; n <= (only ? std::atoi(only) : requests); n += only ? 1 : Shards) {
