@@ -6,9 +6,9 @@
 #include "ostrel/device/INativeInterface.h"
 #include "ostrel/legal/ILegalService.h"
 #include "ostrel/network_devices/INetworkDevicesService.h"
+#include "ostrel/screen_model/IScreenModel.h"
 #include "ostrel/screens/IPopupService.h"
 #include "ostrel/screens/IScreenManager.h"
-#include "ostrel/screen_model/IScreenModel.h"
 #include "platform/runtime/Text.h"
 #include "tests/journeys/GameTest.h"
 

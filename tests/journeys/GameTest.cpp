@@ -128,12 +128,16 @@ bool GameDriver::IsOnUsableDashboard() {
          !screens.IsShowingLoadingScreen();
 }
 
+bool GameDriver::ShowsInAppMessage() {
+  return Find("InAppMessage") != nullptr;
+}
+
 bool GameDriver::IsAtRest() {
   if (AppState().empty()) return false;
   const IScreenModel& screens = Service<IScreenModel>();
   // A popup that takes clicks under a spinner, such as the store's payment sheet or a dialog that the wait depends on,
-  // is still a way on.
-  return (!screens.SpinnerActive() || screens.ModalState()) && !ClickableButtons().empty();
+  // is still a way on; so is a marketing message, which its service draws above the spinner that it keeps up.
+  return (!screens.SpinnerActive() || screens.ModalState() || ShowsInAppMessage()) && !ClickableButtons().empty();
 }
 
 }  // namespace vorlix
