@@ -152,8 +152,9 @@ public:
   }
 };
 
-/// The runs of one way of failing are dealt out over this many tests, so that they can run side by side.
-constexpr int Shards = 16;
+/// The runs of one way of failing are dealt out over this many tests, so that they can run side by side; each of
+/// them takes about two minutes and a half on a busy machine.
+constexpr int Shards = 24;
 
 class FaultSweep : public testing::TestWithParam<std::tuple<Failure, int>> {};
 
