@@ -6,7 +6,9 @@
 #include "ostrel/device/INativeInterface.h"
 #include "ostrel/legal/ILegalService.h"
 #include "ostrel/network_devices/INetworkDevicesService.h"
+#include "ostrel/screen_model/IScreenModel.h"
 #include "ostrel/screens/IPopupService.h"
+#include "ostrel/screens/IScreenManager.h"
 #include "platform/runtime/Text.h"
 #include "tests/journeys/GameTest.h"
 
@@ -252,6 +254,28 @@ TEST_F(AccountJourney, SeveralExpiredAnswersMakeOneLogout) {
   Run(2s);
   EXPECT_FALSE(Shows("Session expired"));
   EXPECT_EQ(TestLog::Count("DASHBOARD > LOGOUT"), 1);
+}
+
+TEST_F(AccountJourney, ASpinnerThatWaitsForAnAnswerOfTheLostSessionGivesWayToTheExpiredDialog) {
+  // The spinner comes before the dialog, or while the dialog of an earlier answer is up.
+  for (const bool spinnerFirst : {true, false}) {
+    SCOPED_TRACE(spinnerFirst ? "spinner first" : "dialog first");
+    ReachDashboard();
+    sandbox->BackDoor().ExpireSessions();
+    const auto update = [&] { Service<IAuthenticationService>().UpdateProfile(Service<IUserModel>(), {}, {}, {}); };
+    if (!spinnerFirst) {
+      update();
+      WaitFor("Session expired");
+    }
+    // Its owner waits for the answer below, which the lost session drops.
+    Service<IScreenManager>().ShowSpinner();
+    update();
+    WaitFor("Session expired");
+    Click("OK", 10s);
+    WaitFor("GuestButton");
+    EXPECT_FALSE(Service<IScreenModel>().SpinnerActive());
+    Click("GuestButton");
+  }
 }
 
 TEST_F(AccountJourney, ABalanceThatCannotBeLoadedLogsThePlayerOut) {

@@ -2,12 +2,17 @@
 // rest where a player can go on, and after a restart show the balances that the backend holds.
 #include <fmt/format.h>
 
+#include "modules/poker/PokerModel.h"
+#include "ostrel/orchestration/KSTState.h"
 #include "ostrel/screen_model/IScreenModel.h"
 #include "platform/runtime/Text.h"
 #include "tests/journeys/GameTest.h"
 
 namespace vorlix {
 namespace {
+
+/// Whether a step has got where it leads; made as the step begins, so that it can compare with how things stood then.
+using Goal = std::function<bool()>;
 
 /// One step of the journey, as a player takes it: the first of `Clicks` that can be clicked is, so
 /// the later a click comes in the step, the earlier it is listed.
@@ -16,13 +21,40 @@ struct JourneyStep {
   std::vector<std::string> Clicks;
   /// The click that ends the step once the dashboard is usable again; none when reaching the dashboard does.
   std::string Last;
+  /// Where the step leads, when that is not the dashboard.
+  std::function<Goal(GameDriver&)> Leads;
 };
 
-/// A new step goes where a player would take it.
+/// The hands that the table has dealt so far; none without a table.
+int HandsDealt(GameDriver& game) {
+  const auto tables = game.sandbox->TablesBackDoor().Tables();
+  return tables.empty() ? 0 : tables.front().HandsDealt;
+}
+
+/// A new step goes where a player would take it. The shop offers its chips at the table only to a player who is short
+/// of them, so the purchase follows the leave.
 const std::vector<JourneyStep> Journey{
     {"first start",
-     {"ContinueButton", "MandatoryCheckbox", "GuestButton", "CollectDailyBonusButton", "InAppMessageButton1"},
-     ""},
+     {"ContinueButton", "MandatoryCheckbox", "GuestButton", "CollectDailyBonusButton", "InAppMessageButton1"}},
+    {"bonus", {"OK", "HourlyBonusButton"}, "OK"},
+    {"table",
+     {"SelectYourStakesLobby/PlayButton", "CashGamesTile", "PokerRoomsTile"},
+     "",
+     [](GameDriver& game) -> Goal {
+       return [&game] { return game.AppState() == KSTState::ROOM && game.Service<PokerModel>().IsSitting(); };
+     }},
+    {"a hand",
+     {"CheckButton", "CallButton", "FoldButton"},
+     "",
+     [](GameDriver& game) -> Goal {
+       // A player sent back to the dashboard has no hand to finish, and goes on from there.
+       return [&game, dealt = HandsDealt(game)] {
+         if (game.AppState() != KSTState::ROOM) return game.IsOnUsableDashboard();
+         const auto tables = game.sandbox->TablesBackDoor().Tables();
+         return !tables.empty() && tables.front().HandsDealt > dealt && tables.front().HandHasEnded;
+       };
+     }},
+    {"leave", {"YES", "LobbyButton", "TableMenuButton"}},
     {"purchase", {"OK", "PaymentPay", "$0.99", "ChipsTab", "ShopButton", "InAppMessageButton1"}, "OK"},
 };
 
@@ -45,6 +77,12 @@ constexpr Seconds Hesitation = 1s;
 
 class Sweep : public GameDriver {
 public:
+  /// The bots move and the streets follow at once, so that a hand stays short; the end of a hand keeps its pause.
+  Sweep() {
+    sandboxOptions.Tuning = Settings(Json{{"match", {{"pauses", {{"botMove", 0.1}, {"newCards", 0.5}}}}}});
+    StartSandbox();
+  }
+
   /// Fails the n-th request from now on, counting from 1; zero fails none.
   void FailRequest(int n, Failure failure) {
     network.SetFaults([this, n, failure, count = 0, retried = std::string(),
@@ -76,8 +114,10 @@ public:
     bool clickedLast = step.Last.empty();
     Seconds calmSince = clock.RealTime();
     Seconds popupSince = clock.RealTime();
+    // Popups follow one another after a request or two, so the step's end has to last for a while.
+    const Goal reached = step.Leads ? step.Leads(*this) : [this] { return IsOnUsableDashboard(); };
     const auto done = [&] {
-      if (!IsOnUsableDashboard()) {
+      if (!reached()) {
         calmSince = clock.RealTime();
       } else if (clickedLast && clock.RealTime() - calmSince >= 0.6s) {
         return true;
@@ -90,8 +130,8 @@ public:
         Run(0.2s);
         return false;
       }
-      // A popup that the step does not know: a player takes its first way on after a moment.
-      if (AppState().empty() || !Service<IScreenModel>().ModalState()) {
+      // A popup or message that the step does not know: a player takes its first way on after a moment.
+      if (AppState().empty() || !(Service<IScreenModel>().ModalState() || ShowsInAppMessage())) {
         popupSince = clock.RealTime();
       } else if (clock.RealTime() - popupSince >= Hesitation) {
         if (const auto buttons = ClickableButtons(); !buttons.empty()) ClickAt(*buttons.front());
@@ -112,8 +152,9 @@ public:
   }
 };
 
-/// The runs of one way of failing are dealt out over this many tests, so that they can run side by side.
-constexpr int Shards = 4;
+/// The runs of one way of failing are dealt out over this many tests, so that they can run side by side; each of
+/// them takes about two minutes and a half on a busy machine.
+constexpr int Shards = 24;
 
 class FaultSweep : public testing::TestWithParam<std::tuple<Failure, int>> {};
 
@@ -133,30 +174,17 @@ TEST(SessionJourney, ASessionThatExpiresWhileThePurchasesAreSetUpLeadsThroughThe
 }
 
 TEST_P(FaultSweep, EveryRequestOfTheJourneyCanFailAndThePlayerCanGoOn) {
-  std::vector<std::string> urls;
   const int requests = [&] {
     Sweep clean;
     EXPECT_EQ(clean.PlayJourney(), std::nullopt) << "The journey fails without a fault";
-    for (const HttpRequest& request : clean.Requests("")) urls.push_back(request.Url);
     return clean.RequestsSent();
   }();
   ASSERT_GT(requests, 0);
 
   const auto [failure, shard] = GetParam();
-  // Known fault: a session that expires as the dashboard loads leaves the daily bonus's spinner above the "Session
-  // expired" dialog, whose OK it waits for. VORLIX_SWEEP_ALL=1 plays these runs anyway.
-  if (failure == Failure::ExpiredSession && !std::getenv("VORLIX_SWEEP_ALL")) {
-    GTEST_SKIP() << "A spinner covers the dialog of an expired session";
-  }
   // VORLIX_SWEEP=N plays the run that fails the n-th request alone.
   const char* const only = std::getenv("VORLIX_SWEEP");
   for (int n = only ? std::atoi(only) : 1 + shard; n <= (only ? std::atoi(only) : requests); n += only ? 1 : Shards) {
-    // Known fault: a legal check that the server refuses throughout its retries, once the dashboard has loaded,
-    // leaves the game short of rest. VORLIX_SWEEP_ALL=1 plays these runs anyway.
-    if (failure == Failure::ServerError && n <= std::ssize(urls) && text::Contains(urls[n - 1], "/legal/v1/") &&
-        !std::getenv("VORLIX_SWEEP_ALL") && !only) {
-      continue;
-    }
     Sweep sweep;
     const std::string run =
         fmt::format("{} of request {} of {}, seed {}", NameOf(failure), n, requests, sweep.sandboxOptions.Seed);
@@ -168,6 +196,7 @@ TEST_P(FaultSweep, EveryRequestOfTheJourneyCanFailAndThePlayerCanGoOn) {
       EXPECT_TRUE(sweep.RunUntil([&] { return sweep.IsAtRest(); }, RestLimit))
           << "Not at rest after " << failed.Method << ' ' << failed.Url << " went wrong, in the step "
           << stuck.value_or("(none)") << (sweep.stage.IsInputEnabled() ? "" : ", with input off")
+          << (sweep.AppState().empty() || !sweep.Service<IScreenModel>().SpinnerActive() ? "" : ", under a spinner")
           << ". On screen: " << fmt::format("{}", fmt::join(sweep.Texts(), " | "));
 
       sweep.network.SetFaults({});

@@ -128,13 +128,19 @@ bool GameDriver::IsOnUsableDashboard() {
          !screens.IsShowingLoadingScreen();
 }
 
+bool GameDriver::ShowsInAppMessage() {
+  return Find("InAppMessage") != nullptr;
+}
+
 bool GameDriver::IsAtRest() {
   if (AppState().empty()) return false;
   const IScreenModel& screens = Service<IScreenModel>();
   // A popup that takes clicks under a spinner, such as a dialog that the wait depends on, is still a way on; so is the
-  // store's payment sheet, which lies above the game as the platform's own would, outside its popups.
+  // store's payment sheet, which lies above the game as the platform's own would, outside its popups, and a marketing
+  // message, which its service draws above the spinner that it keeps up.
   const bool storeAsks = CanClick("PaymentPay");
-  return (!screens.SpinnerActive() || screens.ModalState() || storeAsks) && !ClickableButtons().empty();
+  return (!screens.SpinnerActive() || screens.ModalState() || storeAsks || ShowsInAppMessage()) &&
+         !ClickableButtons().empty();
 }
 
 }  // namespace vorlix

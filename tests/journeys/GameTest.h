@@ -72,6 +72,8 @@ public:
   }
   /// In the dashboard's state, with no popup, spinner or loading screen, and taking input.
   bool IsOnUsableDashboard();
+  /// Whether a marketing message is up. It is not one of the game's popups, and lies above them all.
+  bool ShowsInAppMessage();
   /// Where a player can go on: taking input, with no spinner, and a button that would take a click. A loading screen
   /// covers every button but those of a dialog above it.
   bool IsAtRest();

@@ -28,6 +28,9 @@ UserService::UserService(LogoutPopupTexts texts, IUserModel& userModel, IAuthent
       _images(images),
       _bus(bus) {
   _sessionLost = tools.AutoLogout.Subscribe([this] {
+    // The answer that lost the session never reaches its caller, so a spinner that waited for it would cover the
+    // dialog below, the only way on, for good.
+    _screens.HideSpinner();
     Logout(/*autoLogOut=*/true, _logoutPopupTexts.ExpiredLogoutTitle, _logoutPopupTexts.ExpiredLogoutMessage);
   });
 }
