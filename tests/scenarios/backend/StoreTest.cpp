@@ -2,6 +2,7 @@
 #include "dorrix/promotions/DorrixPromotionsClient.h"
 #include "dorrix/store/DorrixStoreClient.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/storage/Files.h"
 #include "tests/scenarios/backend/BackendTest.h"
 
 namespace vorlix::dorrix {
@@ -145,6 +146,25 @@ TEST_F(StoreTest, OnlyAReceiptThatTheStoreSignedForThisPlayersOrderIsCredited) {
   me = rival;
   EXPECT_EQ(VerifyReceipt(genuine), 404) << "a receipt of another player's is not the rival's";
   EXPECT_EQ(ChipsGained(), 0);
+}
+
+TEST_F(StoreTest, AnOlderSandboxsFolderKeepsItsSecretsAndGainsTheStoresKeyPair) {
+  const std::filesystem::path file = sandboxOptions.DataFolder / "secrets.json";
+  Json secrets = Json::parse(files::Read(file).value());
+  secrets.erase("storeSigningKey");
+  secrets.erase("storePublicKey");
+  files::Write(file, secrets.dump());
+  const Settings before = server->ClientSettings();
+  Restart();
+
+  const Settings after = server->ClientSettings();
+  EXPECT_EQ(after.GetString("backend.userSecret"), before.GetString("backend.userSecret"));
+  EXPECT_NE(after.GetString("billing.signingKey"), before.GetString("billing.signingKey"));
+  EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const IdPath order = Order(GoldPack);
+  EXPECT_EQ(VerifyReceipt(Receipt(GoldPack, "old key", *order.id, signingKey)), 409);
+  EXPECT_EQ(VerifyReceipt(Receipt(GoldPack, "new key", *order.id, after.GetString("billing.signingKey"))), 200);
 }
 
 TEST_F(StoreTest, NothingIsDeliveredThatWasNotPaidFor) {
