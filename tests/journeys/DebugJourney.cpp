@@ -81,6 +81,12 @@ protected:
     throw std::runtime_error("no gig " + key);
   }
 
+  /// The settings "bugReporter" that send reports to the server.
+  static Json MailAccount(const SmtpTestServer& server) {
+    return {{"smtpServer", "localhost"},    {"smtpPort", server.Port()},  {"mailSender", "reporter@vorlix.test"},
+            {"mailPass", "right password"}, {"qaMail", "qa@vorlix.test"}, {"caFile", server.CaFile().string()}};
+  }
+
   /// The text of the mail's attachment of that name.
   static std::string Attachment(const std::string& mail, const std::string& name) {
     const std::string header = "filename=\"" + name + "\"";
@@ -140,13 +146,7 @@ TEST_F(DebugJourney, TheCredentialsPageMasksTheSessionTokenAndReplacesItInBothPl
 
 TEST_F(DebugJourney, ABugReportArrivesWithItsAttachments) {
   SmtpTestServer server(mailFolder.Path());
-  settings = Settings(Json{{"bugReporter",
-                            {{"smtpServer", "localhost"},
-                             {"smtpPort", server.Port()},
-                             {"mailSender", "reporter@vorlix.test"},
-                             {"mailPass", "right password"},
-                             {"qaMail", "qa@vorlix.test"},
-                             {"caFile", server.CaFile().string()}}}});
+  settings = Settings(Json{{"bugReporter", MailAccount(server)}});
   ReachDashboard();
   OpenPage("Bug Report");
   Click("DebugEntry_Send Bug Report");
@@ -176,14 +176,7 @@ TEST_F(DebugJourney, ABugReportArrivesWithItsAttachments) {
 
 TEST_F(DebugJourney, AReportAfterAPurchaseALogoutAndANewLoginHoldsNoSecret) {
   SmtpTestServer server(mailFolder.Path());
-  settings = Settings(Json{{"backend", {{"debug", true}}},
-                           {"bugReporter",
-                            {{"smtpServer", "localhost"},
-                             {"smtpPort", server.Port()},
-                             {"mailSender", "reporter@vorlix.test"},
-                             {"mailPass", "right password"},
-                             {"qaMail", "qa@vorlix.test"},
-                             {"caFile", server.CaFile().string()}}}});
+  settings = Settings(Json{{"backend", {{"debug", true}}}, {"bugReporter", MailAccount(server)}});
   ReachDashboard();
   const std::string firstToken = Service<INativeInterface>().DORRIXSessionToken();
   Click("ShopButton");

@@ -18,6 +18,18 @@ protected:
     WaitFor("ChipsTile0");
   }
 
+  StoreProductPtr Product(const std::string& sku) {
+    StoreProductPtr found;
+    Service<IStoreService>().GetStoreProducts(
+        [&](const StoreProducts& products) {
+          for (const auto& product : products)
+            if (product->Sku() == sku) found = product;
+        },
+        {});
+    WaitUntil("the catalogue", [&] { return found != nullptr; });
+    return found;
+  }
+
   /// Its price is on its buy button.
   void BuyFirstChipsPack() { Click("$0.99"); }
 };
@@ -175,14 +187,7 @@ TEST_F(ShopJourney, APurchaseCutShortAtAnyStepIsCreditedOnceIfPaidAndNeverIfNot)
   for (const Interruption& cut : cases) {
     SCOPED_TRACE(cut.Name);
     const std::int64_t before = BackendBalance("gold");
-    StoreProductPtr pack;
-    Service<IStoreService>().GetStoreProducts(
-        [&](const StoreProducts& products) {
-          for (const auto& product : products)
-            if (product->Sku() == "kstGoldSku1") pack = product;
-        },
-        {});
-    WaitUntil("the catalogue", [&] { return pack != nullptr; });
+    const StoreProductPtr pack = Product("kstGoldSku1");
 
     Service<LocalBilling>().Script(
         {cut.Path == "/cancel" ? LocalBilling::Outcome::Decline : LocalBilling::Outcome::Pay});
@@ -209,14 +214,7 @@ TEST_F(ShopJourney, APurchaseCutShortAtAnyStepIsCreditedOnceIfPaidAndNeverIfNot)
 TEST_F(ShopJourney, APaymentAlteredOrMadeUpInThePreferencesIsNeverCredited) {
   constexpr std::int64_t PackOfGold = 10;
   const std::int64_t before = BackendBalance("gold");
-  StoreProductPtr pack;
-  Service<IStoreService>().GetStoreProducts(
-      [&](const StoreProducts& products) {
-        for (const auto& product : products)
-          if (product->Sku() == "kstGoldSku1") pack = product;
-      },
-      {});
-  WaitUntil("the catalogue", [&] { return pack != nullptr; });
+  const StoreProductPtr pack = Product("kstGoldSku1");
   // Paid, and kept pending: the verification finds no backend.
   Service<LocalBilling>().Script({LocalBilling::Outcome::Pay});
   FailRequests("/orders/verify", {Fault::Kind::NoAnswer}, 1);
