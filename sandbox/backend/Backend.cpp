@@ -38,6 +38,7 @@ public:
         _seeds(options.SeedFolder, options.AssetsAddress),
         _database(options.StoreFile),
         _random(options.Seed ^ (CountStart(_database) << 32)),
+        _storeKey(options.Keys.StorePublicKey),
         _router(options.Keys, _sessions) {
     _router.Serve(_users, _devices, _featureConfig, _legal, _balance, _progression, _poker, _analytics, _promotions,
                   _catalogue, _orders, _hourlyBonus, _dailyBonus, _scratchers, _gifts, _challenges, _leaderboards);
@@ -75,6 +76,7 @@ private:
   Seeds _seeds;
   Database _database;
   SeededRandom _random;
+  std::string _storeKey;
 
   Profiles _profiles{_database};
   Sessions _sessions{_database, _clock};
@@ -90,7 +92,7 @@ private:
   AnalyticsService _analytics{_database, _sessions};
   PromotionsService _promotions{_seeds.Load("promotions"), _profiles, _clock};
   CatalogueService _catalogue{_seeds.Load("catalogue"), _database, _promotions};
-  OrdersService _orders{_database, _catalogue, _wallets, _random};
+  OrdersService _orders{_database, _catalogue, _wallets, _random, _storeKey};
   HourlyBonusService _hourlyBonus{_seeds.Load("bonuses")["hourly"], _database, _wallets, _clock};
   DailyBonusService _dailyBonus{_seeds.Load("bonuses")["daily"], _database, _wallets, _clock};
   ScratcherService _scratchers{_seeds.Load("bonuses")["scratcher"], _database, _wallets, _random};

@@ -12,6 +12,8 @@ struct BackendKeys {
   std::string AppSecret;
   std::string UserSecret;
   std::string MasterSecret;
+  /// The platform store's public key (PEM), which checks the signature of every receipt.
+  std::string StorePublicKey;
 };
 
 }  // namespace vorlix::sandbox

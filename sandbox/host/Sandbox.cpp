@@ -12,8 +12,11 @@ namespace {
 
 constexpr std::string_view AssetsPath = "/assets";
 constexpr std::array SecretNames{"appSecret", "userSecret", "masterSecret", "serverKey"};
+/// The platform store's pair: its private half signs the billing kit's receipts, and the public half checks them.
+constexpr std::array StoreKeyNames{"storeSigningKey", "storePublicKey"};
 
-/// Made at the first start and kept, so that a settings file that was handed out stays good.
+/// Made at the first start and kept, so that a settings file that was handed out stays good. A folder of an older
+/// sandbox gains the store's pair.
 Settings LoadSecrets(const std::filesystem::path& file) {
   if (!std::filesystem::exists(file)) {
     Json fresh;
@@ -21,6 +24,14 @@ Settings LoadSecrets(const std::filesystem::path& file) {
     files::Write(file, fresh.dump(2), files::Access::OwnerOnly);
   }
   Settings secrets = Settings::Load(file);
+  if (std::ranges::any_of(StoreKeyNames, [&](const char* name) { return secrets.GetString(name).empty(); })) {
+    Json kept = Json::parse(files::Read(file).value_or("{}"));
+    const crypto::RsaKeyPair pair = crypto::MakeRsaKeyPair();
+    kept[StoreKeyNames[0]] = pair.PrivateKey;
+    kept[StoreKeyNames[1]] = pair.PublicKey;
+    files::Write(file, kept.dump(2), files::Access::OwnerOnly);
+    secrets = Settings::Load(file);
+  }
   for (const char* const name : SecretNames) {
     if (secrets.GetString(name).empty()) throw UsageError(fmt::format("{} lacks \"{}\"", file.string(), name));
   }
@@ -32,7 +43,8 @@ BackendKeys KeysOf(const Settings& secrets) {
           .AppId = "kst",
           .AppSecret = secrets.GetString("appSecret"),
           .UserSecret = secrets.GetString("userSecret"),
-          .MasterSecret = secrets.GetString("masterSecret")};
+          .MasterSecret = secrets.GetString("masterSecret"),
+          .StorePublicKey = secrets.GetString("storePublicKey")};
 }
 
 MatchSettings MatchSettingsOf(const SandboxOptions& options, const Settings& secrets) {
@@ -108,8 +120,11 @@ Json Sandbox::DescribeForClients() const {
                      {"masterSecret", keys.MasterSecret}};
   const Json matchServer{
       {"scheme", "http"}, {"host", Host}, {"port", _options.Port}, {"serverKey", _secrets.GetString("serverKey")}};
+  // The local billing kit plays the platform's store, whose signing service the sandbox stands in for.
+  const Json billing{{"signingKey", _secrets.GetString("storeSigningKey")}};
   // A sandbox is a tester's machine, so the debug panel is on.
-  return {{"backend", backend}, {"matchServer", matchServer}, {"debugPanel", {{"isEnabled", true}}}};
+  return {
+      {"backend", backend}, {"matchServer", matchServer}, {"billing", billing}, {"debugPanel", {{"isEnabled", true}}}};
 }
 
 }  // namespace vorlix::sandbox

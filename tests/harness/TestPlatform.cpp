@@ -42,6 +42,7 @@ TestPlatform::TestPlatform() : random(Seed()) {
   services.BindInstance(settings);
   services.BindInstance(folders);
   services.BindInstance(preferences);
+  services.BindInstance(keyring).As<IKeyring>();
 }
 
 void TestPlatform::Step(int frames, Seconds frameTime) {

@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/device/IDevice.h"
+#include "platform/keyring/IKeyring.h"
 #include "platform/net/InProcessNetwork.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Container.h"
@@ -87,6 +88,8 @@ public:
   Settings settings;
   DataFolders folders = DataFolders::Open(folder.Path() / "game", "");
   Preferences preferences{folders.Persistent / "preferences.json"};
+  /// As on a machine without a session bus, and so that no test touches the keyring of the person who runs it.
+  NoKeyring keyring;
   /// Binds all of the above, as the running game's platform does. Make it the parent of a test's own container.
   Container services;
 };

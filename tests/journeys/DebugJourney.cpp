@@ -81,6 +81,12 @@ protected:
     throw std::runtime_error("no gig " + key);
   }
 
+  /// The settings "bugReporter" that send reports to the server.
+  static Json MailAccount(const SmtpTestServer& server) {
+    return {{"smtpServer", "localhost"},    {"smtpPort", server.Port()},  {"mailSender", "reporter@vorlix.test"},
+            {"mailPass", "right password"}, {"qaMail", "qa@vorlix.test"}, {"caFile", server.CaFile().string()}};
+  }
+
   /// The text of the mail's attachment of that name.
   static std::string Attachment(const std::string& mail, const std::string& name) {
     const std::string header = "filename=\"" + name + "\"";
@@ -140,13 +146,7 @@ TEST_F(DebugJourney, TheCredentialsPageMasksTheSessionTokenAndReplacesItInBothPl
 
 TEST_F(DebugJourney, ABugReportArrivesWithItsAttachments) {
   SmtpTestServer server(mailFolder.Path());
-  settings = Settings(Json{{"bugReporter",
-                            {{"smtpServer", "localhost"},
-                             {"smtpPort", server.Port()},
-                             {"mailSender", "reporter@vorlix.test"},
-                             {"mailPass", "right password"},
-                             {"qaMail", "qa@vorlix.test"},
-                             {"caFile", server.CaFile().string()}}}});
+  settings = Settings(Json{{"bugReporter", MailAccount(server)}});
   ReachDashboard();
   OpenPage("Bug Report");
   Click("DebugEntry_Send Bug Report");
@@ -172,6 +172,63 @@ TEST_F(DebugJourney, ABugReportArrivesWithItsAttachments) {
                            "DPI\t\t\t\t\t", "Level Play Time\t\t\t\t", "Current Level\t\t\t\t",
                            "Graphics\n----------------------------\nDevice Type\t\t\t\t"})
     EXPECT_THAT(info, HasSubstr(line));
+}
+
+TEST_F(DebugJourney, AReportAfterAPurchaseALogoutAndANewLoginHoldsNoSecret) {
+  SmtpTestServer server(mailFolder.Path());
+  settings = Settings(Json{{"backend", {{"debug", true}}}, {"bugReporter", MailAccount(server)}});
+  ReachDashboard();
+  const std::string firstToken = Service<INativeInterface>().DORRIXSessionToken();
+  Click("ShopButton");
+  Click("ChipsTab");
+  WaitFor("ChipsTile0");
+  Click("$0.99");
+  Click("PaymentPay");
+  WaitFor("Reloaded!");
+  Click("OK");
+  const Json verified = Json::parse(Requests("/store/v1/orders/verify").at(0).Body);
+  const std::string receipt = verified.at("receipt");
+  const Json payment = Json::parse(crypto::FromBase64(receipt).value());
+
+  Click("SettingsButton");
+  Click("LogOutButton");
+  Click("GuestButton");
+  ReachDashboard();
+  const std::string secondToken = Service<INativeInterface>().DORRIXSessionToken();
+  ASSERT_NE(firstToken, secondToken);
+  OpenPage("Bug Report");
+  Click("DebugEntry_Send Bug Report");
+  Click("BugSend");
+  WaitUntilGone("BugReporterWindow");
+  const std::optional<ReceivedMail> mail = server.TakeMail();
+  ASSERT_TRUE(mail);
+  std::string report;
+  for (const char* name :
+       {"Applicaton log.txt", "Logged errors.txt", "Logged exceptions.txt", "Logged warnings.txt",
+        "System information.txt", "Breadcrumbs.txt", "User feature configs.txt", "User information.txt"})
+    report += Attachment(mail->Data, name);
+  ASSERT_THAT(report, HasSubstr("[Api Call][POST] - "));
+  ASSERT_THAT(report, HasSubstr("/store/v1/orders/verify"));
+
+  const Settings client = sandbox->ClientSettings();
+  const std::string signingKey = client.GetString("billing.signingKey");
+  const std::pair<const char*, std::string> secrets[] = {
+      {"the first session token", firstToken},
+      {"the second session token", secondToken},
+      {"the receipt as sent", receipt},
+      {"the receipt's signature", payment.at("signature")},
+      {"the receipt", payment.dump()},
+      {"the store's signing key", signingKey.substr(signingKey.find('\n') + 1, 64)},
+      {"the mail password", "right password"},
+      {"the app secret", client.GetString("backend.appSecret")},
+      {"the user secret", client.GetString("backend.userSecret")},
+      {"the master secret", client.GetString("backend.masterSecret")},
+      {"the match server's key", client.GetString("matchServer.serverKey")},
+  };
+  for (const auto& [what, secret] : secrets) {
+    ASSERT_FALSE(secret.empty()) << what;
+    EXPECT_THAT(report, Not(HasSubstr(secret))) << what;
+  }
 }
 
 TEST_F(DebugJourney, WithoutAMailAccountTheReportSaysSoAndKeepsItsText) {

@@ -18,6 +18,18 @@ protected:
     WaitFor("ChipsTile0");
   }
 
+  StoreProductPtr Product(const std::string& sku) {
+    StoreProductPtr found;
+    Service<IStoreService>().GetStoreProducts(
+        [&](const StoreProducts& products) {
+          for (const auto& product : products)
+            if (product->Sku() == sku) found = product;
+        },
+        {});
+    WaitUntil("the catalogue", [&] { return found != nullptr; });
+    return found;
+  }
+
   /// Its price is on its buy button.
   void BuyFirstChipsPack() { Click("$0.99"); }
 };
@@ -175,14 +187,7 @@ TEST_F(ShopJourney, APurchaseCutShortAtAnyStepIsCreditedOnceIfPaidAndNeverIfNot)
   for (const Interruption& cut : cases) {
     SCOPED_TRACE(cut.Name);
     const std::int64_t before = BackendBalance("gold");
-    StoreProductPtr pack;
-    Service<IStoreService>().GetStoreProducts(
-        [&](const StoreProducts& products) {
-          for (const auto& product : products)
-            if (product->Sku() == "kstGoldSku1") pack = product;
-        },
-        {});
-    WaitUntil("the catalogue", [&] { return pack != nullptr; });
+    const StoreProductPtr pack = Product("kstGoldSku1");
 
     Service<LocalBilling>().Script(
         {cut.Path == "/cancel" ? LocalBilling::Outcome::Decline : LocalBilling::Outcome::Pay});
@@ -204,6 +209,45 @@ TEST_F(ShopJourney, APurchaseCutShortAtAnyStepIsCreditedOnceIfPaidAndNeverIfNot)
     Run(1s);
     EXPECT_EQ(BackendBalance("gold") - before, cut.Paid ? PackOfGold : 0);
   }
+}
+
+TEST_F(ShopJourney, APaymentAlteredOrMadeUpInThePreferencesIsNeverCredited) {
+  constexpr std::int64_t PackOfGold = 10;
+  const std::int64_t before = BackendBalance("gold");
+  const StoreProductPtr pack = Product("kstGoldSku1");
+  // Paid, and kept pending: the verification finds no backend.
+  Service<LocalBilling>().Script({LocalBilling::Outcome::Pay});
+  FailRequests("/orders/verify", {Fault::Kind::NoAnswer}, 1);
+  bool ended = false;
+  Service<IPurchaseService>().PurchaseItem(
+      pack, [&](const PurchaseStatusInfo& info) { ended |= info.PurchaseStatus >= PurchaseStatus::Completed; });
+  WaitUntil("the purchase to end", [&] { return ended; });
+
+  Preferences& kept = Service<Preferences>();
+  const Json genuine = Json::parse(kept.GetString("billing.pending")).at(0);
+  const auto altered = [&](const char* key, const std::string& value) {
+    Json payment = genuine;
+    payment[key] = value;
+    return payment;
+  };
+  Json unsigned_ = altered("transactionId", "local.unsigned");
+  unsigned_.erase("signature");
+  const Json forged = Json::array({altered("sku", "kstGoldSku7"), altered("transactionId", "local.again"),
+                                   altered("orderId", "order-of-another"), altered("signature", "AAAA"), unsigned_});
+  kept.SetString("billing.pending", forged.dump());
+  kept.Save();
+  Quit();
+  ReachDashboard();
+  Run(3s);
+  EXPECT_EQ(BackendBalance("gold"), before);
+  EXPECT_EQ(Service<LocalBilling>().PendingPayments().size(), forged.size());
+
+  Service<Preferences>().SetString("billing.pending", Json::array({genuine}).dump());
+  Service<Preferences>().Save();
+  Quit();
+  ReachDashboard();
+  WaitUntil("the payment to be closed", [&] { return Service<LocalBilling>().PendingPayments().empty(); });
+  EXPECT_EQ(BackendBalance("gold") - before, PackOfGold);
 }
 
 }  // namespace

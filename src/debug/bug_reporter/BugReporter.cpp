@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "debug/bug_reporter/Redaction.h"
 #include "debug/bug_reporter/view/BugReporterWindowView.h"
 #include "ostrel/authentication/IAuthenticationService.h"
 #include "ostrel/authentication/User.h"
@@ -58,7 +59,7 @@ BugReporter::BugReporter(const Settings& settings, Scene& scene, IDeviceInfoServ
                .CaFile = settings.GetString("bugReporter.caFile")},
       _qaMail(settings.GetString("bugReporter.qaMail")) {
   for (const char* key : {"backend.appSecret", "backend.userSecret", "backend.masterSecret", "matchServer.serverKey",
-                          "bugReporter.mailPass"}) {
+                          "billing.signingKey", "bugReporter.mailPass"}) {
     if (std::string secret = settings.GetString(key); !secret.empty()) _secrets.push_back(std::move(secret));
   }
   _capture = Console::Listen([this](LogType level, std::string_view text) {
@@ -132,11 +133,7 @@ std::string BugReporter::Redacted(std::string text) const {
   std::vector<std::string> secrets = _secrets;
   if (const std::string& token = _authentication.CurrentSession().SessionToken(); !token.empty())
     secrets.push_back(token);
-  for (const std::string& secret : secrets) {
-    for (std::size_t at = text.find(secret); at != text.npos; at = text.find(secret, at))
-      text.replace(at, secret.size(), "[redacted]");
-  }
-  return text;
+  return WithoutSecrets(std::move(text), secrets);
 }
 
 std::string BugReporter::FeatureConfigs(const Json& configs) const {

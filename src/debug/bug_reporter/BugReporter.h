@@ -75,7 +75,8 @@ private:
   std::string SystemInformation() const;
   std::string UserInformation() const;
   std::string FeatureConfigs(const Json& configs) const;
-  /// Takes out of a text every secret that the settings and the session hold.
+  /// Takes out of a text every secret that the settings and the session hold, and whatever is shaped like a session
+  /// token, a receipt or a key.
   std::string Redacted(std::string text) const;
 
   Scene& _scene;

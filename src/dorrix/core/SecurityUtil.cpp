@@ -11,9 +11,9 @@
 namespace vorlix::dorrix::SecurityUtil {
 namespace {
 
-constexpr std::array<std::string_view, 9> SecretMembers{"sessionToken", "accessToken", "pushToken",
-                                                        "password",     "silentId",    "credential",
-                                                        "credentials",  "headers",     "parameters"};
+constexpr std::array<std::string_view, 12> SecretMembers{"sessionToken", "accessToken", "pushToken",   "password",
+                                                         "silentId",     "credential",  "credentials", "headers",
+                                                         "parameters",   "receipt",     "rawData",     "rawData64"};
 
 /// The length of the string literal that the text starts with.
 std::size_t StringLength(std::string_view json) {

@@ -27,7 +27,7 @@ std::string HMACSHA256(std::string_view secret, std::string_view data);
 std::string HMACSHA1(std::string_view secret, std::string_view data);
 std::string Base64Encode(std::string_view plainText);
 
-/// A body fit for the log: members that hold tokens or credentials read "***". It need not be well-formed.
+/// A body fit for the log: members that hold tokens, credentials or receipts read "***". It need not be well-formed.
 std::string MaskSecrets(std::string_view json);
 
 }  // namespace vorlix::dorrix::SecurityUtil

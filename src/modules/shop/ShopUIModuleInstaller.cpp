@@ -19,6 +19,7 @@
 #include "platform/runtime/SignalBus.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
+#include "platform/storage/Settings.h"
 #include "platform/vendors/billing/LocalBilling.h"
 
 namespace vorlix {

@@ -136,7 +136,7 @@ void StorePurchaseService::DoPurchase(const StoreProductPtr& product, bool isVir
     // Looked up again: a set-up may have run while the order started.
     const BillingProduct* const stillKnown = _storeController ? _storeController->WithID(product->Sku()) : nullptr;
     if (!stillKnown) return SendPurchaseError(product->Sku(), "Product does not exists");
-    _storeController->InitiatePurchase(*stillKnown);
+    _storeController->InitiatePurchase(*stillKnown, orderId);
   };
   _storeService.StartOrderAsync(sku, product->Price()->currencyCode, isVirtualCurrency, started,
                                 [this, sku] { SendPurchaseError(sku, "Start order failed"); });

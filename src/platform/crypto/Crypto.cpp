@@ -4,7 +4,9 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/param_build.h>
+#include <openssl/pem.h>
 #include <openssl/rand.h>
+#include <openssl/rsa.h>
 
 #include <array>
 #include <cstdint>
@@ -61,6 +63,16 @@ Owned<EVP_PKEY> RsaPublicKey(std::string_view modulus, std::string_view exponent
   Check(EVP_PKEY_fromdata_init(context.get()) > 0);
   EVP_PKEY_fromdata(context.get(), &key, EVP_PKEY_PUBLIC_KEY, parameters.get());
   return {key, EVP_PKEY_free};
+}
+
+Owned<BIO> MemoryOf(std::string_view text) {
+  return {BIO_new_mem_buf(text.data(), Size(text)), BIO_free_all};
+}
+
+std::string TextOf(BIO* memory) {
+  char* data = nullptr;
+  const long size = BIO_get_mem_data(memory, &data);
+  return {data, static_cast<std::size_t>(size)};
 }
 
 /// Runs AES-GCM over the input. Encrypting fills in the tag; decrypting checks it.
@@ -156,6 +168,41 @@ bool VerifyRsaSha1(std::string_view modulus, std::string_view exponent, std::str
   const auto key = RsaPublicKey(modulus, exponent);
   const Owned<EVP_MD_CTX> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
   return key && EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha1(), nullptr, key.get()) == 1 &&
+         EVP_DigestVerify(context.get(), In(signature), signature.size(), In(bytes), bytes.size()) == 1;
+}
+
+RsaKeyPair MakeRsaKeyPair(int bits) {
+  const Owned<EVP_PKEY> key(EVP_RSA_gen(static_cast<unsigned>(bits)), EVP_PKEY_free);
+  Check(key != nullptr);
+  const Owned<BIO> privateKey(BIO_new(BIO_s_mem()), BIO_free_all);
+  const Owned<BIO> publicKey(BIO_new(BIO_s_mem()), BIO_free_all);
+  Check(PEM_write_bio_PrivateKey(privateKey.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1 &&
+        PEM_write_bio_PUBKEY(publicKey.get(), key.get()) == 1);
+  return {TextOf(privateKey.get()), TextOf(publicKey.get())};
+}
+
+std::optional<std::string> SignRsaSha256(std::string_view privateKey, std::string_view bytes) {
+  const Owned<BIO> memory = MemoryOf(privateKey);
+  const Owned<EVP_PKEY> key(PEM_read_bio_PrivateKey(memory.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
+  if (!key || EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA) return std::nullopt;
+  const Owned<EVP_MD_CTX> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  std::size_t size = 0;
+  if (EVP_DigestSignInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) != 1 ||
+      EVP_DigestSign(context.get(), nullptr, &size, In(bytes), bytes.size()) != 1) {
+    return std::nullopt;
+  }
+  std::string signature(size, '\0');
+  Check(EVP_DigestSign(context.get(), Out(signature), &size, In(bytes), bytes.size()) == 1);
+  signature.resize(size);
+  return signature;
+}
+
+bool VerifyRsaSha256(std::string_view publicKey, std::string_view bytes, std::string_view signature) {
+  const Owned<BIO> memory = MemoryOf(publicKey);
+  const Owned<EVP_PKEY> key(PEM_read_bio_PUBKEY(memory.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
+  const Owned<EVP_MD_CTX> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  return key && EVP_PKEY_get_base_id(key.get()) == EVP_PKEY_RSA &&
+         EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1 &&
          EVP_DigestVerify(context.get(), In(signature), signature.size(), In(bytes), bytes.size()) == 1;
 }
 

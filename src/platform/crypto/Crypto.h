@@ -28,6 +28,17 @@ std::string RandomBytes(std::size_t count);
 bool VerifyRsaSha1(std::string_view modulus, std::string_view exponent, std::string_view bytes,
                    std::string_view signature);
 
+/// A key pair in PEM text: the private key as PKCS #8, the public one as SubjectPublicKeyInfo.
+struct RsaKeyPair {
+  std::string PrivateKey;
+  std::string PublicKey;
+};
+RsaKeyPair MakeRsaKeyPair(int bits = 2048);
+/// A PKCS #1 v1.5 signature over the SHA-256 of the bytes; nothing when the key cannot be read.
+std::optional<std::string> SignRsaSha256(std::string_view privateKey, std::string_view bytes);
+/// False too for a key that cannot be read.
+bool VerifyRsaSha256(std::string_view publicKey, std::string_view bytes, std::string_view signature);
+
 inline constexpr std::size_t SealKeySize = 32;
 /// Encrypts and authenticates (AES-256-GCM).
 std::string Seal(std::string_view key, std::string_view plain);

@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/desktop/internal/DesktopDevice.h"
+#include "platform/keyring/SecretServiceKeyring.h"
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Stage.h"
@@ -74,6 +75,8 @@ struct DesktopPlatform::Parts {
   DesktopDevice device;
   std::unique_ptr<IAudioOutput> audio = OpenAudioDevice();
   Preferences preferences{folders.Persistent / "preferences.json"};
+  // Each data folder is a player of its own, with keys of its own.
+  SecretServiceKeyring keyring{std::filesystem::absolute(folders.Persistent).string()};
   Stage stage{application};
   Container services{nullptr};
 };
@@ -89,6 +92,7 @@ DesktopPlatform::DesktopPlatform(DataFolders folders) : _parts(new Parts{std::mo
   services.BindInstance(*_parts->audio);
   services.BindInstance(_parts->folders);
   services.BindInstance(_parts->preferences);
+  services.BindInstance(_parts->keyring).As<IKeyring>();
   services.BindInstance(_parts->stage);
 }
 

@@ -69,8 +69,9 @@ std::int64_t FreeDiskSpace(Text path) {
 
 }  // namespace
 
-DesktopPlugin::DesktopPlugin(IDevice& device, const Settings& settings, const DataFolders& folders)
+DesktopPlugin::DesktopPlugin(IDevice& device, const Settings& settings, const DataFolders& folders, IKeyring& keyring)
     : _device(device),
+      _keyring(keyring),
       _chosenId(settings.GetString("device.id")),
       _chosenCountry(settings.GetString("device.country")),
       _folder(folders.Persistent / "plugin") {
@@ -174,11 +175,11 @@ std::string DesktopPlugin::SystemInfoJson() const {
 std::string DesktopPlugin::ReadToken(const std::string& file) {
   const auto sealed = crypto::FromBase64(PreferencesFile(file).GetString(SessionTokenKey));
   if (!sealed || sealed->empty()) return {};
-  return crypto::Unseal(KeptSecret(TokenKeyFile, crypto::SealKeySize), *sealed).value_or("");
+  return crypto::Unseal(TokenKey(), *sealed).value_or("");
 }
 
 void DesktopPlugin::WriteToken(const std::string& token, const std::string& file) {
-  const std::string sealed = token.empty() ? "" : crypto::Seal(KeptSecret(TokenKeyFile, crypto::SealKeySize), token);
+  const std::string sealed = token.empty() ? "" : crypto::Seal(TokenKey(), token);
   Store(PreferencesFile(file), SessionTokenKey, crypto::ToBase64(sealed));
 }
 
@@ -189,6 +190,39 @@ std::string DesktopPlugin::KeptSecret(std::string_view name, std::size_t size) c
     files::Write(_folder / name, secret, files::Access::OwnerOnly);
   }
   return secret;
+}
+
+const std::string& DesktopPlugin::TokenKey() {
+  if (_tokenKey) return *_tokenKey;
+  const std::filesystem::path file = _folder / TokenKeyFile;
+  if (_keyring.Available()) {
+    const auto bytesOf = [](const std::optional<std::string>& text) {
+      return text ? crypto::FromBase64(*text).value_or("") : std::string();
+    };
+    constexpr const char* InKeyring = "DesktopPlugin - The session token's key is kept in the session's keyring";
+    std::string key = files::Read(file).value_or("");
+    const bool fromFile = key.size() == crypto::SealKeySize;
+    if (!fromFile) {
+      key = bytesOf(_keyring.Find(std::string(TokenKeyFile)));
+      if (key.size() == crypto::SealKeySize) {
+        Console::Log(InKeyring);
+        return _tokenKey.emplace(std::move(key));
+      }
+      key = crypto::RandomBytes(crypto::SealKeySize);
+    }
+    if (_keyring.Keep(std::string(TokenKeyFile), crypto::ToBase64(key))) {
+      std::error_code ignored;
+      if (fromFile) std::filesystem::remove(file, ignored);
+      Console::Log(InKeyring);
+      return _tokenKey.emplace(std::move(key));
+    }
+    // It stalled or refused: the file keeps the key, as where there is no keyring.
+    if (!fromFile) files::Write(file, key, files::Access::OwnerOnly);
+    Console::Log("DesktopPlugin - The keyring did not keep the session token's key: it is kept in an owner-only file");
+    return _tokenKey.emplace(std::move(key));
+  }
+  Console::Log("DesktopPlugin - There is no keyring: the session token's key is kept in an owner-only file");
+  return _tokenKey.emplace(KeptSecret(TokenKeyFile, crypto::SealKeySize));
 }
 
 Preferences& DesktopPlugin::PreferencesFile(const std::string& name) {

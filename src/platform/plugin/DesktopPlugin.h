@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/device/IDevice.h"
+#include "platform/keyring/IKeyring.h"
 #include "platform/plugin/CallJava.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
@@ -13,10 +14,11 @@
 namespace vorlix {
 
 /// The device id is made once per data folder. The settings "device.id" and "device.country" replace it and the
-/// device's country. The session token is sealed with a key that only the player's account can read.
+/// device's country. The session token is sealed with a key that only the player's account can read: kept in the
+/// session's keyring where there is one, else in an owner-only file of the plugin's folder.
 class DesktopPlugin final : public IJavaPlugin {
 public:
-  DesktopPlugin(IDevice& device, const Settings& settings, const DataFolders& folders);
+  DesktopPlugin(IDevice& device, const Settings& settings, const DataFolders& folders, IKeyring& keyring);
 
   JavaValue Invoke(std::string_view javaClassName, std::string_view methodName, const JavaArguments& args) override;
 
@@ -37,9 +39,14 @@ private:
   void WriteToken(const std::string& token, const std::string& file);
   /// The bytes of a file of the plugin's folder, drawn at random when it does not hold that many.
   std::string KeptSecret(std::string_view name, std::size_t size) const;
+  /// The key that seals the session token, found once. A key left in the file, as by an older version or by a run
+  /// without a keyring, sealed the latest token: it moves into the keyring.
+  const std::string& TokenKey();
   Preferences& PreferencesFile(const std::string& name);
 
   IDevice& _device;
+  IKeyring& _keyring;
+  std::optional<std::string> _tokenKey;
   std::string _chosenId;
   std::string _chosenCountry;
   std::filesystem::path _folder;

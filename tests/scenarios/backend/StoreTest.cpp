@@ -2,6 +2,7 @@
 #include "dorrix/promotions/DorrixPromotionsClient.h"
 #include "dorrix/store/DorrixStoreClient.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/storage/Files.h"
 #include "tests/scenarios/backend/BackendTest.h"
 
 namespace vorlix::dorrix {
@@ -20,9 +21,21 @@ protected:
   }
   IdPath Order(const char* sku, const char* currency = "USD") { return {TryOrder(sku, currency).Model->_id}; }
 
-  int Verify(const IdPath& order, const char* sku, const char* transaction) {
-    const std::string receipt = crypto::ToBase64(Json{{"sku", sku}, {"transactionId", transaction}}.dump());
-    return StatusOf(store.postVerifyOrder, StoreV1OrderVerifyModel{order.id, receipt, "android"}, me.Token);
+  /// A receipt as the billing kit makes it, signed for the order that the game named when it paid.
+  Json Receipt(const std::string& sku, const std::string& transaction, const std::string& order,
+               const std::string& key) const {
+    Json receipt{{"sku", sku}, {"transactionId", transaction}, {"orderId", order}};
+    receipt["signature"] = crypto::ToBase64(crypto::SignRsaSha256(key, receipt.dump()).value());
+    return receipt;
+  }
+  int VerifyReceipt(const Json& receipt, const std::string& order = {}) {
+    return StatusOf(store.postVerifyOrder, StoreV1OrderVerifyModel{order, crypto::ToBase64(receipt.dump()), "android"},
+                    me.Token);
+  }
+  /// Sends the order's id only where the game would not have it: after a restart.
+  int Verify(const IdPath& order, const char* sku, const char* transaction, bool named = true) {
+    const std::string id = order.id.value_or("");
+    return VerifyReceipt(Receipt(sku, transaction, id, signingKey), named ? id : "");
   }
   int Confirm(const IdPath& order) { return StatusOf(store.postConfirmOrder, order, me.Token); }
   int Cancel(const IdPath& order) {
@@ -35,6 +48,7 @@ protected:
 
   DorrixStoreClient store{context};
   DorrixPromotionsClient promotions{context};
+  const std::string signingKey = server->ClientSettings().GetString("billing.signingKey");
 };
 
 TEST_F(StoreTest, TheShopsCategoriesHoldPacksThatThePlatformSells) {
@@ -77,20 +91,87 @@ TEST_F(StoreTest, AReceiptIsCreditedOnceWithOrWithoutItsOrder) {
   EXPECT_EQ(Verify(order, GoldPack, "first"), 200);
   Restart();
   EXPECT_EQ(Verify(order, GoldPack, "first"), 200);
-  EXPECT_EQ(Verify({}, GoldPack, "first"), 200);
+  EXPECT_EQ(Verify(order, GoldPack, "first", /*named=*/false), 200);
   EXPECT_EQ(Balance("gold"), 10 + 20);
 
-  EXPECT_EQ(Verify(order, GoldPack, "second"), 409);
-  EXPECT_EQ(Verify({}, GoldPack, "second"), 200) << "a refusal does not use up the receipt";
+  EXPECT_EQ(Verify(order, GoldPack, "second"), 409) << "its order is paid";
+  const IdPath next = Order(GoldPack);
+  EXPECT_EQ(Verify(next, GoldPack, "second", /*named=*/false), 200) << "a refusal does not use up the receipt";
   EXPECT_EQ(Balance("gold"), 10 + 2 * 20);
   EXPECT_EQ(Cancel(order), 409);
+}
+
+TEST_F(StoreTest, OnlyAReceiptThatTheStoreSignedForThisPlayersOrderIsCredited) {
+  const std::string order = *Order(ChipPack).id;
+  const std::string gold = *Order(GoldPack).id;
+  const Json genuine = Receipt(ChipPack, "paid", order, signingKey);
+  const auto with = [&](const char* key, const std::string& value) {
+    Json receipt = genuine;
+    receipt[key] = value;
+    return receipt;
+  };
+  const Player rival = SignInAsGuest("rival-device");
+  const std::string rivals = [&] {
+    const Player mine = std::exchange(me, rival);
+    const std::string started = *Order(ChipPack).id;
+    me = mine;
+    return started;
+  }();
+
+  const struct {
+    const char* what;
+    Json receipt;
+    std::string named;
+  } refused[] = {
+      {"unsigned", Json{{"sku", ChipPack}, {"transactionId", "paid"}, {"orderId", order}}, order},
+      {"signature emptied", with("signature", ""), order},
+      {"signed by another key", Receipt(ChipPack, "paid", order, crypto::MakeRsaKeyPair().PrivateKey), order},
+      {"signature not Base64", with("signature", "%%%"), order},
+      {"another transaction", with("transactionId", "paid twice"), order},
+      {"another pack", with("sku", GoldPack), order},
+      {"another order", with("orderId", gold), gold},
+      {"signed for another pack", Receipt(GoldPack, "paid", order, signingKey), order},
+      {"signed for the rival's order", Receipt(ChipPack, "paid", rivals, signingKey), ""},
+      {"signed without an order", Receipt(ChipPack, "paid", "", signingKey), order},
+  };
+  for (const auto& [what, receipt, named] : refused) {
+    const int status = VerifyReceipt(receipt, named);
+    EXPECT_TRUE(status == 409 || status == 404) << what << ": " << status;
+  }
+  EXPECT_EQ(ChipsGained(), 0);
+  EXPECT_EQ(Balance("gold"), 10);
+
+  EXPECT_EQ(VerifyReceipt(genuine, gold), 200) << "the signed order counts, not the one named";
+  EXPECT_EQ(ChipsGained(), 2 * ChipsInThePack);
+  me = rival;
+  EXPECT_EQ(VerifyReceipt(genuine), 404) << "a receipt of another player's is not the rival's";
+  EXPECT_EQ(ChipsGained(), 0);
+}
+
+TEST_F(StoreTest, AnOlderSandboxsFolderKeepsItsSecretsAndGainsTheStoresKeyPair) {
+  const std::filesystem::path file = sandboxOptions.DataFolder / "secrets.json";
+  Json secrets = Json::parse(files::Read(file).value());
+  secrets.erase("storeSigningKey");
+  secrets.erase("storePublicKey");
+  files::Write(file, secrets.dump());
+  const Settings before = server->ClientSettings();
+  Restart();
+
+  const Settings after = server->ClientSettings();
+  EXPECT_EQ(after.GetString("backend.userSecret"), before.GetString("backend.userSecret"));
+  EXPECT_NE(after.GetString("billing.signingKey"), before.GetString("billing.signingKey"));
+  EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const IdPath order = Order(GoldPack);
+  EXPECT_EQ(VerifyReceipt(Receipt(GoldPack, "old key", *order.id, signingKey)), 409);
+  EXPECT_EQ(VerifyReceipt(Receipt(GoldPack, "new key", *order.id, after.GetString("billing.signingKey"))), 200);
 }
 
 TEST_F(StoreTest, NothingIsDeliveredThatWasNotPaidFor) {
   const IdPath order = Order(ChipPack);
   EXPECT_EQ(Confirm(order), 409);
   EXPECT_EQ(Verify(order, GoldPack, "for another pack"), 409);
-  EXPECT_EQ(Verify({}, Look, "for what money cannot buy"), 409);
+  EXPECT_EQ(Verify(Order(Look, "chip"), Look, "for what money cannot buy"), 409);
   EXPECT_EQ(TryOrder(ChipPack, "chip").ResponseStatusCode(), 400);
 
   const IdPath look = Order(Look, "chip");

@@ -5,18 +5,34 @@
 namespace vorlix::sandbox::backend {
 namespace {
 
-/// {"sku": "...", "transactionId": "..."}. No money moves, so there is no platform store to ask whether it is genuine.
-Field ReadReceipt(const Field& body) {
+/// What the platform store signed: the product, its payment, and the order that the game named when it paid.
+struct Payment {
+  std::string Sku;
+  std::string TransactionId;
+  std::string OrderId;
+};
+
+/// {"sku", "transactionId", "orderId", "signature"}: the signature is the store's, in Base64, over the JSON text of the
+/// other three in that order. Whatever else a receipt holds is not signed, and is not read.
+Payment ReadReceipt(const Field& body, const std::string& storeKey) {
   const std::string sent = body["receipt"].Text();
-  const auto receipt = body["platform"].TextOr("") == "ios" ? sent : crypto::FromBase64(sent);
-  if (!receipt) body["receipt"].MustBe("Base64");
-  return Field::Parse(*receipt, "The receipt");
+  const auto text = body["platform"].TextOr("") == "ios" ? sent : crypto::FromBase64(sent);
+  if (!text) body["receipt"].MustBe("Base64");
+  const Field receipt = Field::Parse(*text, "The receipt");
+  Payment payment{receipt["sku"].Text(), receipt["transactionId"].Text(), receipt["orderId"].TextOr("")};
+  const Json signedData{{"sku", payment.Sku}, {"transactionId", payment.TransactionId}, {"orderId", payment.OrderId}};
+  const auto signature = crypto::FromBase64(receipt["signature"].TextOr(""));
+  if (!signature || !crypto::VerifyRsaSha256(storeKey, signedData.dump(), *signature)) {
+    throw Refusal(Status::Conflict, "The store did not sign this receipt");
+  }
+  return payment;
 }
 
 }  // namespace
 
-OrdersService::OrdersService(Database& database, CatalogueService& catalogue, Wallets& wallets, IRandom& random)
-    : _database(database), _catalogue(catalogue), _wallets(wallets), _random(random) {
+OrdersService::OrdersService(Database& database, CatalogueService& catalogue, Wallets& wallets, IRandom& random,
+                             std::string storeKey)
+    : _database(database), _catalogue(catalogue), _wallets(wallets), _random(random), _storeKey(std::move(storeKey)) {
   _database.Define(R"(CREATE TABLE IF NOT EXISTS orders (
                         sequence INTEGER PRIMARY KEY,
                         id TEXT NOT NULL UNIQUE,
@@ -47,18 +63,17 @@ Json OrdersService::Start(const ApiCall& call) {
 
 Json OrdersService::Verify(const ApiCall& call) {
   const Field body = call.Body();
-  const Field receipt = ReadReceipt(body);
-  const Product& product = _catalogue.Find(receipt["sku"].Text());
-  // A repeat succeeds, or the client would never close the payment.
-  if (!_database.Run("INSERT OR IGNORE INTO receipts VALUES (?)", {receipt["transactionId"].Text()})) {
-    return Json::object();
-  }
-
-  const std::string orderId = body["orderId"].TextOr("");
-  const Order order = orderId.empty() ? LatestOrNew(call.UserId, product) : Find(call.UserId, orderId);
+  const Payment payment = ReadReceipt(body, _storeKey);
+  // The order that the store signed, which was open when the player paid: the one that the game names may have
+  // moved on since, or be none after a restart.
+  if (payment.OrderId.empty()) throw Refusal(Status::Conflict, "The receipt names no order");
+  const Product& product = _catalogue.Find(payment.Sku);
+  const Order order = Find(call.UserId, payment.OrderId);
   if (&order.Item != &product || product.VirtualPrice) {
     throw Refusal(Status::Conflict, "The receipt does not pay for this order");
   }
+  // A repeat succeeds, or the client would never close the payment; it credits nothing.
+  if (!_database.Run("INSERT OR IGNORE INTO receipts VALUES (?)", {payment.TransactionId})) return Json::object();
   Deliver(order);
   return Json::object();
 }
@@ -91,13 +106,6 @@ OrdersService::Order OrdersService::Find(const std::string& userId, const std::s
   const auto row = _database.First("SELECT sku, amount, state FROM orders WHERE id = ? AND user_id = ?", {id, userId});
   if (!row) throw Refusal(Status::NotFound, "There is no such order");
   return {id, userId, _catalogue.Find(row->Text(0)), row->Int(1), State{row->Int(2)}};
-}
-
-OrdersService::Order OrdersService::LatestOrNew(const std::string& userId, const Product& product) {
-  const auto pending =
-      _database.First("SELECT id FROM orders WHERE user_id = ? AND sku = ? AND state = ? ORDER BY sequence DESC",
-                      {userId, product.Sku, static_cast<std::int64_t>(State::Pending)});
-  return pending ? Find(userId, pending->Text(0)) : Open(userId, product);
 }
 
 void OrdersService::RequireBuyable(const std::string& userId, const Product& product) const {

@@ -7,7 +7,9 @@ namespace vorlix::sandbox::backend {
 
 class OrdersService {
 public:
-  OrdersService(Database& database, CatalogueService& catalogue, Wallets& wallets, IRandom& random);
+  /// Receipts are checked with the platform store's public key, in PEM.
+  OrdersService(Database& database, CatalogueService& catalogue, Wallets& wallets, IRandom& random,
+                std::string storeKey);
 
   std::vector<Route> Routes();
 
@@ -31,8 +33,6 @@ private:
   Order Open(const std::string& userId, const Product& product);
   /// Another user's order is not found.
   Order Find(const std::string& userId, const std::string& id) const;
-  /// For a payment that comes without an order's id, as it does after a restart of the game.
-  Order LatestOrNew(const std::string& userId, const Product& product);
   void RequireBuyable(const std::string& userId, const Product& product) const;
   /// Refuses the request unless the order is pending.
   void Close(const Order& order, State state);
@@ -42,6 +42,7 @@ private:
   CatalogueService& _catalogue;
   Wallets& _wallets;
   IRandom& _random;
+  std::string _storeKey;
 };
 
 }  // namespace vorlix::sandbox::backend

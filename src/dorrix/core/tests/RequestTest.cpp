@@ -132,6 +132,10 @@ TEST_F(RequestTest, MaskingCopesWithAnyBody) {
       {R"({"a":{"password" : "x\"},y" , "b":1}})", R"({"a":{"password":"***", "b":1}})"},
       {R"({"credential":{"headers":["]"]},"type":"password"})", R"({"credential":"***","type":"password"})"},
       {R"({"accessToken":"cut of)", R"({"accessToken":"***")"},
+      {R"({"orderId":"o","receipt":"eyJza3UiOiJnb2xkIn0=","platform":"android"})",
+       R"({"orderId":"o","receipt":"***","platform":"android"})"},
+      {R"({"_id":"o","receipt":{"rawData64":"eyJ9","metaData":{}},"state":"done"})",
+       R"({"_id":"o","receipt":"***","state":"done"})"},
       {R"(<p class="x\)", R"(<p class="x\)"},
   };
   for (const auto& [body, masked] : cases) EXPECT_EQ(SecurityUtil::MaskSecrets(body), masked);

@@ -12,6 +12,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Pictures come from the web only: an address from another player must not make the game read a file of this one.
+bool IsWebAddress(std::string_view url) {
+  const std::string scheme = text::ToLower(UrlParts::Of(url).Scheme);
+  return (scheme == "http" || scheme == "https") && url.substr(scheme.size()).starts_with("://");
+}
+
+void RefuseAddress(const std::string& url) {
+  OrlundLog::LogWarning("Failed to download image from url '{0}'. Error: '{1}'", url, "Not a web address");
+}
+
 /// FNV-1a, which is the same on every run.
 std::uint32_t HashOf(std::string_view url) {
   std::uint32_t hash = 2166136261U;
@@ -35,6 +45,10 @@ ImageLoadingService::ImageLoadingService(IHttpClient& http, FrameLoop& loop, con
 void ImageLoadingService::DownloadImage(const std::string& url, const std::string& serviceFolder,
                                         Callback<Sprite> callback, bool caching, bool cleanDownload) {
   if (url.empty()) return Call(callback, Sprite());
+  if (!IsWebAddress(url)) {
+    RefuseAddress(url);
+    return Call(callback, Sprite());
+  }
   PrepareCache({url}, serviceFolder, caching, cleanDownload);
   _routines.Start(Load(url, FileOf(serviceFolder, url), caching, [callback, stop = Stopwatch("Image")](Sprite picture) {
     stop();
@@ -47,11 +61,19 @@ void ImageLoadingService::DownloadImages(const std::vector<std::string>& urls, c
   std::set<std::string> distinct(urls.begin(), urls.end());
   distinct.erase("");
   if (distinct.empty()) return Call(callback, SpritesByUrl());
+  const auto pictures = std::make_shared<SpritesByUrl>();
+  std::erase_if(distinct, [&](const std::string& url) {
+    if (IsWebAddress(url)) return false;
+    RefuseAddress(url);
+    pictures->emplace(url, Sprite());
+    return true;
+  });
+  if (distinct.empty()) return Call(callback, *pictures);
   PrepareCache({distinct.begin(), distinct.end()}, serviceFolder, caching, cleanDownload);
 
-  const auto pictures = std::make_shared<SpritesByUrl>();
+  const std::size_t total = pictures->size() + distinct.size();
   for (const std::string& url : distinct) {
-    const auto collect = [=, total = distinct.size(), stop = Stopwatch("Images")](Sprite picture) {
+    const auto collect = [=, stop = Stopwatch("Images")](Sprite picture) {
       pictures->emplace(url, std::move(picture));
       if (pictures->size() < total) return;
       stop();

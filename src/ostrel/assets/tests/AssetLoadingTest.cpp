@@ -4,6 +4,7 @@
 #include "platform/bundles/BundleFile.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/net/Transfer.h"
+#include "platform/runtime/Text.h"
 #include "tests/harness/SceneTest.h"
 
 namespace vorlix {
@@ -21,6 +22,7 @@ public:
   explicit Delivery(FrameLoop& loop) : _loop(loop) {}
 
   Subscription Send(HttpRequest request, Callback<HttpResponse> done, Callback<HttpProgress> progress) override {
+    asked.push_back(request.Url);
     if (request.Url.starts_with(Base)) sent.push_back(request.Url.substr(std::string_view(Base).size()));
     return Transfer::Run(_loop, request, std::move(done), std::move(progress), [&](const auto& transfer) {
       if (held.contains(request.Url)) {
@@ -46,6 +48,8 @@ public:
   std::set<std::string> held;
   std::map<std::string, std::shared_ptr<Transfer>> transfers;
   std::vector<std::string> sent;
+  /// Every address, local ones too.
+  std::vector<std::string> asked;
 
 private:
   FrameLoop& _loop;
@@ -306,6 +310,37 @@ TEST_F(ImageLoadingTest, AFailedPictureEndsTheSetEmptyAndADamagedCopyIsDropped) 
   EXPECT_THAT(Download({"a"}), ElementsAre("-"));
   EXPECT_FALSE(fs::exists(Folder()) && !fs::is_empty(Folder()));
   EXPECT_THAT(Download({"a"}), ElementsAre("a"));
+}
+
+TEST_F(ImageLoadingTest, OnlyWebAddressesAreEverAskedFor) {
+  const fs::path secret = folders.Persistent / "secret.png";
+  files::Write(secret, Picture);
+  const std::string local = text::PercentEncode(secret.string(), "/");
+  for (const std::string& url : std::vector<std::string>{
+           "file://" + local, "FILE://" + local, "file:" + local, secret.string(), "qrc:/pictures/a.png",
+           "data:image/png;base64,AAAA", "ftp://cdn.test/a.png", "https:cdn.test/a.png", "javascript:alert(1)"}) {
+    SCOPED_TRACE(url);
+    delivery.asked.clear();
+    std::optional<bool> arrived;
+    images.DownloadImage(
+        url, "userProfileService", [&](const Sprite& picture) { arrived = bool(picture); }, true, true);
+    EXPECT_TRUE(RunUntil([&] { return arrived.has_value(); }));
+    EXPECT_EQ(arrived, false);
+    EXPECT_THAT(delivery.asked, testing::IsEmpty());
+    EXPECT_TRUE(TestLog::Contains("Failed to download image from url '" + url + "'. Error: 'Not a web address'"));
+  }
+
+  delivery.files["HTTP://cdn.test/b"] = Picture;
+  std::optional<std::size_t> count;
+  images.DownloadImages(
+      {"file://" + local, "HTTP://cdn.test/b"}, "promotions",
+      [&](const IImageLoadingService::SpritesByUrl& pictures) {
+        count = std::ranges::count_if(pictures, [](const auto& entry) { return bool(entry.second); });
+      },
+      true, true);
+  EXPECT_TRUE(RunUntil([&] { return count.has_value(); }));
+  EXPECT_EQ(count, 1u);
+  EXPECT_THAT(delivery.asked, testing::Not(testing::Contains(testing::StartsWith("file://" + local))));
 }
 
 TEST_F(ImageLoadingTest, NothingToLoadOrToCleanIsNoError) {

@@ -30,7 +30,7 @@ protected:
 
   dorrix::ScriptedBackend backend{*this};
   DORRIXTools tools;
-  DesktopPlugin plugin{device, settings, folders};
+  DesktopPlugin plugin{device, settings, folders, keyring};
   CallJava java{plugin};
   DorrixUtil util{java};
   DeviceInfoModel deviceInfo;

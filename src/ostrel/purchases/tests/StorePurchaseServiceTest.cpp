@@ -60,7 +60,9 @@ public:
   const BillingProduct* WithID(const std::string& id) const override {
     return products.contains(id) ? &products.at(id) : nullptr;
   }
-  void InitiatePurchase(const BillingProduct& product) override { initiated.push_back(product.DefinitionId); }
+  void InitiatePurchase(const BillingProduct& product, const std::string& payload) override {
+    initiated.push_back(product.DefinitionId + " " + payload);
+  }
   void ConfirmPendingPurchase(const BillingProduct& product) override { confirmed.push_back(product.TransactionID); }
 
   void Pay(const std::string& sku, const std::string& transaction) {
@@ -146,7 +148,7 @@ TEST_F(StorePurchaseServiceTest, APaymentIsConfirmedToTheKitOnlyAfterTheBackendV
   Buy(gold);
   // Reported before the order exists, and before the call returned.
   EXPECT_THAT(reports, ElementsAre("Started", "Pending"));
-  EXPECT_THAT(billing.initiated, ElementsAre("gold1"));
+  EXPECT_THAT(billing.initiated, ElementsAre("gold1 order-1"));
 
   store.verifies = false;
   billing.Pay("gold1", "t1");

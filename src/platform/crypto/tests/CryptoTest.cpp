@@ -33,6 +33,25 @@ TEST(CryptoTest, AnRsaSignatureFitsOnlyItsMessageAndKey) {
   EXPECT_FALSE(VerifyRsaSha1("", "", "all in", signature));
 }
 
+TEST(CryptoTest, AnRsaSha256SignatureFitsOnlyItsMessageAndItsPair) {
+  const RsaKeyPair pair = MakeRsaKeyPair();
+  const RsaKeyPair other = MakeRsaKeyPair();
+  const std::string signature = SignRsaSha256(pair.PrivateKey, "gold").value();
+  EXPECT_EQ(signature.size(), 256u);
+  EXPECT_TRUE(VerifyRsaSha256(pair.PublicKey, "gold", signature));
+
+  std::string altered = signature;
+  altered[7] ^= 1;
+  for (const auto& [key, message, signed_] :
+       {std::tuple(pair.PublicKey, "gold!", signature), std::tuple(pair.PublicKey, "gold", altered),
+        std::tuple(other.PublicKey, "gold", signature), std::tuple(pair.PublicKey, "gold", std::string()),
+        std::tuple(pair.PrivateKey, "gold", signature), std::tuple(std::string("not a key"), "gold", signature)}) {
+    EXPECT_FALSE(VerifyRsaSha256(key, message, signed_)) << message;
+  }
+  EXPECT_EQ(SignRsaSha256("not a key", "gold"), std::nullopt);
+  EXPECT_EQ(SignRsaSha256(pair.PublicKey, "gold"), std::nullopt);
+}
+
 TEST(CryptoTest, ASealOpensOnlyUnchangedAndWithItsKey) {
   const std::string key = RandomBytes(SealKeySize);
   std::string sealed = Seal(key, "token");

@@ -75,8 +75,10 @@ public:
 
   /// Null for an id that was not registered.
   virtual const BillingProduct* WithID(const std::string& id) const = 0;
-  /// One of the listener's two purchase callbacks follows, now or after a later initialisation.
-  virtual void InitiatePurchase(const BillingProduct& product) = 0;
+  /// One of the listener's two purchase callbacks follows, now or after a later initialisation. The store signs the
+  /// payload into the payment's receipt, so that the backend can tell whose order a payment is for, even when it is
+  /// handed over again after a restart.
+  virtual void InitiatePurchase(const BillingProduct& product, const std::string& payload) = 0;
   /// Closes the payment for good.
   virtual void ConfirmPendingPurchase(const BillingProduct& product) = 0;
 };

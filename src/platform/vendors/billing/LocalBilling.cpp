@@ -2,10 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/crypto/Crypto.h"
+#include "platform/runtime/Console.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
+#include "platform/storage/Settings.h"
 #include "platform/vendors/billing/view/PaymentSheetView.h"
 
 namespace vorlix {
@@ -13,14 +16,33 @@ namespace {
 
 constexpr char PendingKey[] = "billing.pending";
 
-std::string ReceiptOf(const LocalBilling::Payment& payment) {
-  return Json{{"sku", payment.Sku}, {"transactionId", payment.TransactionId}}.dump();
+Json DataOf(const LocalBilling::Payment& payment) {
+  return {{"sku", payment.Sku}, {"transactionId", payment.TransactionId}, {"orderId", payment.OrderId}};
+}
+
+/// As it is kept, and as it goes out: a payment kept before receipts were signed goes out unsigned.
+Json ReceiptOf(const LocalBilling::Payment& payment) {
+  Json receipt = DataOf(payment);
+  if (!payment.Signature.empty()) receipt["signature"] = payment.Signature;
+  return receipt;
+}
+
+std::string TextOr(const Json& object, const char* key) {
+  const Json value = object.value(key, Json());
+  return value.is_string() ? value.get<std::string>() : "";
 }
 
 }  // namespace
 
-LocalBilling::LocalBilling(std::string sheetTemplate, Scene& scene, Preferences& preferences, IRandom& random)
-    : _sheetTemplate(std::move(sheetTemplate)), _scene(scene), _preferences(preferences), _random(random) {}
+LocalBilling::LocalBilling(std::string sheetTemplate, const Settings& settings, Scene& scene, Preferences& preferences,
+                           IRandom& random)
+    : _sheetTemplate(std::move(sheetTemplate)),
+      _signingKey(settings.GetString("billing.signingKey")),
+      _scene(scene),
+      _preferences(preferences),
+      _random(random) {
+  if (_signingKey.empty()) Console::LogWarning("LocalBilling - No signing key is set: receipts go unsigned");
+}
 
 void LocalBilling::Initialize(IStoreListener& listener, ConfigurationBuilder configuration) {
   _listener = &listener;
@@ -53,7 +75,8 @@ std::vector<LocalBilling::Payment> LocalBilling::PendingPayments() const {
   for (const Json& payment : stored) {
     if (payment.is_object() && payment.value("sku", Json()).is_string() &&
         payment.value("transactionId", Json()).is_string()) {
-      payments.push_back({payment["sku"], payment["transactionId"]});
+      payments.push_back(
+          {payment["sku"], payment["transactionId"], TextOr(payment, "orderId"), TextOr(payment, "signature")});
     }
   }
   return payments;
@@ -64,7 +87,7 @@ const BillingProduct* LocalBilling::WithID(const std::string& id) const {
   return product == _products.end() ? nullptr : &product->second;
 }
 
-void LocalBilling::InitiatePurchase(const BillingProduct& product) {
+void LocalBilling::InitiatePurchase(const BillingProduct& product, const std::string& payload) {
   const std::string sku = product.DefinitionId;
   const auto fail = [this, sku](PurchaseFailureReason reason) {
     _scene.Loop().Post(
@@ -78,17 +101,17 @@ void LocalBilling::InitiatePurchase(const BillingProduct& product) {
   if (!_script.empty()) {
     const Outcome outcome = _script.front();
     _script.pop_front();
-    _scene.Loop().Post(_lifetime.Guard([this, sku, outcome] { Conclude(sku, outcome); }));
+    _scene.Loop().Post(_lifetime.Guard([this, sku, payload, outcome] { Conclude(sku, payload, outcome); }));
     return;
   }
   auto& sheet = _scene.Instantiate<PaymentSheetView>(_sheetTemplate);
   sheet.Ask(product.Metadata.localizedTitle, product.Metadata.localizedPrice, product.Metadata.isoCurrencyCode,
-            _lifetime.Guard([this, sku](PaymentSheetView::Answer answer) {
+            _lifetime.Guard([this, sku, payload](PaymentSheetView::Answer answer) {
               const Outcome outcome = answer == PaymentSheetView::Answer::Pay      ? Outcome::Pay
                                       : answer == PaymentSheetView::Answer::Cancel ? Outcome::Cancel
                                                                                    : Outcome::Decline;
               // Out of the click, as a store's answer comes.
-              _scene.Loop().Post(_lifetime.Guard([this, sku, outcome] { Conclude(sku, outcome); }));
+              _scene.Loop().Post(_lifetime.Guard([this, sku, payload, outcome] { Conclude(sku, payload, outcome); }));
             }));
 }
 
@@ -100,7 +123,7 @@ void LocalBilling::ConfirmPendingPurchase(const BillingProduct& product) {
   Store(payments);
 }
 
-void LocalBilling::Conclude(const std::string& sku, Outcome outcome) {
+void LocalBilling::Conclude(const std::string& sku, const std::string& payload, Outcome outcome) {
   _paying.clear();
   if (outcome == Outcome::Cancel)
     return _listener->OnPurchaseFailed(_products.at(sku), PurchaseFailureReason::UserCancelled);
@@ -108,7 +131,8 @@ void LocalBilling::Conclude(const std::string& sku, Outcome outcome) {
     return _listener->OnPurchaseFailed(_products.at(sku), PurchaseFailureReason::PaymentDeclined);
 
   // Written before anybody hears of it, so that a crash cannot lose the payment.
-  const Payment payment{sku, "local." + _random.Uuid()};
+  Payment payment{sku, "local." + _random.Uuid(), payload};
+  payment.Signature = SignatureOf(payment);
   std::vector<Payment> payments = PendingPayments();
   payments.push_back(payment);
   Store(payments);
@@ -117,15 +141,19 @@ void LocalBilling::Conclude(const std::string& sku, Outcome outcome) {
 
 void LocalBilling::HandOver(const Payment& payment) {
   BillingProduct product = _products.at(payment.Sku);
-  product.Receipt = ReceiptOf(payment);
+  product.Receipt = ReceiptOf(payment).dump();
   product.TransactionID = payment.TransactionId;
   if (_listener->ProcessPurchase(product) == PurchaseProcessingResult::Complete) ConfirmPendingPurchase(product);
 }
 
+std::string LocalBilling::SignatureOf(const Payment& payment) const {
+  const auto signature = crypto::SignRsaSha256(_signingKey, DataOf(payment).dump());
+  return signature ? crypto::ToBase64(*signature) : "";
+}
+
 void LocalBilling::Store(const std::vector<Payment>& payments) {
   Json stored = Json::array();
-  for (const Payment& payment : payments)
-    stored.push_back({{"sku", payment.Sku}, {"transactionId", payment.TransactionId}});
+  for (const Payment& payment : payments) stored.push_back(ReceiptOf(payment));
   _preferences.SetString(PendingKey, stored.dump());
   _preferences.Save();
 }

@@ -1,5 +1,6 @@
 // A stand-in for the platform's store: a payment sheet that takes no real money, on which the player pays, cancels or
-// has the payment declined. Payments stay pending in the preferences, across restarts, until the game confirms them.
+// has the payment declined. Payments stay pending in the preferences, across restarts, until the game confirms them,
+// and each receipt is signed with the store's key, as a platform store signs its purchase data.
 #pragma once
 
 #include <deque>
@@ -12,18 +13,25 @@ namespace vorlix {
 class IRandom;
 class Preferences;
 class Scene;
+class Settings;
 
 class LocalBilling final : public IBilling, private IStoreController {
 public:
   enum class Outcome { Pay, Cancel, Decline };
-  /// A receipt is {"sku": "...", "transactionId": "..."}.
+  /// A receipt is {"sku", "transactionId", "orderId", "signature"}: the signature (RSA with SHA-256, in Base64) is over
+  /// the JSON text of the first three, in that order. The order is the purchase's payload. The store signs when the
+  /// player pays, so that nothing written into the preferences later can pass for a payment.
   struct Payment {
     std::string Sku;
     std::string TransactionId;
+    std::string OrderId;
+    std::string Signature;
   };
 
-  /// The template's root is a PaymentSheetView.
-  LocalBilling(std::string sheetTemplate, Scene& scene, Preferences& preferences, IRandom& random);
+  /// The template's root is a PaymentSheetView. The setting "billing.signingKey" holds the store's private key (PEM);
+  /// without it, receipts go unsigned and a backend that checks them refuses them.
+  LocalBilling(std::string sheetTemplate, const Settings& settings, Scene& scene, Preferences& preferences,
+               IRandom& random);
 
   void Initialize(IStoreListener& listener, ConfigurationBuilder configuration) override;
 
@@ -34,14 +42,16 @@ public:
 
 private:
   const BillingProduct* WithID(const std::string& id) const override;
-  void InitiatePurchase(const BillingProduct& product) override;
+  void InitiatePurchase(const BillingProduct& product, const std::string& payload) override;
   void ConfirmPendingPurchase(const BillingProduct& product) override;
 
-  void Conclude(const std::string& sku, Outcome outcome);
+  void Conclude(const std::string& sku, const std::string& payload, Outcome outcome);
   void HandOver(const Payment& payment);
   void Store(const std::vector<Payment>& payments);
+  std::string SignatureOf(const Payment& payment) const;
 
   std::string _sheetTemplate;
+  std::string _signingKey;
   Scene& _scene;
   Preferences& _preferences;
   IRandom& _random;
