@@ -230,6 +230,9 @@ TEST_F(TableJourney, SittingOutAndBackInThenLeavingSettlesTheChips) {
   Snapshot("table-help");
   PressBack();
   WaitUntilGone("HelpPopup");
+  // The menu closed under the help.
+  EXPECT_FALSE(Shows("SitOutButton"));
+  Click("TableMenuButton");
   Click("SitOutButton");
   WaitFor("SitBackInButton", 120s);
   Run(0.5s);
@@ -443,6 +446,13 @@ TEST_F(TableJourney, UnequalAllInsArePaidPotByPot) {
               FormattingTools::FormatCoins(seat.Stack, CoinFormat::B_M_K_C, DecimalAmount::Double))
         << seat.Number;
   }
+  // What the hand brought is set aside first, as a player would: a level earned, and the offer of chips to go on.
+  WaitUntil("the list of pots", [&] {
+    for (const char* aside : {"NO", "ContinueButton"}) {
+      if (CanClick(aside)) Click(aside);
+    }
+    return CanClick("PotListButton");
+  });
   Click("PotListButton");
   Run(0.3s);
   Snapshot("table-side-pots");

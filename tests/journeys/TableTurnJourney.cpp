@@ -1,6 +1,7 @@
 // The table as a player meets it on the own turn: the back key however they came, extra time in a Sit-n-Go, the own
 // countdown, and what lies where around nine seats.
 #include "modules/poker/PokerModel.h"
+#include "modules/poker_room/view/ActionViews.h"
 #include "modules/poker_room/view/HandViews.h"
 #include "tests/journeys/TableTest.h"
 
@@ -13,7 +14,12 @@ protected:
   QRectF BoxOf(const QQuickItem& item) {
     return item.mapRectToItem(&Table(), QRectF(0, 0, item.width(), item.height()));
   }
-  QRectF BoxOf(std::string_view target) { return BoxOf(Get(target)); }
+  /// Empty, and a failure, when the target is not on screen.
+  QRectF BoxOf(std::string_view target) {
+    const QQuickItem* const item = Find(target);
+    EXPECT_NE(item, nullptr) << target;
+    return item ? BoxOf(*item) : QRectF();
+  }
 
   /// Checks or calls at the player's turn until `done`.
   void PlayUntil(const std::string& what, const std::function<bool()>& done) {
@@ -21,6 +27,8 @@ protected:
         what,
         [&] {
           if (done()) return true;
+          // A level earned on the way is taken in, as a player would.
+          if (CanClick("ContinueButton")) Click("ContinueButton");
           if (CanClick("CheckButton")) {
             Click("CheckButton");
           } else if (CanClick("CallButton")) {
@@ -96,8 +104,11 @@ TEST_F(TableTurnJourney, ASitNGoOffersTimeOnTheOwnTurnAndTheSeatRunsIntoItsExtra
 TEST_F(TableTurnJourney, OnTheOwnTurnAtNineSeatsTheCountdownBetsAndPotAreInSightAndTheirOwn) {
   EnterTable();
   // While the others act, the pre-action keeps the line break of its label.
-  PlayUntil("a check or fold to choose",
-            [&] { return Shows("PreactionRedLabel") && TextOf("PreactionRedLabel") == "Check/\nFold"; });
+  const PlayerPreactionsView& preactions = *Table().actionMenu->preactionsView;
+  PlayUntil("a check or fold to choose", [&] {
+    return preactions.Visible() && preactions.Menu() == PlayerPreactionsView::MenuType::CheckFoldCallAny;
+  });
+  EXPECT_EQ(TextOf("PreactionRedLabel"), "Check/\nFold");
   const auto bets = [&] {
     return std::ranges::count_if(Table().seats,
                                  [](PokerSeatView* seat) { return seat->IsVisible() && seat->BetView().shown; });
@@ -133,6 +144,8 @@ TEST_F(TableTurnJourney, OnTheOwnTurnAtNineSeatsTheCountdownBetsAndPotAreInSight
     EXPECT_FALSE(
         BoxOf("PotTotal").adjusted(-40, -8, 40, 8).intersects(BoxOf(*table.communityHand).adjusted(0, -8, 0, 0)));
   }
+
+  Snapshot("table-turn-nine-seats");
 
   // Folded, the own cards leave the own name and stack in sight.
   Click("FoldButton");
