@@ -87,6 +87,8 @@ TEST_F(TableTurnJourney, ASitNGoOffersTimeOnTheOwnTurnAndTheSeatRunsIntoItsExtra
   Run(0.3s);
   Snapshot("sng-my-turn");
   const std::int64_t bank = model.State()->bank_time;
+  // It stays within reach while the player weighs a raise.
+  if (CanClick("RaiseButton")) Click("RaiseButton");
   Click("ExtraButton");
   WaitUntil("the server to grant the time", [&] { return model.State()->extra_time > 0; });
   EXPECT_LT(model.State()->bank_time, bank);
