@@ -143,8 +143,8 @@ TEST_F(TableTurnJourney, OnTheOwnTurnAtNineSeatsTheCountdownBetsAndPotAreInSight
       }
     }
     // A winning card rises out of the board, and stays clear of the pot.
-    EXPECT_FALSE(
-        BoxOf("PotTotal").adjusted(-40, -8, 40, 8).intersects(BoxOf(*table.communityHand).adjusted(0, -8, 0, 0)));
+    const QRectF pot = BoxOf(*Get("PotTotal").parentItem());
+    EXPECT_FALSE(pot.intersects(BoxOf(*table.communityHand).adjusted(0, -8, 0, 0)));
   }
 
   Snapshot("table-turn-nine-seats");
