@@ -157,7 +157,6 @@ PokerSeatView {
     // The name and the stack.
     Item {
         id: plate
-        objectName: "SeatPlate"
         width: 150
         // The own plate is taller, for the countdown that the own cards would hide on the ring.
         height: seat.own ? 62 : 50
