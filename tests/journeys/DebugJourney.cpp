@@ -501,7 +501,10 @@ TEST_F(DebugJourney, AtTheTableTheTimeMachineStepsThroughTheRoyalFlushAndPastesI
 
 TEST_F(DebugJourney, AtTheTableThePokerRoomPageTopsUpTheStackAndOffersChipsToTheBusted) {
   ReachDashboard();
-  Service<IOrchestrator>().Fire(KSTTrigger::LOAD_ROOM);
+  // As a player goes: the stake lobby, and PLAY.
+  Click("PokerRoomsTile");
+  Click("CashGamesTile");
+  Click("SelectYourStakesLobby/PlayButton");
   WaitForState(KSTState::ROOM);
   PokerTableView& table = Get<PokerTableView>("PokerRoomSkinned_screen");
   WaitUntil(

@@ -230,6 +230,9 @@ TEST_F(TableJourney, SittingOutAndBackInThenLeavingSettlesTheChips) {
   Snapshot("table-help");
   PressBack();
   WaitUntilGone("HelpPopup");
+  // The menu closed under the help.
+  EXPECT_FALSE(Shows("SitOutButton"));
+  Click("TableMenuButton");
   Click("SitOutButton");
   WaitFor("SitBackInButton", 120s);
   Run(0.5s);
@@ -263,7 +266,7 @@ TEST_F(TableJourney, APlayerWhoGoesBrokeIsOfferedChipsAndPlaysOn) {
       "the player's hand to be over", [&] { return !OwnTruth(Truth()).Playing || Truth().HandHasEnded; }, 120s);
   sandbox->TablesBackDoor().SetStack(Truth().MatchId, OwnTruth(Truth()).Number, 0);
 
-  WaitFor("Add 100K chips to your stack?", 120s);
+  WaitFor("Add 20K chips to your stack?", 120s);
   Run(0.5s);
   Snapshot("table-add-chips");
   Click("YES");
@@ -271,7 +274,7 @@ TEST_F(TableJourney, APlayerWhoGoesBrokeIsOfferedChipsAndPlaysOn) {
   Click("YES");
   WaitUntil(
       "the chips to reach the table",
-      [&] { return OwnTruth(Truth()).Stack + OwnTruth(Truth()).PendingChips == 100'000; }, 60s);
+      [&] { return OwnTruth(Truth()).Stack + OwnTruth(Truth()).PendingChips == 20'000; }, 60s);
   WaitUntil(
       "the player to be dealt in again", [&] { return Service<PokerModel>().IsPlaying(); }, 120s);
 }
@@ -376,18 +379,14 @@ TEST_F(TableJourney, ASecondChatBubbleStaysOpenForItsOwnTime) {
 }
 
 TEST_F(TableJourney, ASitNGoFillsPlaysToItsEndAndShowsThePlace) {
-  PokerModel& model = Service<PokerModel>();
-  model.IsTournament = true;
-  model.PokerSitNGoOptions = PokerSitNGoOptionsVO{
-      .Id = "sng-10000-5-turbo", .BuyIn = 10'000, .Players = 5, .Prizes = {{1, 30'000}, {2, 15'000}}};
-  model.PokerRoomOptions = PokerMatchOptionDTO{.table_config_id = "sng-10000-5-turbo"};
   // The bots call whatever comes, so that all-ins decide the tournament quickly.
   using sandbox::holdem::Move;
   sandbox->TablesBackDoor().SteerBots([](int, const sandbox::holdem::SeatView&) { return Move{Move::Kind::Call}; });
-  Service<IOrchestrator>().Fire(KSTTrigger::LOAD_ROOM);
+  EnterSitNGo();
+  PokerModel& model = Service<PokerModel>();
+  EXPECT_EQ(model.PokerRoomOptions->table_config_id, "sng-10000-5-turbo");
   WaitFor("WaitingText", 60s);
   EXPECT_EQ(TextOf("WaitingText"), "Waiting for 4 more player(s) to join");
-  WaitForState(KSTState::ROOM);
   Run(1.2s);
   Snapshot("sng-waiting");
 
@@ -447,6 +446,13 @@ TEST_F(TableJourney, UnequalAllInsArePaidPotByPot) {
               FormattingTools::FormatCoins(seat.Stack, CoinFormat::B_M_K_C, DecimalAmount::Double))
         << seat.Number;
   }
+  // What the hand brought is set aside first, as a player would: a level earned, and the offer of chips to go on.
+  WaitUntil("the list of pots", [&] {
+    for (const char* aside : {"NO", "ContinueButton"}) {
+      if (CanClick(aside)) Click(aside);
+    }
+    return CanClick("PotListButton");
+  });
   Click("PotListButton");
   Run(0.3s);
   Snapshot("table-side-pots");
@@ -475,14 +481,13 @@ TEST_F(TableJourney, ALostConnectionShowsItselfAndTheHandGoesOn) {
 TEST_F(TableJourney, AStoredSitNGoIsJoinedInsteadOfTheLobbysChoiceAndARingGameForgetsABlankOne) {
   // A Sit-n-Go that the server no longer has: the table tries it, says so, and leads back.
   Service<Preferences>().SetString(IPokerService::LastPlayerTournamentPrefKey, "gone-match");
-  Service<IOrchestrator>().Fire(KSTTrigger::LOAD_ROOM);
+  PlayRingGame();
   WaitFor("We can't reach the server. Try later.", 60s);
   EXPECT_TRUE(Service<PokerModel>().IsTournament);
   EXPECT_EQ(Service<PokerModel>().TargetMatchId, "gone-match");
   Click("OK");
   WaitForState(KSTState::DASHBOARD);
 
-  Service<PokerModel>().IsTournament = false;
   Service<Preferences>().SetString(IPokerService::LastPlayerTournamentPrefKey, "  ");
   EnterTable();
   EXPECT_FALSE(Service<PokerModel>().IsTournament);
@@ -500,13 +505,8 @@ TEST_F(TableJourney, ARivalsSeatOpensTheirProfile) {
 }
 
 TEST_F(TableJourney, AGameRestartedInTheMiddleOfASitNGoRejoinsItInItsSeat) {
+  EnterSitNGo();
   PokerModel& model = Service<PokerModel>();
-  model.IsTournament = true;
-  model.PokerSitNGoOptions = PokerSitNGoOptionsVO{
-      .Id = "sng-10000-5-turbo", .BuyIn = 10'000, .Players = 5, .Prizes = {{1, 30'000}, {2, 15'000}}};
-  model.PokerRoomOptions = PokerMatchOptionDTO{.table_config_id = "sng-10000-5-turbo"};
-  Service<IOrchestrator>().Fire(KSTTrigger::LOAD_ROOM);
-  WaitForState(KSTState::ROOM);
   WaitUntil(
       "the tournament to start", [&] { return Table().ownSeat->IsVisible() && model.HasCardsInHand(); }, 120s);
   const std::string matchId = model.State()->match_id;

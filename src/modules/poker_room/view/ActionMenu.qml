@@ -184,7 +184,7 @@ PlayerActionMenuView {
             }
             Column {
                 x: 56; anchors.verticalCenter: parent.verticalCenter
-                PlainLabel { text: choice.label.replace("\n", " "); size: Theme.smallSize; weight: Font.Bold }
+                PlainLabel { objectName: choice.objectName + "Label"; text: choice.label; size: Theme.smallSize; weight: Font.Bold; lineHeight: 0.9 }
                 PlainLabel { visible: text !== ""; text: choice.detail; size: Theme.tinySize; color: Theme.gold }
             }
         }
@@ -196,16 +196,18 @@ PlayerActionMenuView {
         }
     }
 
-    // Extra time, or showing the cards once the hand is over.
+    // Extra time on the player's own turn, or showing the cards once the hand is over: over the buttons, and over the
+    // raise panel while that is open.
     GlossButton {
         objectName: "ExtraButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 96
+        anchors.bottomMargin: raise.visible ? 96 + raise.height + 24 : 96
         width: 150; height: 56
         tone: "blue"
+        icon: menu.extraText === "Time?" ? "clock" : ""
         text: menu.extraText
-        visible: menu.extraOpen && !menu.panelOpen
+        visible: menu.extraOpen
         onClicked: menu.ExtraButtonClick()
     }
 }

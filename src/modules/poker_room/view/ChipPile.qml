@@ -6,6 +6,8 @@ PlayerBetView {
     id: bet
 
     property real size: 26
+    // The amount on the side of the chips that faces the middle of the table: to the left for the seats on the right.
+    property bool leftward: false
 
     chipsStack: stack
     width: 110
@@ -18,6 +20,7 @@ PlayerBetView {
     ChipsStackView {
         id: stack
 
+        x: bet.leftward ? bet.width - bet.size : 0
         width: bet.size
         height: bet.size
         anchors.verticalCenter: parent.verticalCenter
@@ -39,7 +42,7 @@ PlayerBetView {
         }
     }
     Rectangle {
-        x: bet.size + 4
+        x: bet.leftward ? bet.width - bet.size - 4 - width : bet.size + 4
         anchors.verticalCenter: parent.verticalCenter
         width: amount.implicitWidth + 16
         height: 24

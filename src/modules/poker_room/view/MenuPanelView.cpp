@@ -42,12 +42,21 @@ void PokerRoomMenuPanelView::Inject(Container& container) {
   _subscriptions += _model->StateChanged.Subscribe([this] {
     if (_model->State()) sitOutShown = !_model->IsSitting();
   });
-  // The back key closes what is open, and then asks whether to leave the table.
-  if (auto* const back = container.TryGet<IBackButtonProxy>()) {
-    _subscriptions +=
-        back->BackButtonPressedWithoutOpenedPopups.Subscribe([this, selector = container.TryGet<ISubScreenSelector>()] {
-          if (!selector || selector->IsAtDefaultSubscreen()) OnBackButtonClicked();
-        });
+  // The back key closes what is open, and then asks whether to leave the table. The dashboard's selector still
+  // names the lobby that the player came through, which says nothing of the table; only a sub-screen opened over the
+  // table takes the key from it, until the selector is back at its default.
+  _backButton = container.TryGet<IBackButtonProxy>();
+  ListenToBackKey(true);
+  if (auto* const selector = container.TryGet<ISubScreenSelector>()) {
+    _subscriptions += selector->SubscreenChanged.Subscribe(
+        [this, selector](const std::string&) { ListenToBackKey(selector->IsAtDefaultSubscreen()); });
+  }
+}
+
+void PokerRoomMenuPanelView::ListenToBackKey(bool listen) {
+  _backKey.Cancel();
+  if (listen && _backButton) {
+    _backKey = _backButton->BackButtonPressedWithoutOpenedPopups.Subscribe([this] { OnBackButtonClicked(); });
   }
 }
 
@@ -62,6 +71,7 @@ void PokerRoomMenuPanelView::Start() {
 
 void PokerRoomMenuPanelView::OnDestroy() {
   _bubbleTimer.Cancel();
+  _backKey.Cancel();
   if (_presenter) _presenter->Dispose();
 }
 
@@ -83,6 +93,8 @@ void PokerRoomMenuPanelView::CloseChatAndMenuBubbles() {
 
 void PokerRoomMenuPanelView::OnLobbyButtonClicked() {
   Breadcrumb("OnLobbyButtonClicked");
+  // The menu closes under the dialog, so that a "NO" comes back to the table and not to a menu left open.
+  menuState = 0;
   // The dialog outlives the table; its answer reaches the services, not this view.
   _popups->ShowYesNoDialog("Leave the table?", "Your chips on the table go back to your balance.", "YES", "NO",
                            [&signals = *_signals, &orchestrator = *_orchestrator] {
@@ -150,6 +162,7 @@ void PokerRoomMenuPanelView::ShowOwnMessageBubble(const std::string& message) {
 
 void PokerRoomMenuPanelView::OnHelpClicked() {
   Breadcrumb("OnHelpClicked");
+  menuState = 0;
   if (!helpPopupId.isEmpty()) _popups->ShowModalScreen(helpPopupId.toStdString(), true, {}, {}, true);
 }
 

@@ -8,6 +8,7 @@
 namespace vorlix {
 
 class IAudioManagerService;
+class IBackButtonProxy;
 class IChatService;
 class IOrchestrator;
 class IPokerService;
@@ -68,6 +69,7 @@ protected:
   void OnDestroy() override;
 
 private:
+  void ListenToBackKey(bool listen);
   void CloseChat();
   void ShowOwnMessageBubble(const std::string& message);
 
@@ -80,6 +82,8 @@ private:
   IOrchestrator* _orchestrator = nullptr;
   IChatService* _chat = nullptr;
   SignalBus* _signals = nullptr;
+  IBackButtonProxy* _backButton = nullptr;
+  Subscription _backKey;
   TableSfx _sfx;
   Subscription _bubbleTimer;
 };

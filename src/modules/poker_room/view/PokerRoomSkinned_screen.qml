@@ -10,12 +10,12 @@ PokerTableView {
     // own; the others run clockwise from it, leaving the corner of the controls free.
     readonly property var slots: [
         { x: 320, y: 420, bx: 455, by: 398 },
-        { x: 165, y: 350, bx: 285, by: 340 },
+        { x: 165, y: 350, bx: 260, by: 290 },
         { x: 330, y: 165, bx: 420, by: 238 },
-        { x: 530, y: 110, bx: 545, by: 200 },
-        { x: 750, y: 110, bx: 735, by: 200 },
-        { x: 950, y: 165, bx: 855, by: 238 },
-        { x: 1115, y: 330, bx: 925, by: 318 },
+        { x: 530, y: 110, bx: 545, by: 192 },
+        { x: 750, y: 110, bx: 735, by: 192 },
+        { x: 950, y: 165, bx: 865, by: 248 },
+        { x: 1115, y: 330, bx: 1030, by: 262 },
         { x: 960, y: 420, bx: 795, by: 405 },
         { x: 600, y: 560, bx: 705, by: 470 }
     ]
@@ -154,7 +154,8 @@ PokerTableView {
                 width: 260; height: 36
                 z: (potToggle.parameters.PotOpen ?? 0) > 0 ? 12 : 1
                 x: table.centre.x - width / 2
-                y: 221
+                // Clear of a winning card, which rises out of the board.
+                y: 214
 
                 Q.Component { id: potEntry; PotEntry {} }
                 Rectangle {
@@ -243,13 +244,15 @@ PokerTableView {
                 card2: own2
                 width: 180; height: 130
                 x: own.x + own.width / 2 - 90
-                y: own.y - 44 + (handAnimator.state === "Fold" ? 26 * Theme.easeOut(handAnimator.progress) : 0)
-                   + (handAnimator.state === "Playing" ? 60 * (1 - Theme.easeOut(handAnimator.progress)) : 0)
+                y: own.y - 44 + (handAnimator.state === "Playing" ? 60 * (1 - Theme.easeOut(handAnimator.progress)) : 0)
                 z: 8
                 visible: handAnimator.state !== "Hidden"
                 opacity: handAnimator.state === "Fold" ? 1 - 0.4 * handAnimator.progress
                        : handAnimator.state === "Playing" ? Math.min(1, 2 * handAnimator.progress) : 1
-                scale: handAnimator.state === "Reveal" ? 1 + 0.1 * Math.sin(Math.PI * handAnimator.progress) : 1
+                // Folded cards shrink towards the board, and leave the own name and stack in sight.
+                scale: handAnimator.state === "Reveal" ? 1 + 0.1 * Math.sin(Math.PI * handAnimator.progress)
+                     : handAnimator.state === "Fold" ? 1 - 0.16 * Theme.easeOut(handAnimator.progress) : 1
+                transformOrigin: Item.Top
 
                 MainPlayerCardView {
                     id: own1

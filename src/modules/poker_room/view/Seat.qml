@@ -107,6 +107,7 @@ PokerSeatView {
             anchors.margins: -6
             visible: seat.timerShown
             property real share: timer.state === "TimerFill" ? timer.progress : 0
+            readonly property color tint: share < 0.5 ? "#4fdc7b" : share < 0.8 ? "#ffd04a" : "#ff5d6c"
             onShareChanged: requestPaint()
             onPaint: {
                 const ctx = getContext("2d");
@@ -114,7 +115,7 @@ PokerSeatView {
                 ctx.lineWidth = 7;
                 ctx.lineCap = "round";
                 const left = 1 - share;
-                ctx.strokeStyle = left > 0.5 ? "#4fdc7b" : left > 0.2 ? "#ffd04a" : "#ff5d6c";
+                ctx.strokeStyle = tint;
                 ctx.beginPath();
                 ctx.arc(width / 2, height / 2, width / 2 - 4, -Math.PI / 2, -Math.PI / 2 + 2 * Math.PI * left, false);
                 ctx.stroke();
@@ -157,7 +158,8 @@ PokerSeatView {
     Item {
         id: plate
         width: 150
-        height: 50
+        // The own plate is taller, for the countdown that the own cards would hide on the ring.
+        height: seat.own ? 62 : 50
         anchors.horizontalCenter: parent.horizontalCenter
         y: portrait.y + portrait.height - 10
         z: 2
@@ -191,12 +193,29 @@ PokerSeatView {
             color: seat.highlighted ? Theme.gold : balanceFrame.textColor
             text: seat.highlighted ? seat.highlightedText : seat.balanceText
         }
+        // The player's own turn runs out along the plate, in the ring's colours.
+        Rectangle {
+            objectName: "OwnCountdown"
+            visible: seat.own && seat.timerShown
+            x: 10; width: parent.width - 20
+            y: parent.height - 15; height: 9
+            radius: 4.5
+            color: Theme.alpha("#000000", 0.5)
+            Rectangle {
+                width: Math.max(height, parent.width * (1 - ring.share))
+                height: parent.height
+                radius: parent.radius
+                color: ring.tint
+            }
+        }
     }
 
+    // The bet lies between the seat and the middle, nearer to its own seat than to any other.
     ChipPile {
         id: bet
         objectName: "SeatBet"
-        x: seat.slot.bx - seat.x - 13 + (640 - seat.slot.bx) * seat.gather
+        leftward: !seat.own && seat.slot.x > 640
+        x: seat.slot.bx - seat.x - (leftward ? width - 13 : 13) + (640 - seat.slot.bx) * seat.gather
         y: seat.slot.by - seat.y - 17 + (228 - seat.slot.by) * seat.gather
         visible: !seat.betHidden
         z: 4

@@ -1,0 +1,164 @@
+// The table as a player meets it on the own turn: the back key however they came, extra time in a Sit-n-Go, the own
+// countdown, and what lies where around nine seats.
+#include "modules/poker/PokerModel.h"
+#include "modules/poker_room/view/ActionViews.h"
+#include "modules/poker_room/view/HandViews.h"
+#include "tests/journeys/TableTest.h"
+
+namespace vorlix {
+namespace {
+
+class TableTurnJourney : public TableTest {
+protected:
+  /// The item's bounds in the table's frame, with its rotation and scale.
+  QRectF BoxOf(const QQuickItem& item) {
+    return item.mapRectToItem(&Table(), QRectF(0, 0, item.width(), item.height()));
+  }
+  /// Empty, and a failure, when the target is not on screen.
+  QRectF BoxOf(std::string_view target) {
+    const QQuickItem* const item = Find(target);
+    EXPECT_NE(item, nullptr) << target;
+    return item ? BoxOf(*item) : QRectF();
+  }
+
+  /// Checks or calls at the player's turn until `done`.
+  void PlayUntil(const std::string& what, const std::function<bool()>& done) {
+    WaitUntil(
+        what,
+        [&] {
+          if (done()) return true;
+          // A level earned on the way is taken in, as a player would.
+          if (CanClick("ContinueButton")) Click("ContinueButton");
+          if (CanClick("CheckButton")) {
+            Click("CheckButton");
+          } else if (CanClick("CallButton")) {
+            Click("CallButton");
+          }
+          return done();
+        },
+        240s);
+  }
+
+  /// The back key closes the open menu, then asks before leaving; "NO" stays, and the menu stays closed.
+  void PressBackAtTheTable() {
+    Click("TableMenuButton");
+    WaitFor("LobbyButton");
+    PressBack();
+    WaitUntilGone("LobbyButton");
+    PressBack();
+    WaitFor("Leave the table?");
+    Click("NO");
+    WaitUntilGone("Leave the table?");
+    EXPECT_EQ(AppState(), KSTState::ROOM);
+  }
+};
+
+TEST_F(TableTurnJourney, TheBackKeyAnswersAtATableReachedThroughEitherLobby) {
+  EnterTable();
+  PressBackAtTheTable();
+  // Neither the leave dialog nor the help leaves the menu open under it.
+  Click("TableMenuButton");
+  Click("LobbyButton");
+  WaitFor("Leave the table?");
+  EXPECT_FALSE(Shows("SitOutButton"));
+  Click("YES");
+  WaitForState(KSTState::DASHBOARD);
+
+  EnterSitNGo();
+  WaitUntil(
+      "the tournament's seat", [&] { return Table().ownSeat->IsVisible(); }, 120s);
+  Click("TableMenuButton");
+  Click("TableHelpButton");
+  WaitFor("HelpPopup");
+  EXPECT_FALSE(Shows("LobbyButton"));
+  Run(0.5s);
+  PressBack();
+  WaitUntilGone("HelpPopup");
+  PressBackAtTheTable();
+}
+
+TEST_F(TableTurnJourney, ASitNGoOffersTimeOnTheOwnTurnAndTheSeatRunsIntoItsExtraTime) {
+  EnterSitNGo();
+  PokerModel& model = Service<PokerModel>();
+  WaitUntil(
+      "the player's turn", [&] { return CanClick("FoldButton") && model.IsActivePlayer(); }, 240s);
+  WaitFor("ExtraButton");
+  EXPECT_EQ(TextOf("ExtraButton"), "Time?");
+  Run(0.3s);
+  Snapshot("sng-my-turn");
+  const std::int64_t bank = model.State()->bank_time;
+  // It stays within reach while the player weighs a raise.
+  if (CanClick("RaiseButton")) Click("RaiseButton");
+  Click("ExtraButton");
+  WaitUntil("the server to grant the time", [&] { return model.State()->extra_time > 0; });
+  EXPECT_LT(model.State()->bank_time, bank);
+  EXPECT_FALSE(Shows("ExtraButton"));
+  // The normal time runs out first, and then the seat says that the extra time is running.
+  PokerSeatView& own = *Table().ownSeat;
+  WaitUntil(
+      "the seat's extra time", [&] { return own.highlightedText->toStdString() == "Extra time"; }, 30s);
+  EXPECT_TRUE(Shows("OwnSeat/OwnCountdown"));
+  Run(0.3s);
+  Snapshot("sng-extra-time");
+  Click("FoldButton");
+}
+
+TEST_F(TableTurnJourney, OnTheOwnTurnAtNineSeatsTheCountdownBetsAndPotAreInSightAndTheirOwn) {
+  EnterTable();
+  // While the others act, the pre-action keeps the line break of its label.
+  const PlayerPreactionsView& preactions = *Table().actionMenu->preactionsView;
+  PlayUntil("a check or fold to choose", [&] {
+    return preactions.Visible() && preactions.Menu() == PlayerPreactionsView::MenuType::CheckFoldCallAny;
+  });
+  EXPECT_EQ(TextOf("PreactionRedLabel"), "Check/\nFold");
+  const auto bets = [&] {
+    return std::ranges::count_if(Table().seats,
+                                 [](PokerSeatView* seat) { return seat->IsVisible() && seat->BetView().shown; });
+  };
+  PlayUntil("the player's turn with bets before the seats", [&] { return CanClick("FoldButton") && bets() > 1; });
+  const struct {
+    int width, height;
+    const char* name;
+  } shapes[] = {{1024, 768, "4x3"}, {1600, 720, "20x9"}, {1280, 720, "16x9"}};
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    Resize(shape.width, shape.height);
+    Run(0.3s);
+    PokerTableView& table = Table();
+    // The own countdown shows, and the own cards leave it in sight.
+    const QRectF countdown = BoxOf("OwnSeat/OwnCountdown");
+    EXPECT_FALSE(countdown.intersects(BoxOf("OwnCard1")));
+    EXPECT_FALSE(countdown.intersects(BoxOf("OwnCard2")));
+    // Each bet lies nearer to its own seat's avatar than to any other.
+    const auto avatarCentre = [&](PokerSeatView& seat) {
+      return BoxOf(*seat.findChild<QQuickItem*>("SeatProfileButton")).center();
+    };
+    for (PokerSeatView* seat : table.seats) {
+      if (!seat->IsVisible() || !seat->BetView().shown) continue;
+      const QPointF chips = BoxOf(*seat->BetView().chipsStack).center();
+      const double own = QLineF(chips, avatarCentre(*seat)).length();
+      for (PokerSeatView* other : table.seats) {
+        if (other != seat && other->IsVisible())
+          EXPECT_LT(own, QLineF(chips, avatarCentre(*other)).length()) << seat->nameText->toStdString();
+      }
+    }
+    // A winning card rises out of the board, and stays clear of the pot.
+    const QRectF pot = BoxOf(*Get("PotTotal").parentItem());
+    EXPECT_FALSE(pot.intersects(BoxOf(*table.communityHand).adjusted(0, -8, 0, 0)));
+  }
+
+  Snapshot("table-turn-nine-seats");
+
+  // Folded, the own cards leave the own name and stack in sight.
+  Click("FoldButton");
+  WaitUntil("the folded cards", [&] { return Table().ownHand->State() == PlayerHandView::HandState::Fold; });
+  Run(1s);
+  for (const char* card : {"OwnCard1", "OwnCard2"}) {
+    EXPECT_FALSE(BoxOf(card).intersects(BoxOf("OwnSeat/SeatName"))) << card;
+    EXPECT_FALSE(BoxOf(card).intersects(BoxOf("OwnSeat/SeatStack"))) << card;
+  }
+  Snapshot("table-folded");
+}
+
+}  // namespace
+}  // namespace vorlix
