@@ -169,6 +169,43 @@ TEST_F(BonusJourney, AScratchCardRubbedClearIsClaimedAndItsPrizeCounted) {
   WaitFor("TicketsLeft/17");
 }
 
+TEST_F(BonusJourney, MoreTicketsAfterAResultDealTheNextCardWhateverBecomesOfThePurchase) {
+  ReachDashboard();
+  sandbox->BackDoor().SetBalance(UserId(), "scratcher", 4);
+  Click("ScratchersTile");
+  const auto claims = [&] { return Requests("/bonus/v1/scratcher/claim").size(); };
+  const auto resultShown = [&] { return !TextOf("ScratcherPrizeLabel").starts_with("WIN UP TO"); };
+  WaitFor("TicketsLeft/4");
+  ScratchEverything();
+  WaitUntil("the first result", resultShown, 10s);
+  ASSERT_TRUE(Shows("PlayAgainButton"));
+
+  // Paid, cancelled or declined: the card that comes up is a new one, and scratching it claims it.
+  for (const char* const payment : {"PaymentPay", "PaymentCancel", "PaymentDecline"}) {
+    SCOPED_TRACE(payment);
+    const std::size_t claimed = claims();
+    Click("BuyScratchersButton");
+    Click("Purchase");
+    Click(payment);
+    WaitUntil(
+        "a covered card",
+        [&] {
+          if (CanClick("OK")) Click("OK");
+          return !resultShown() && Shows("ScratchMask") && IsAtRest();
+        },
+        10s);
+    WaitUntilGone(payment);
+    Run(1s);
+    if (std::string_view(payment) == "PaymentPay") Snapshot("scratcher-next-card");
+    EXPECT_FALSE(Shows("PlayAgainButton"));
+    ScratchEverything();
+    WaitUntil("the next result", resultShown, 10s);
+    EXPECT_EQ(claims(), claimed + 1);
+  }
+  Run(3s);
+  ExpectShownBalancesMatchTheBackend();
+}
+
 TEST_F(BonusJourney, AGiftCodeIsRedeemedOnceInAnyLetterCase) {
   ReachDashboard();
   WaitForShownBalance("chip");
