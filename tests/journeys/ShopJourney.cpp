@@ -3,6 +3,7 @@
 #include "ostrel/purchases/IPurchaseService.h"
 #include "ostrel/store/IStoreService.h"
 #include "platform/vendors/billing/LocalBilling.h"
+#include "platform/vendors/messaging/MessagingKit.h"
 #include "tests/journeys/GameTest.h"
 
 namespace vorlix {
@@ -102,6 +103,21 @@ TEST_F(ShopJourney, TheBalancesPlusOpensTheShopOnTheirTabAndTheOtherTabStaysACho
   WaitUntilGone("ShopScreen");
   Click("TopUpGold");
   WaitFor("GoldTile0");
+}
+
+TEST_F(ShopJourney, ALinkToTheShopThatNamesNoTabOpensItOnTheTabThatThePlayerLastChose) {
+  OpenChipsTab();
+  Click("CloseShop");
+  WaitUntilGone("ShopScreen");
+  Service<LocalMessagingKit>().OpenPush({{"_sd", R"({"Type":"OpenStore"})"}});
+  WaitFor("ChipsTile0");
+  EXPECT_FALSE(Shows("GoldTile0"));
+
+  // Open already, the shop stays on its tab too.
+  Service<LocalMessagingKit>().OpenPush({{"_sd", R"({"Type":"OpenStore","Value":""})"}});
+  Run(1s);
+  EXPECT_TRUE(Shows("ChipsTile0"));
+  EXPECT_FALSE(Shows("GoldTile0"));
 }
 
 TEST_F(ShopJourney, ABonusCodeTypedInTheShopIsRedeemedOnce) {
