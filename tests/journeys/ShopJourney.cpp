@@ -59,12 +59,38 @@ TEST_F(ShopJourney, ACancelledOrDeclinedPaymentTakesNothingAndLeavesTheShopOpen)
   BuyFirstChipsPack();
   Click("PaymentDecline");
   WaitFor("Purchase failed");
+  EXPECT_TRUE(Shows("No money was taken. You can try again."));
   Snapshot("shop-purchase-failed");
   Click("ShopStateButton");
   WaitUntil("the tiles to return", [&] { return CanClick("$0.99"); });
   Run(1s);
   EXPECT_EQ(BackendBalance("chip"), before);
   EXPECT_TRUE(Service<LocalBilling>().PendingPayments().empty());
+}
+
+TEST_F(ShopJourney, APaymentThatWaitsForItsVerificationIsNotCalledUntakenAndIsCreditedLater) {
+  const std::int64_t before = BackendBalance("chip");
+  OpenChipsTab();
+  BuyFirstChipsPack();
+  FailRequests("/orders/verify", {Fault::Kind::Answer, {.Status = 409, .Body = R"({"code":409,"message":"Conflict"})"}},
+               1);
+  Click("PaymentPay");
+  WaitFor("Payment received");
+  EXPECT_TRUE(
+      Shows("We could not verify your payment yet. It is kept, and your pack is credited as soon as it is verified."));
+  EXPECT_FALSE(Shows("No money was taken. You can try again."));
+  Run(1s);
+  Snapshot("shop-payment-awaits-verification");
+  Click("ShopStateButton");
+  WaitUntil("the tiles to return", [&] { return CanClick("$0.99"); });
+  EXPECT_EQ(BackendBalance("chip"), before);
+  EXPECT_FALSE(Service<LocalBilling>().PendingPayments().empty());
+
+  // What the panel said holds: the store hands the payment over at the next start, and it is credited once.
+  Quit();
+  ReachDashboard();
+  WaitUntil("the payment to be verified", [&] { return Service<LocalBilling>().PendingPayments().empty(); });
+  WaitUntil("the chips to arrive", [&] { return BackendBalance("chip") > before; });
 }
 
 TEST_F(ShopJourney, ThePromotionShowsItsBannerAndBadgesUntilItEndsOnTime) {

@@ -143,6 +143,9 @@ public:
                                       "PurchaseError",  "ShopNotAvailable", "Initialising"};
     _journal.push_back(Names[static_cast<int>(state)]);
   }
+  void SetPaymentAwaitsVerification(bool awaits) override {
+    if (awaits) _journal.push_back("payment awaits verification");
+  }
   void PopulateProducts(const std::string& type, const StoreProducts& products) override {
     std::string shown = type + ":";
     for (const StoreProductPtr& product : products) {

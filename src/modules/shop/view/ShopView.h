@@ -23,9 +23,12 @@ class ShopView : public SubscreenView, public IShopView, public IPromotionView {
   SHOWN(bool, chipsActive, true)
   SHOWN(QString, bannerUrl, {})
   SHOWN(int, viewState, static_cast<int>(ShopViewStates::Initialising))
+  /// The error panel tells a payment that waits for its verification from a purchase that took nothing.
+  SHOWN(bool, paymentAwaitsVerification, false)
 
 public:
   void ShowState(ShopViewStates state) override;
+  void SetPaymentAwaitsVerification(bool awaits) override { paymentAwaitsVerification = awaits; }
   void PopulateProducts(const std::string& type, const StoreProducts& products) override;
   int GetTotalActiveProducts() const override;
   Q_INVOKABLE void CloseShop() override;

@@ -180,7 +180,9 @@ ShopView {
 
             TitleLabel {
                 width: parent.width
-                text: shop.viewState === 3 ? "The promotion has ended" : shop.viewState === 4 ? "Purchase failed" : "Shop not available"
+                text: shop.viewState === 3 ? "The promotion has ended"
+                    : shop.viewState === 4 ? (shop.paymentAwaitsVerification ? "Payment received" : "Purchase failed")
+                    : "Shop not available"
             }
             PlainLabel {
                 width: parent.width
@@ -188,7 +190,9 @@ ShopView {
                 align: Text.AlignHCenter
                 color: Theme.textSoft
                 text: shop.viewState === 3 ? "Open the shop again to see today's packs."
-                    : shop.viewState === 4 ? "No money was taken. You can try again."
+                    : shop.viewState === 4 ? (shop.paymentAwaitsVerification
+                        ? "We could not verify your payment yet. It is kept, and your pack is credited as soon as it is verified."
+                        : "No money was taken. You can try again.")
                     : "The shop cannot open right now. Please come back later."
             }
             GlossButton {
