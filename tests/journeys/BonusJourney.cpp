@@ -106,21 +106,24 @@ TEST_F(BonusJourney, TheHourlyBonusIsCollectedAndComesBackAnHourLater) {
   Click("OK");
   ExpectShownBalancesMatchTheBackend();
 
-  // A status that names no instant prize pays nothing, rather than taking a chip.
+  // A status that names no instant prize pays nothing, rather than taking a chip, and says that it gave nothing.
   Skip(60min);
   Run(2s);
   const std::int64_t shown = Service<IBalanceModel>().GetBalance("chip");
   const std::string now = dorrix::DateTime(clock.UtcNow()).ToIsoString();
-  FailRequests(
-      "/multioptional/hourlyBonus",
-      {Fault::Kind::GarbledBody,
-       {.Body = fmt::format(R"({{"currentTime":"{0}","nextTime":"{0}","ready":false,"upTo":1,"prizes":{{}}}})", now)}},
-      1);
+  const std::string next = dorrix::DateTime(clock.UtcNow() + 60min).ToIsoString();
+  FailRequests("/multioptional/hourlyBonus",
+               {Fault::Kind::GarbledBody,
+                {.Body = fmt::format(R"({{"currentTime":"{}","nextTime":"{}","ready":false,"upTo":1,"prizes":{{}}}})",
+                                     now, next)}},
+               1);
   Click("HourlyBonusButton");
-  WaitFor("You Got 0 Bonus Chips", 10s);
+  WaitFor("There was no prize this time. Collect your next bonus in 60 minutes.", 10s);
+  EXPECT_FALSE(Shows("You Got 0 Bonus Chips"));
   Click("OK");
   Run(1s);
   EXPECT_EQ(Service<IBalanceModel>().GetBalance("chip"), shown);
+  EXPECT_TRUE(TextOf("HourlyBonusText").starts_with("59:"));
 }
 
 TEST_F(BonusJourney, AScratchCardRubbedClearIsClaimedAndItsPrizeCounted) {
