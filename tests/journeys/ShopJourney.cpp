@@ -118,13 +118,27 @@ TEST_F(ShopJourney, ThePromotionShowsItsBannerAndBadgesUntilItEndsOnTime) {
 }
 
 TEST_F(ShopJourney, TheBalancesPlusOpensTheShopOnTheirTabAndTheOtherTabStaysAChoice) {
+  const auto toggleSounds = [&] { return std::ranges::count(audio.played, "ui_toggle"); };
+  const auto before = toggleSounds();
   Click("TopUpGold");
   WaitFor("GoldTile0");
   EXPECT_FALSE(Shows("ChipsTile0"));
-  // Open already, the shop changes its tab in place.
+  // Open already, the shop changes its tab in place, and each change of tab is heard once; opening it is not, and
+  // nor is a click on the tab that is shown.
+  Run(0.5s);
+  EXPECT_EQ(toggleSounds(), before);
   Click("TopUpChips");
   WaitFor("ChipsTile0");
   EXPECT_FALSE(Shows("GoldTile0"));
+  Run(0.5s);
+  EXPECT_EQ(toggleSounds(), before + 1);
+  Click("ChipsTab");
+  Run(0.5s);
+  EXPECT_EQ(toggleSounds(), before + 1);
+  Click("GoldTab");
+  WaitFor("GoldTile0");
+  Run(0.5s);
+  EXPECT_EQ(toggleSounds(), before + 2);
   Click("CloseShop");
   WaitUntilGone("ShopScreen");
   Click("TopUpGold");

@@ -42,6 +42,11 @@ public:
   /// Chooses the chips tab, or the gold tab.
   Q_INVOKABLE void SetToggle(bool isOn);
 
+Q_SIGNALS:
+  /// The toggle's sound: every change of tab once the shop has started.
+  void toggleAudioTrigger();
+
+public:
 protected:
   void Inject(Container& container) override;
   void OnEnable() override;
@@ -57,6 +62,7 @@ private:
   std::shared_ptr<Presenter<IShopView>> _presenter;
   std::shared_ptr<Presenter<IPromotionView>> _promoPresenter;
   ShopViewStates _viewState = ShopViewStates::Initialising;
+  bool _started = false;
 };
 
 }  // namespace vorlix

@@ -25,6 +25,9 @@ ShopView {
         AnimatorState { name: "Initialising"; when: ({ State: 6 }) }
     }
 
+    TriggerSfxByClipProxy { id: toggleSound }
+    onToggleAudioTrigger: toggleSound.PlayAudioClip("ui_toggle")
+
     readonly property bool choosing: shop.viewState === 1 || shop.viewState === 2 || shop.viewState === 3
 
     Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.night, 0.55) }
@@ -88,8 +91,9 @@ ShopView {
         width: 380
         visible: shop.choosing
 
-        TabButton { objectName: "ChipsTab"; text: "Chips"; selected: shop.chipsActive; onClicked: shop.SetToggle(true) }
-        TabButton { objectName: "GoldTab"; text: "Gold"; selected: !shop.chipsActive; onClicked: shop.SetToggle(false) }
+        // Silent themselves: the shop sounds each change of tab, however it comes.
+        TabButton { objectName: "ChipsTab"; text: "Chips"; sound: ""; selected: shop.chipsActive; onClicked: shop.SetToggle(true) }
+        TabButton { objectName: "GoldTab"; text: "Gold"; sound: ""; selected: !shop.chipsActive; onClicked: shop.SetToggle(false) }
     }
 
     Grid {
