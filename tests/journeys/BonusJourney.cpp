@@ -7,6 +7,7 @@
 #include "ostrel/assets/IAssetLoadingService.h"
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/orchestration/IOrchestrator.h"
+#include "ostrel/update_manager/UpdateMgr.h"
 #include "platform/runtime/SignalBus.h"
 #include "platform/scene/Widgets.h"
 #include "tests/journeys/GameTest.h"
@@ -425,8 +426,16 @@ TEST_F(BonusJourney, TheMachinesMarkedSoundsCanBeSwappedForOthers) {
   ReachDashboard();
   Click("BallDropTile");
   WaitForState(KSTState::VOVIDAVOVAZ_MACHINE);
+  // Its music blends on the update manager's real-time list, which goes on while the game is paused.
+  std::size_t blends = 0;
   WaitUntil(
-      "the machine to open", [&] { return *Get<Button>("DropButton").interactable; }, 20s);
+      "the machine to open",
+      [&] {
+        blends = std::max(blends, Service<UpdateMgr>().RunningSequences(SequenceType::RealTime));
+        return *Get<Button>("DropButton").interactable;
+      },
+      20s);
+  EXPECT_GT(blends, 0u);
   ASSERT_TRUE(Jukebox::Inst);
   Jukebox& jukebox = *Jukebox::Inst;
   for (JukeboxEffect* const effect : jukebox.sfx) effect->autoAssetBundled = effect->name == "sfx_coinSplash";
