@@ -7,6 +7,7 @@
 #include "ostrel/assets/IAssetLoadingService.h"
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/orchestration/IOrchestrator.h"
+#include "ostrel/update_manager/UpdateMgr.h"
 #include "platform/runtime/SignalBus.h"
 #include "platform/scene/Widgets.h"
 #include "tests/journeys/GameTest.h"
@@ -106,21 +107,24 @@ TEST_F(BonusJourney, TheHourlyBonusIsCollectedAndComesBackAnHourLater) {
   Click("OK");
   ExpectShownBalancesMatchTheBackend();
 
-  // A status that names no instant prize pays nothing, rather than taking a chip.
+  // A status that names no instant prize pays nothing, rather than taking a chip, and says that it gave nothing.
   Skip(60min);
   Run(2s);
   const std::int64_t shown = Service<IBalanceModel>().GetBalance("chip");
   const std::string now = dorrix::DateTime(clock.UtcNow()).ToIsoString();
-  FailRequests(
-      "/multioptional/hourlyBonus",
-      {Fault::Kind::GarbledBody,
-       {.Body = fmt::format(R"({{"currentTime":"{0}","nextTime":"{0}","ready":false,"upTo":1,"prizes":{{}}}})", now)}},
-      1);
+  const std::string next = dorrix::DateTime(clock.UtcNow() + 60min).ToIsoString();
+  FailRequests("/multioptional/hourlyBonus",
+               {Fault::Kind::GarbledBody,
+                {.Body = fmt::format(R"({{"currentTime":"{}","nextTime":"{}","ready":false,"upTo":1,"prizes":{{}}}})",
+                                     now, next)}},
+               1);
   Click("HourlyBonusButton");
-  WaitFor("You Got 0 Bonus Chips", 10s);
+  WaitFor("There was no prize this time. Collect your next bonus in 60 minutes.", 10s);
+  EXPECT_FALSE(Shows("You Got 0 Bonus Chips"));
   Click("OK");
   Run(1s);
   EXPECT_EQ(Service<IBalanceModel>().GetBalance("chip"), shown);
+  EXPECT_TRUE(TextOf("HourlyBonusText").starts_with("59:"));
 }
 
 TEST_F(BonusJourney, AScratchCardRubbedClearIsClaimedAndItsPrizeCounted) {
@@ -169,6 +173,43 @@ TEST_F(BonusJourney, AScratchCardRubbedClearIsClaimedAndItsPrizeCounted) {
   WaitFor("TicketsLeft/17");
 }
 
+TEST_F(BonusJourney, MoreTicketsAfterAResultDealTheNextCardWhateverBecomesOfThePurchase) {
+  ReachDashboard();
+  sandbox->BackDoor().SetBalance(UserId(), "scratcher", 4);
+  Click("ScratchersTile");
+  const auto claims = [&] { return Requests("/bonus/v1/scratcher/claim").size(); };
+  const auto resultShown = [&] { return !TextOf("ScratcherPrizeLabel").starts_with("WIN UP TO"); };
+  WaitFor("TicketsLeft/4");
+  ScratchEverything();
+  WaitUntil("the first result", resultShown, 10s);
+  ASSERT_TRUE(Shows("PlayAgainButton"));
+
+  // Paid, cancelled or declined: the card that comes up is a new one, and scratching it claims it.
+  for (const char* const payment : {"PaymentPay", "PaymentCancel", "PaymentDecline"}) {
+    SCOPED_TRACE(payment);
+    const std::size_t claimed = claims();
+    Click("BuyScratchersButton");
+    Click("Purchase");
+    Click(payment);
+    WaitUntil(
+        "a covered card",
+        [&] {
+          if (CanClick("OK")) Click("OK");
+          return !resultShown() && Shows("ScratchMask") && IsAtRest();
+        },
+        10s);
+    WaitUntilGone(payment);
+    Run(1s);
+    if (std::string_view(payment) == "PaymentPay") Snapshot("scratcher-next-card");
+    EXPECT_FALSE(Shows("PlayAgainButton"));
+    ScratchEverything();
+    WaitUntil("the next result", resultShown, 10s);
+    EXPECT_EQ(claims(), claimed + 1);
+  }
+  Run(3s);
+  ExpectShownBalancesMatchTheBackend();
+}
+
 TEST_F(BonusJourney, AGiftCodeIsRedeemedOnceInAnyLetterCase) {
   ReachDashboard();
   WaitForShownBalance("chip");
@@ -199,6 +240,8 @@ TEST_F(BonusJourney, TheMachineDropsTheFreeBallThenOneForGoldAndPaysBoth) {
   WaitUntil("the machine to open", dropReady, 20s);
   EXPECT_EQ(TextOf("MachineDropInfo"), "Your free drop is ready!");
   EXPECT_EQ(TextOf("MachineTierCounter"), "Level: 1");
+  // A slot's prize stands one sign a line.
+  EXPECT_EQ(TextOf("MachineSlotPrize"), "5\n0\n0\n0");
   Snapshot("machine-ready");
 
   const std::int64_t gold = BackendBalance("gold");
@@ -383,8 +426,16 @@ TEST_F(BonusJourney, TheMachinesMarkedSoundsCanBeSwappedForOthers) {
   ReachDashboard();
   Click("BallDropTile");
   WaitForState(KSTState::VOVIDAVOVAZ_MACHINE);
+  // Its music blends on the update manager's real-time list, which goes on while the game is paused.
+  std::size_t blends = 0;
   WaitUntil(
-      "the machine to open", [&] { return *Get<Button>("DropButton").interactable; }, 20s);
+      "the machine to open",
+      [&] {
+        blends = std::max(blends, Service<UpdateMgr>().RunningSequences(SequenceType::RealTime));
+        return *Get<Button>("DropButton").interactable;
+      },
+      20s);
+  EXPECT_GT(blends, 0u);
   ASSERT_TRUE(Jukebox::Inst);
   Jukebox& jukebox = *Jukebox::Inst;
   for (JukeboxEffect* const effect : jukebox.sfx) effect->autoAssetBundled = effect->name == "sfx_coinSplash";

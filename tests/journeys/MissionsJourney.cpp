@@ -1,6 +1,8 @@
 // The player's progress from the dashboard: gigs, the leaderboards and the profiles they open.
 #include "modules/gigs/IGigsService.h"
+#include "modules/gigs/view/GigsViews.h"
 #include "modules/leaderboard/view/LeaderboardViews.h"
+#include "ostrel/assets/IInitializableAsset.h"
 #include "ostrel/screen_model/IScreenModel.h"
 #include "tests/journeys/GameTest.h"
 
@@ -22,6 +24,32 @@ TEST_F(MissionsJourney, TheGigsPopupListsTheFourGigs) {
   EXPECT_THAT(TextOf("GigRow0"), HasSubstr("DAILY: ends in"));
   EXPECT_THAT(TextOf("GigRow3"), HasSubstr("WEEKLY: ends in"));
   EXPECT_EQ(Service<IGigsService>().Gigs().size(), 4u);
+  const auto* const popup = dynamic_cast<IInitializableAsset*>(&Get<GigsPopupView>("Gigs_popup"));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->State(), InitializationState::Ready);
+}
+
+TEST_F(MissionsJourney, TheLeaderboardShowsOnceItsListHasAnsweredOrItsFailureIsTold) {
+  // While the list is on its way the spinner stays, and nothing half-filled is shown as ready.
+  FailRequests("/leaderboard/v1/", {.kind = Fault::Kind::Late, .delay = 3s}, 1);
+  Click("LeaderboardButton");
+  Run(1.5s);
+  EXPECT_TRUE(Service<IScreenModel>().SpinnerActive());
+  WaitFor("RiverQueen");
+  WaitUntil("the spinner to go", [&] { return !Service<IScreenModel>().SpinnerActive(); });
+  const auto* const leaderboard = dynamic_cast<IInitializableAsset*>(&Get<LeaderboardView>("Leaderboard_popup"));
+  ASSERT_NE(leaderboard, nullptr);
+  EXPECT_EQ(leaderboard->State(), InitializationState::Ready);
+  Get<LeaderboardView>("Leaderboard_popup").StartClosePopup();
+  WaitUntilGone("Leaderboard_popup");
+
+  // A list that fails is told, and its dialog takes the popup away with it.
+  FailRequests("/leaderboard/v1/", {Fault::Kind::Answer, {.Status = 400, .Body = R"({"code":1,"message":"Down"})"}}, 1);
+  Click("LeaderboardButton");
+  WaitFor("Unable to fetch the ranked users.");
+  Click("OK");
+  WaitUntilGone("Leaderboard_popup");
+  WaitUntil("a usable dashboard", [&] { return IsOnUsableDashboard(); });
 }
 
 TEST_F(MissionsJourney, ARivalsRowOnTheLeaderboardOpensTheirProfile) {

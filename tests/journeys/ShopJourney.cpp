@@ -3,6 +3,7 @@
 #include "ostrel/purchases/IPurchaseService.h"
 #include "ostrel/store/IStoreService.h"
 #include "platform/vendors/billing/LocalBilling.h"
+#include "platform/vendors/messaging/MessagingKit.h"
 #include "tests/journeys/GameTest.h"
 
 namespace vorlix {
@@ -70,12 +71,38 @@ TEST_F(ShopJourney, ACancelledOrDeclinedPaymentTakesNothingAndLeavesTheShopOpen)
   BuyFirstChipsPack();
   Click("PaymentDecline");
   WaitFor("Purchase failed");
+  EXPECT_TRUE(Shows("No money was taken. You can try again."));
   Snapshot("shop-purchase-failed");
   Click("ShopStateButton");
   WaitUntil("the tiles to return", [&] { return CanClick("$0.99"); });
   Run(1s);
   EXPECT_EQ(BackendBalance("chip"), before);
   EXPECT_TRUE(Service<LocalBilling>().PendingPayments().empty());
+}
+
+TEST_F(ShopJourney, APaymentThatWaitsForItsVerificationIsNotCalledUntakenAndIsCreditedLater) {
+  const std::int64_t before = BackendBalance("chip");
+  OpenChipsTab();
+  BuyFirstChipsPack();
+  FailRequests("/orders/verify", {Fault::Kind::Answer, {.Status = 409, .Body = R"({"code":409,"message":"Conflict"})"}},
+               1);
+  Click("PaymentPay");
+  WaitFor("Payment received");
+  EXPECT_TRUE(
+      Shows("We could not verify your payment yet. It is kept, and your pack is credited as soon as it is verified."));
+  EXPECT_FALSE(Shows("No money was taken. You can try again."));
+  Run(1s);
+  Snapshot("shop-payment-awaits-verification");
+  Click("ShopStateButton");
+  WaitUntil("the tiles to return", [&] { return CanClick("$0.99"); });
+  EXPECT_EQ(BackendBalance("chip"), before);
+  EXPECT_FALSE(Service<LocalBilling>().PendingPayments().empty());
+
+  // What the panel said holds: the store hands the payment over at the next start, and it is credited once.
+  Quit();
+  ReachDashboard();
+  WaitUntil("the payment to be verified", [&] { return Service<LocalBilling>().PendingPayments().empty(); });
+  WaitUntil("the chips to arrive", [&] { return BackendBalance("chip") > before; });
 }
 
 TEST_F(ShopJourney, ThePromotionShowsItsBannerAndBadgesUntilItEndsOnTime) {
@@ -103,17 +130,46 @@ TEST_F(ShopJourney, ThePromotionShowsItsBannerAndBadgesUntilItEndsOnTime) {
 }
 
 TEST_F(ShopJourney, TheBalancesPlusOpensTheShopOnTheirTabAndTheOtherTabStaysAChoice) {
+  const auto toggleSounds = [&] { return std::ranges::count(audio.played, "ui_toggle"); };
+  const auto before = toggleSounds();
   Click("TopUpGold");
   WaitFor("GoldTile0");
   EXPECT_FALSE(Shows("ChipsTile0"));
-  // Open already, the shop changes its tab in place.
+  // Open already, the shop changes its tab in place, and each change of tab is heard once; opening it is not, and
+  // nor is a click on the tab that is shown.
+  Run(0.5s);
+  EXPECT_EQ(toggleSounds(), before);
   Click("TopUpChips");
   WaitFor("ChipsTile0");
   EXPECT_FALSE(Shows("GoldTile0"));
+  Run(0.5s);
+  EXPECT_EQ(toggleSounds(), before + 1);
+  Click("ChipsTab");
+  Run(0.5s);
+  EXPECT_EQ(toggleSounds(), before + 1);
+  Click("GoldTab");
+  WaitFor("GoldTile0");
+  Run(0.5s);
+  EXPECT_EQ(toggleSounds(), before + 2);
   Click("CloseShop");
   WaitUntilGone("ShopScreen");
   Click("TopUpGold");
   WaitFor("GoldTile0");
+}
+
+TEST_F(ShopJourney, ALinkToTheShopThatNamesNoTabOpensItOnTheTabThatThePlayerLastChose) {
+  OpenChipsTab();
+  Click("CloseShop");
+  WaitUntilGone("ShopScreen");
+  Service<LocalMessagingKit>().OpenPush({{"_sd", R"({"Type":"OpenStore"})"}});
+  WaitFor("ChipsTile0");
+  EXPECT_FALSE(Shows("GoldTile0"));
+
+  // Open already, the shop stays on its tab too.
+  Service<LocalMessagingKit>().OpenPush({{"_sd", R"({"Type":"OpenStore","Value":""})"}});
+  Run(1s);
+  EXPECT_TRUE(Shows("ChipsTile0"));
+  EXPECT_FALSE(Shows("GoldTile0"));
 }
 
 TEST_F(ShopJourney, ABonusCodeTypedInTheShopIsRedeemedOnce) {

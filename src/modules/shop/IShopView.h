@@ -24,6 +24,8 @@ public:
   virtual ~IShopView() = default;
 
   virtual void ShowState(ShopViewStates state) = 0;
+  /// Set before the error state: whether the store kept a payment that waits for its verification.
+  virtual void SetPaymentAwaitsVerification(bool awaits) = 0;
   /// Fills the tiles of the tab of that balance type, in catalogue order. Throws for a product that no tile can show.
   virtual void PopulateProducts(const std::string& type, const StoreProducts& products) = 0;
   /// The tiles shown on the current tab.

@@ -13,7 +13,8 @@ void OpenStoreCommand::Execute(const OpenStoreSignal& signal) {
         [self = shared_from_this()](const std::string&) { self->Complete(); });
     _subScreenSelector.SelectScreen(StoreSubscreenId);
   }
-  _shopViewModel.ChangeBalanceType(signal.BalanceType);
+  // A link that names no tab leaves the one that the shop has.
+  if (!signal.BalanceType.empty()) _shopViewModel.ChangeBalanceType(signal.BalanceType);
   _bus.Fire(ShopTriggeredSignal{.Trigger = "deeplink", .Tab = _shopViewModel.BalanceType()});
   if (alreadyShown) Complete();
 }

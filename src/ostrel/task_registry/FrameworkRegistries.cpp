@@ -12,6 +12,7 @@
 #include "ostrel/network_devices/DeviceTasks.h"
 #include "ostrel/orchestration/WaitForSecondsTask.h"
 #include "ostrel/progressions/FetchProgressionsTask.h"
+#include "ostrel/purchases/StorePurchaseService.h"
 #include "ostrel/screens/IInfoLoadingService.h"
 #include "ostrel/screens/ScreenTasks.h"
 #include "ostrel/sequence_config/Registrations.h"
@@ -28,6 +29,7 @@ std::vector<TaskRegistration> Tasks() {
       RegisterTask<ScreenLoadTask, std::string>("ScreenLoad", "Ostrel.ScreenManagement", {"Screen name"}),
       RegisterTask<ShowLoadingScreenTask, std::string>("ShowLoadingScreen", "Ostrel.ScreenManagement", {"Screen ID"}),
       RegisterTask<ShowSpinnerTask, std::string>("ShowSpinner", "Ostrel.ScreenManagement", {"Text"}),
+      RegisterTask<SetupPurchaseServiceTask>("SetupPurchaseService", "Ostrel.Purchases"),
       RegisterTask<WaitForSecondsTask, Seconds>("WaitForSeconds", "Ostrel.Utils", {"Duration in seconds"}),
       RegisterTask<EnableGuestModeIfNeededTask>("EnableGuestModeIfNeeded", "Ostrel.Device"),
       RegisterTask<SendDeviceInfoToDorrixTask>("SendDeviceInfoToDorrix", "Ostrel.Device"),

@@ -45,6 +45,11 @@ std::shared_ptr<StaggeredUpdater> UpdateMgr::GetStaggeredUpdater(const std::stri
   return found == _staggeredUpdaterMap.end() ? nullptr : found->second.lock();
 }
 
+std::size_t UpdateMgr::RunningSequences(SequenceType type) const {
+  const auto& functions = ListOf(type).functions;
+  return std::ranges::count_if(functions, [](const SequenceHandle& handle) { return handle && !handle->IsDone(); });
+}
+
 void UpdateMgr::Tick() {
   ListOf(SequenceType::RealTime).Update(_realTime.DeltaTime());
   if (_loop.TimeScale() > 0) ListOf(SequenceType::Normal).Update(_loop.DeltaTime());

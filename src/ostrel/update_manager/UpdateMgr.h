@@ -31,6 +31,9 @@ public:
   void RegisterStaggeredUpdater(const std::shared_ptr<StaggeredUpdater>& updater);
   std::shared_ptr<StaggeredUpdater> GetStaggeredUpdater(const std::string& updaterName) const;
 
+  /// The routines of a list that are not done yet.
+  std::size_t RunningSequences(SequenceType type) const;
+
   void Tick() override;
 
 private:
@@ -44,6 +47,7 @@ private:
   };
 
   Sequence& ListOf(SequenceType type) { return _sequences[static_cast<std::size_t>(type)]; }
+  const Sequence& ListOf(SequenceType type) const { return _sequences[static_cast<std::size_t>(type)]; }
 
   FrameLoop& _loop;
   RealTime& _realTime;

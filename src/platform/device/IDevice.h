@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace vorlix {
 
@@ -41,11 +42,17 @@ public:
   virtual void SetClipboard(const std::string& text) = 0;
   virtual void OpenUrl(const std::string& url) = 0;
 
-  /// A desktop has nothing that vibrates and no portable way to hold its screen awake: both are only recorded.
+  /// A desktop has nothing that vibrates: it is only recorded.
   void Vibrate() { ++_vibrations; }
   int Vibrations() const { return _vibrations; }
-  void SetScreenMaySleep(bool may) { _screenMaySleep = may; }
+  /// Recorded, and passed to the machine's own way of holding its screen awake where it has one.
+  void SetScreenMaySleep(bool may) {
+    if (std::exchange(_screenMaySleep, may) != may) HoldScreenAwake(!may);
+  }
   bool ScreenMaySleep() const { return _screenMaySleep; }
+
+protected:
+  virtual void HoldScreenAwake(bool) {}
 
 private:
   int _vibrations = 0;

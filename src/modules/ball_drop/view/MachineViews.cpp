@@ -328,6 +328,8 @@ void Jukebox::Inject(Container& container) {
   }
   Inst = this;
   _services = &container;
+  _updates = &container.Get<UpdateMgr>();
+  _realTime = &container.Get<RealTime>();
   auto& audio = container.Get<IAudioManagerService>();
   _effectsGroup = audio.GetAudioMixerGroup("FX");
   _music = std::make_unique<AudioSource>(container.Get<FrameLoop>(), container.Get<Application>(),
@@ -489,15 +491,21 @@ void Jukebox::FadeOutSFX(const std::string& name, double fadeSeconds) {
   const auto found = _effects.find(name);
   if (found == _effects.end()) return;
   for (const auto& source : found->second.sources) {
-    if (source->IsPlaying()) StartRoutine(FadeOut(*source, fadeSeconds));
+    if (source->IsPlaying()) StartFade(FadeOut(*source, fadeSeconds));
   }
 }
 
-Routine Jukebox::FadeOut(AudioSource& source, double fadeSeconds) {
+void Jukebox::StartFade(SteppedRoutine fade) {
+  // Its sources go with the jukebox, and so does the fade.
+  _updates->StartSequence(std::move(fade), SequenceType::RealTime, /*syncStart=*/true,
+                          [jukebox = Ref<Jukebox>(this)] { return !jukebox.isNull(); });
+}
+
+SteppedRoutine Jukebox::FadeOut(AudioSource& source, double fadeSeconds) {
   const float volume = source.Volume;
-  for (double t = 0; t < fadeSeconds && source.IsPlaying(); t += Loop().UnscaledDeltaTime().count()) {
+  for (double t = 0; t < fadeSeconds && source.IsPlaying(); t += _realTime->DeltaTime().count()) {
     source.Volume = static_cast<float>(volume * (fadeSeconds - t) / fadeSeconds);
-    co_await NextFrame();
+    co_yield {};
   }
   source.Stop();
   source.Loop = false;
@@ -527,16 +535,16 @@ void Jukebox::PlayMusic(const std::string& name, double fadeSeconds) {
     _onDeck = {name, fadeSeconds};
     return;
   }
-  StartRoutine(Blend(name, fadeSeconds));
+  StartFade(Blend(name, fadeSeconds));
 }
 
-Routine Jukebox::Blend(std::string name, double fadeSeconds) {
+SteppedRoutine Jukebox::Blend(std::string name, double fadeSeconds) {
   _blending = true;
   const double half = fadeSeconds / 2;
   const float from = _music->Volume;
-  for (double t = 0; t < half; t += Loop().UnscaledDeltaTime().count()) {
+  for (double t = 0; t < half; t += _realTime->DeltaTime().count()) {
     _music->Volume = static_cast<float>(from * (1 - t / half));
-    co_await NextFrame();
+    co_yield {};
   }
   _music->Stop();
   if (_onDeck) name = std::exchange(_onDeck, std::nullopt)->first;
@@ -549,15 +557,15 @@ Routine Jukebox::Blend(std::string name, double fadeSeconds) {
   _music->Loop = track->second.loop;
   _music->Volume = 0;
   _music->Play();
-  for (double t = 0; t < half; t += Loop().UnscaledDeltaTime().count()) {
+  for (double t = 0; t < half; t += _realTime->DeltaTime().count()) {
     _music->Volume = static_cast<float>(track->second.volume * t / half);
-    co_await NextFrame();
+    co_yield {};
   }
   _music->Volume = track->second.volume;
   _blending = false;
   if (_onDeck) {
     const auto [next, fade] = *std::exchange(_onDeck, std::nullopt);
-    StartRoutine(Blend(next, fade));
+    StartFade(Blend(next, fade));
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "modules/ball_drop/ISynchronizedTimeSource.h"
 #include "modules/ball_drop/MachineOutcome.h"
+#include "ostrel/update_manager/UpdateMgr.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Widgets.h"
@@ -331,7 +332,9 @@ private:
     float volume = 1;
     bool loop = true;
   };
-  Routine Blend(std::string name, double fadeSeconds);
+  /// Fades run on the update manager's real-time list, so that they go on while the game is paused.
+  void StartFade(SteppedRoutine fade);
+  SteppedRoutine Blend(std::string name, double fadeSeconds);
   /// Adds the effects and music of the lists that the maps lack; `warn` logs the ids that are there twice.
   void BuildMaps(bool warn);
   void FillPool(Pool& pool, const JukeboxEffect& effect, const AudioClipPtr& clip);
@@ -339,6 +342,8 @@ private:
   const JukeboxMusic* ExposedMusic(const std::string& key) const;
 
   Container* _services = nullptr;
+  UpdateMgr* _updates = nullptr;
+  const RealTime* _realTime = nullptr;
   const AudioMixerGroup* _effectsGroup = nullptr;
   /// Sounds swapped in by id, which outlast a rebuild of the maps.
   std::map<std::string, AudioClipPtr, std::less<>> _swapped;
@@ -351,7 +356,7 @@ private:
   int _globalMutes = 0;
   int _sfxMutes = 0;
   int _sfxPauses = 0;
-  Routine FadeOut(AudioSource& source, double fadeSeconds);
+  SteppedRoutine FadeOut(AudioSource& source, double fadeSeconds);
   void ApplyMutes();
 };
 

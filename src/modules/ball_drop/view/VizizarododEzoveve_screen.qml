@@ -178,17 +178,17 @@ VavudezarMiniGame {
                 Behavior on opacity { NumberAnimation { duration: 600 } }
             }
 
-            // The slots along the foot. A prize comes written downwards, one sign a line; read across, it is the
-            // short form ("5000", "20K", "1.5M") that fits a slot on one line, large, with its currency beneath.
+            // The slots along the foot, each with its prize written downwards, one sign a line ("5000" stands as
+            // 5, 0, 0, 0; "20K" as 2, 0, K), above its currency.
             Repeater {
                 model: 9
                 Item {
                     required property int index
                     readonly property bool middle: index === 4
                     x: index * face.width / 9
-                    y: 570
+                    y: 530
                     width: face.width / 9
-                    height: 70
+                    height: 110
 
                     Rectangle {
                         anchors.fill: parent
@@ -200,22 +200,22 @@ VavudezarMiniGame {
                     PlainLabel {
                         objectName: "MachineSlotPrize"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        anchors.verticalCenter: parent.verticalCenter
-                        anchors.verticalCenterOffset: -7
-                        width: parent.width - 12
-                        text: (game.slotTexts[index] ?? "").split("\n").join("")
+                        y: 6
+                        width: parent.width - 10
+                        height: parent.height - 28
+                        text: game.slotTexts[index] ?? ""
                         color: parent.middle ? Theme.goldLight : Theme.text
                         shadow: Theme.alpha("#000000", 0.5)
                         font.family: Theme.displayFont
                         weight: Font.Black
-                        size: 21
-                        fit: true
+                        size: 20
+                        lineHeight: 0.8
                         align: Text.AlignHCenter
                     }
                     PlainLabel {
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 10
+                        anchors.bottomMargin: 9
                         text: "CHIPS"
                         color: parent.middle ? Theme.gold : Theme.textSoft
                         weight: Font.Bold

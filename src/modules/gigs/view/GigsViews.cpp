@@ -38,8 +38,10 @@ void GigItemView::SetGigData(const std::string& typeText, const std::string& des
 void GigsPopupView::Start() {
   PopupScreenView::Start();
   OnClick(closeButton, [this] { StartClosePopup(); });
+  SetState(InitializationState::Ready);
   _presenter = GetScene().Services().Make<Presenter<GigsPopupView>>();
   _presenter->RegisterView(*this);
+  Ready.Raise(*this);
 }
 
 void GigsPopupView::OnDestroy() {

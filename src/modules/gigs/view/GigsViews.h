@@ -2,6 +2,7 @@
 #pragma once
 
 #include "modules/gigs/Gig.h"
+#include "ostrel/assets/IInitializableAsset.h"
 #include "ostrel/controls/view/TimerView.h"
 #include "ostrel/screens/view/PopupScreenView.h"
 #include "ostrel/utils/Presenter.h"
@@ -25,7 +26,8 @@ public:
                   double value, std::int64_t startTimeMs, std::int64_t currentTimeMs, std::int64_t endTimeMs);
 };
 
-class GigsPopupView : public PopupScreenView {
+/// Ready as soon as it has started: its list is the service's, which it has at hand.
+class GigsPopupView : public PopupScreenView, public IInitializableAssetModel {
   Q_OBJECT
   WIRED_LIST(vorlix::GigItemView, gigViews)
   /// The message that stands in for the list.

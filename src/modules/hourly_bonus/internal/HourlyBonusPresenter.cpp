@@ -20,6 +20,10 @@ double MinutesLeft(const IHourlyBonusDataModel& model) {
   return std::chrono::duration<double, std::ratio<60>>(model.TimeLeft()).count();
 }
 
+std::int64_t RoundedMinutesLeft(const IHourlyBonusDataModel& model) {
+  return static_cast<std::int64_t>(std::nearbyint(MinutesLeft(model)));
+}
+
 }  // namespace
 
 HourlyBonusPresenter::HourlyBonusPresenter(IScreenManager& screens, IPopupService& popups, IHourlyBonusService& service,
@@ -88,17 +92,17 @@ void HourlyBonusPresenter::OnClaimResponseReceived() {
   SetPendingStatus();
   const auto fetched = [this] {
     _screens.HideSpinner();
+    if (_model.InstantPrize <= 0) return OnNothingAwarded();
     // The chips count once they have landed, even if the widget has gone by then.
     _view->TriggerChipsFx([&model = _model, &balances = _balances, &bus = _bus, &popups = _popups,
                            lifetime = _lifetime.Guard([this] { OnStatusResponseReceived(); })] {
-      // A status without an instant prize pays nothing, rather than -1.
-      const int prize = std::max(model.InstantPrize, 0);
-      if (prize > 0) balances.AdjustBalance(prize, KSTBalanceType::CHIP);
+      const int prize = model.InstantPrize;
+      balances.AdjustBalance(prize, KSTBalanceType::CHIP);
       bus.Fire<HourlyBonusCollectedSignal>();
       bus.Fire(HourlyBonusRewardedSignal{.ChipsGained = prize});
-      const auto minutes = static_cast<std::int64_t>(std::nearbyint(MinutesLeft(model)));
       popups.ShowMessageDialog("You Got " + FormattingTools::FormatCoins(prize) + " Bonus Chips",
-                               NextBonusMessage(prize, minutes), "OK", [&bus] { bus.Fire<HourlyBonusClosedSignal>(); });
+                               NextBonusMessage(prize, RoundedMinutesLeft(model)), "OK",
+                               [&bus] { bus.Fire<HourlyBonusClosedSignal>(); });
       lifetime();
     });
   };
@@ -108,6 +112,17 @@ void HourlyBonusPresenter::OnClaimResponseReceived() {
     SetFailureStatus();
   };
   _service.GetBonusStatus(true, _lifetime.Guard(fetched), _lifetime.Guard(failed));
+}
+
+void HourlyBonusPresenter::OnNothingAwarded() {
+  // A status that names no instant prize gave none: no chips fly, nothing is credited and no dialog names a prize.
+  _bus.Fire<HourlyBonusCollectedSignal>();
+  _bus.Fire(HourlyBonusRewardedSignal{.ChipsGained = 0});
+  _popups.ShowMessageDialog(
+      "Bonus Chips",
+      fmt::format("There was no prize this time. Collect your next bonus in {} minutes.", RoundedMinutesLeft(_model)),
+      "OK", [&bus = _bus] { bus.Fire<HourlyBonusClosedSignal>(); });
+  OnStatusResponseReceived();
 }
 
 void HourlyBonusPresenter::OnClaimResponseError() {

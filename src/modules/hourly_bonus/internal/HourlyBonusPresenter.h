@@ -31,6 +31,7 @@ private:
   void OnCountDownTimerExpired();
   void OnCollectButtonClicked();
   void OnClaimResponseReceived();
+  void OnNothingAwarded();
   void OnClaimResponseError();
   void SetPendingStatus();
   void SetFailureStatus();

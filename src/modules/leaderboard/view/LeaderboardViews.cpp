@@ -90,7 +90,7 @@ void LeaderboardView::OnFriendsToggled(bool isOn) {
 }
 
 void LeaderboardView::OnTableReady() {
-  // Its first fill has answered: the popup is ready to be looked at.
+  BecomeReady();
 }
 
 void LeaderboardView::UpdateTable(std::vector<RankedUserPtr> users) {

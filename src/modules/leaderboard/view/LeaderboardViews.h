@@ -2,6 +2,7 @@
 #pragma once
 
 #include "modules/leaderboard/ILeaderboardService.h"
+#include "ostrel/assets/IInitializableAsset.h"
 #include "ostrel/controls/view/TimerView.h"
 #include "ostrel/screens/view/PopupScreenView.h"
 #include "ostrel/utils/Presenter.h"
@@ -40,7 +41,8 @@ private:
   Action _onClick;
 };
 
-class LeaderboardView : public PopupScreenView {
+/// Ready once its first list has answered, so that the popup shows with its rows filled (or its failure told).
+class LeaderboardView : public PopupScreenView, public IInitializableAssetModel {
   Q_OBJECT
   WIRED_LIST(vorlix::LeaderboardItemView, items)
   WIRED(vorlix::TimerView*, timerView)

@@ -128,9 +128,8 @@ void ScratcherPresenter::OnPurchaseSuccess() {
   const bool forced = std::exchange(_forcedPurchase, false);
   _service.RefreshScratchersBalance(_lifetime.Guard([this, lastTicket, forced] {
     if (forced || lastTicket) return OnPlayAgainClicked();
-    _view->SetScratchersLeft(_service.ScratchersLeft() - (_resultRevealed ? 1 : 0));
-    _view->ResetScratcher();
-    _view->EnableScratch(true);
+    _view->SetScratchersLeft(_service.ScratchersLeft());
+    ResumeCard();
   }),
                                     _lifetime.Guard([this] { _view->StartClosePopup(); }), /*showReconnectPopup=*/true);
 }
@@ -139,8 +138,7 @@ void ScratcherPresenter::OnPurchaseCancelled() {
   OrlundLog::LeaveBreadcrumbTrail();
   _forcedPurchase = false;
   if (_service.ScratchersLeft() == 0) return _view->StartClosePopup();
-  _view->ResetScratcher();
-  _view->EnableScratch(true);
+  ResumeCard();
 }
 
 void ScratcherPresenter::OnPurchaseError() {
@@ -152,6 +150,12 @@ void ScratcherPresenter::OnPurchaseError() {
 
 void ScratcherPresenter::ResumeOrClose() {
   if (_service.ScratchersLeft() == 0 || !_ticket) return _view->StartClosePopup();
+  ResumeCard();
+}
+
+void ScratcherPresenter::ResumeCard() {
+  // A card whose result is on show has been claimed: covering it again would let the player scratch for nothing.
+  if (_resultRevealed) return OnPlayAgainClicked();
   _view->ResetScratcher();
   _view->EnableScratch(true);
 }

@@ -36,6 +36,8 @@ private:
   void OnPurchaseCancelled();
   void OnPurchaseError();
   void ResumeOrClose();
+  /// Back to the card after a purchase: the same one while it is unscratched, else the next.
+  void ResumeCard();
 
   IScratchersService& _service;
   IScreenManager& _screens;

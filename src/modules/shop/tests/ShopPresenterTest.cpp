@@ -111,7 +111,9 @@ public:
   }
   void Setup(Action) override {}
 
-  void Report(PurchaseStatus status) { Call(callback, PurchaseStatusInfo{.PurchaseStatus = status}); }
+  void Report(PurchaseStatus status, std::string message = {}) {
+    Call(callback, PurchaseStatusInfo{.PurchaseStatus = status, .Message = std::move(message)});
+  }
 
   PurchaseServiceStatus status = PurchaseServiceStatus::Ready;
   std::vector<std::string> bought;
@@ -142,6 +144,9 @@ public:
     static constexpr std::array Names{"ProductsHidden", "ProductSelection", "ValidatingPurchase", "PromotionEnded",
                                       "PurchaseError",  "ShopNotAvailable", "Initialising"};
     _journal.push_back(Names[static_cast<int>(state)]);
+  }
+  void SetPaymentAwaitsVerification(bool awaits) override {
+    if (awaits) _journal.push_back("payment awaits verification");
   }
   void PopulateProducts(const std::string& type, const StoreProducts& products) override {
     std::string shown = type + ":";
@@ -345,6 +350,29 @@ TEST_F(ShopTest, ABoughtPackClosesTheShopAndTheReloadedDialogReloadsItsBalanceEv
   ASSERT_EQ(popups.closes.size(), 1u);
   Call(popups.closes.front());
   EXPECT_THAT(journal, ElementsAre("reload chip"));
+}
+
+TEST_F(ShopTest, OnlyRealMoneyThatWaitsForItsVerificationIsToldApartFromAPurchaseThatTookNothing) {
+  auto paidInGold = std::make_shared<ShopProduct>(VirtualCurrencyProduct(BaseStoreProduct::Fields{
+      .Sku = "chipsForGold",
+      .Prices = {{.currencyType = ProductPrice::CurrencyType::VIRTUAL, .currencyCode = "gold", .amount = 5}},
+      .Attributes = std::make_shared<const Json>(Json{{"balanceType", "chip"}, {"balanceAmount", 500}})}));
+  struct Case {
+    std::shared_ptr<ShopProduct> product;
+    const char* message;
+    bool awaits;
+  };
+  Open();
+  for (const Case& error :
+       {Case{chips500, "Order verification failed", true}, Case{chips500, "PaymentDeclined", false},
+        Case{chips500, "Start order failed", false}, Case{paidInGold, "Order verification failed", false}}) {
+    view.ProductSelected.Raise(0, error.product);
+    journal.clear();
+    purchases.Report(PurchaseStatus::Error, error.message);
+    const Journal told = error.awaits ? Journal{"no spinner", "payment awaits verification", "PurchaseError"}
+                                      : Journal{"no spinner", "PurchaseError"};
+    EXPECT_EQ(journal, told) << error.product->Sku() << " " << error.message;
+  }
 }
 
 TEST_F(ShopTest, AReportForAClosedShopStillEndsThePurchase) {

@@ -18,6 +18,7 @@ void ShopView::Start() {
   _presenter->RegisterView(*this);
   _promoPresenter->RegisterView(*this);
   OnBalanceTypeChanged(_shopModel->BalanceType());
+  _started = true;
 }
 
 void ShopView::OnDestroy() {
@@ -40,7 +41,10 @@ void ShopView::SetToggle(bool isOn) {
 
 void ShopView::OnToggleUpdated(bool isOn) {
   _shopModel->ChangeBalanceType(isOn ? "chip" : "gold");
+  // The model may have set the toggle already, through its own change.
+  const bool changed = chipsActive != isOn;
   chipsActive = isOn;
+  if (changed && _started) Q_EMIT toggleAudioTrigger();
   animator->SetBool("ChipsActive", isOn);
   if (!watchVideosButton->IsActive()) {
     chipsAvatar->setVisible(isOn);

@@ -23,9 +23,12 @@ class ShopView : public SubscreenView, public IShopView, public IPromotionView {
   SHOWN(bool, chipsActive, true)
   SHOWN(QString, bannerUrl, {})
   SHOWN(int, viewState, static_cast<int>(ShopViewStates::Initialising))
+  /// The error panel tells a payment that waits for its verification from a purchase that took nothing.
+  SHOWN(bool, paymentAwaitsVerification, false)
 
 public:
   void ShowState(ShopViewStates state) override;
+  void SetPaymentAwaitsVerification(bool awaits) override { paymentAwaitsVerification = awaits; }
   void PopulateProducts(const std::string& type, const StoreProducts& products) override;
   int GetTotalActiveProducts() const override;
   Q_INVOKABLE void CloseShop() override;
@@ -39,6 +42,11 @@ public:
   /// Chooses the chips tab, or the gold tab.
   Q_INVOKABLE void SetToggle(bool isOn);
 
+Q_SIGNALS:
+  /// The toggle's sound: every change of tab once the shop has started.
+  void toggleAudioTrigger();
+
+public:
 protected:
   void Inject(Container& container) override;
   void OnEnable() override;
@@ -54,6 +62,7 @@ private:
   std::shared_ptr<Presenter<IShopView>> _presenter;
   std::shared_ptr<Presenter<IPromotionView>> _promoPresenter;
   ShopViewStates _viewState = ShopViewStates::Initialising;
+  bool _started = false;
 };
 
 }  // namespace vorlix

@@ -25,6 +25,9 @@ ShopView {
         AnimatorState { name: "Initialising"; when: ({ State: 6 }) }
     }
 
+    TriggerSfxByClipProxy { id: toggleSound }
+    onToggleAudioTrigger: toggleSound.PlayAudioClip("ui_toggle")
+
     readonly property bool choosing: shop.viewState === 1 || shop.viewState === 2 || shop.viewState === 3
 
     Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.night, 0.55) }
@@ -88,8 +91,9 @@ ShopView {
         width: 380
         visible: shop.choosing
 
-        TabButton { objectName: "ChipsTab"; text: "Chips"; selected: shop.chipsActive; onClicked: shop.SetToggle(true) }
-        TabButton { objectName: "GoldTab"; text: "Gold"; selected: !shop.chipsActive; onClicked: shop.SetToggle(false) }
+        // Silent themselves: the shop sounds each change of tab, however it comes.
+        TabButton { objectName: "ChipsTab"; text: "Chips"; sound: ""; selected: shop.chipsActive; onClicked: shop.SetToggle(true) }
+        TabButton { objectName: "GoldTab"; text: "Gold"; sound: ""; selected: !shop.chipsActive; onClicked: shop.SetToggle(false) }
     }
 
     Grid {
@@ -180,7 +184,9 @@ ShopView {
 
             TitleLabel {
                 width: parent.width
-                text: shop.viewState === 3 ? "The promotion has ended" : shop.viewState === 4 ? "Purchase failed" : "Shop not available"
+                text: shop.viewState === 3 ? "The promotion has ended"
+                    : shop.viewState === 4 ? (shop.paymentAwaitsVerification ? "Payment received" : "Purchase failed")
+                    : "Shop not available"
             }
             PlainLabel {
                 width: parent.width
@@ -188,7 +194,9 @@ ShopView {
                 align: Text.AlignHCenter
                 color: Theme.textSoft
                 text: shop.viewState === 3 ? "Open the shop again to see today's packs."
-                    : shop.viewState === 4 ? "No money was taken. You can try again."
+                    : shop.viewState === 4 ? (shop.paymentAwaitsVerification
+                        ? "We could not verify your payment yet. It is kept, and your pack is credited as soon as it is verified."
+                        : "No money was taken. You can try again.")
                     : "The shop cannot open right now. Please come back later."
             }
             GlossButton {

@@ -1,6 +1,7 @@
 #include "ostrel/game_states/GameStateMachine.h"
 #include "ostrel/graphs/GraphGenerators.h"
 #include "ostrel/orchestration/WaitForSecondsTask.h"
+#include "ostrel/purchases/IPurchaseService.h"
 #include "ostrel/sequence_config/Registrations.h"
 #include "ostrel/task_registry/FrameworkRegistries.h"
 #include "tests/harness/TestPlatform.h"
@@ -232,6 +233,27 @@ TEST_F(ConfiguredSequencesTest, ASubStateIsEnteredOnceAndADisposedMachineRests) 
   machine.Dispose();
   Request("too late");
   EXPECT_EQ(trace.Text, "PcQ");
+}
+
+TEST_F(ConfiguredSequencesTest, TheFrameworksPurchaseSetUpCanBeNamed) {
+  struct Purchases final : IPurchaseService {
+    PurchaseServiceStatus Status() const override { return PurchaseServiceStatus::Uninitialized; }
+    void PurchaseItem(const StoreProductPtr&, StatusCallback) override {}
+    void Setup(Action onCompleted) override { answer = std::move(onCompleted); }
+    Action answer;
+  } purchases;
+  container.BindInstance<IPurchaseService>(purchases);
+  SerializableTask setUp;
+  setUp.Id = "SetupPurchaseService";
+  setUp.Group = "Ostrel.Purchases";
+  setUp.OnAfterDeserialize(registries);
+  ASSERT_TRUE(setUp.IsValid(registries));
+  Inject(Sequence({setUp, Task("Say", {"after"}, 0)}));
+  live.Execute();
+  ASSERT_TRUE(purchases.answer);
+  EXPECT_EQ(trace.Text, "");
+  purchases.answer();
+  EXPECT_EQ(trace.Text, "after");
 }
 
 TEST_F(ConfiguredSequencesTest, AnUnsoundStateStopsTheBuilding) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/device/IDevice.h"
+#include "platform/device/ScreenSaverInhibitor.h"
 
 namespace vorlix {
 
@@ -15,6 +16,12 @@ public:
   std::string Clipboard() const override;
   void SetClipboard(const std::string& text) override;
   void OpenUrl(const std::string& url) override;
+
+protected:
+  void HoldScreenAwake(bool hold) override { _screenSaver.Hold(hold); }
+
+private:
+  ScreenSaverInhibitor _screenSaver;
 };
 
 }  // namespace vorlix

@@ -1,0 +1,102 @@
+// The screen saver held off through a session bus of the test's own, on which a stand-in for the session's screen
+// saver answers and writes down what it was asked.
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QProcess>
+
+#include "platform/device/ScreenSaverInhibitor.h"
+#include "tests/harness/QtForTests.h"
+#include "tests/harness/TestPlatform.h"
+
+namespace vorlix {
+namespace {
+
+class FakeScreenSaver final : public QDBusVirtualObject {
+public:
+  QString introspect(const QString&) const override { return {}; }
+  bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+    if (message.member() == "Inhibit") {
+      calls.push_back("Inhibit " + message.arguments().at(0).toString().toStdString());
+      connection.send(message.createReply(QVariant::fromValue(++lastCookie)));
+    } else if (message.member() == "UnInhibit") {
+      calls.push_back("UnInhibit " + std::to_string(message.arguments().at(0).toUInt()));
+    }
+    return true;
+  }
+
+  std::vector<std::string> calls;
+  std::uint32_t lastCookie = 40;
+};
+
+class ScreenSaverInhibitorTest : public PlatformTest {
+protected:
+  void SetUp() override {
+    daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address",
+                                 QString::fromStdString("--address=unix:dir=" + folder.Path().string())});
+    ASSERT_TRUE(daemon.waitForStarted()) << "dbus-daemon, of the package dbus, is missing";
+    ASSERT_TRUE(qt.RunInRealTimeUntil([&] { return daemon.canReadLine(); }, 10s));
+    address = daemon.readLine().trimmed().toStdString();
+    QDBusConnection bus = QDBusConnection::connectToBus(QString::fromStdString(address), "screen-saver-stand-in");
+    ASSERT_TRUE(bus.registerService(ScreenSaverInhibitor::Service));
+    ASSERT_TRUE(bus.registerVirtualObject(ScreenSaverInhibitor::Path, &screenSaver));
+  }
+
+  void TearDown() override {
+    QDBusConnection::disconnectFromBus("screen-saver-stand-in");
+    daemon.terminate();
+    daemon.waitForFinished();
+  }
+
+  /// The calls arrive in their order, after a few turns of the event loop.
+  bool Heard(std::vector<std::string> calls) {
+    return qt.RunInRealTimeUntil([&] { return screenSaver.calls == calls; }, 10s);
+  }
+
+  QtForTests qt{loop};
+  QProcess daemon;
+  std::string address;
+  FakeScreenSaver screenSaver;
+};
+
+TEST_F(ScreenSaverInhibitorTest, AHoldIsAskedForOnceAndEndedWithItsCookie) {
+  ScreenSaverInhibitor inhibitor(address);
+  inhibitor.Hold(true);
+  inhibitor.Hold(true);
+  ASSERT_TRUE(Heard({"Inhibit Vorlix Poker"}));
+  ASSERT_TRUE(qt.RunInRealTimeUntil([&] { return inhibitor.Granted(); }, 10s));
+  inhibitor.Hold(false);
+  EXPECT_FALSE(inhibitor.Granted());
+  ASSERT_TRUE(Heard({"Inhibit Vorlix Poker", "UnInhibit 41"}));
+
+  // Let go before the session has answered: the hold it grants is ended at once. Going, it ends the one it holds.
+  inhibitor.Hold(true);
+  inhibitor.Hold(false);
+  ASSERT_TRUE(Heard({"Inhibit Vorlix Poker", "UnInhibit 41", "Inhibit Vorlix Poker", "UnInhibit 42"}));
+  {
+    ScreenSaverInhibitor another(address);
+    another.Hold(true);
+    ASSERT_TRUE(qt.RunInRealTimeUntil([&] { return another.Granted(); }, 10s));
+  }
+  EXPECT_TRUE(Heard({"Inhibit Vorlix Poker", "UnInhibit 41", "Inhibit Vorlix Poker", "UnInhibit 42",
+                     "Inhibit Vorlix Poker", "UnInhibit 43"}));
+}
+
+TEST_F(ScreenSaverInhibitorTest, WithoutABusOrAScreenSaverItSaysSoOnceAndGoesOn) {
+  for (const std::string& where : {std::string("unix:path=") + (folder.Path() / "no-bus").string(), address}) {
+    SCOPED_TRACE(where);
+    if (where == address) QDBusConnection("screen-saver-stand-in").unregisterService(ScreenSaverInhibitor::Service);
+    const int before = TestLog::Count("The screen saver cannot be held off at the table");
+    ScreenSaverInhibitor inhibitor(where);
+    for (int hand = 0; hand < 3; ++hand) {
+      inhibitor.Hold(true);
+      (void)qt.RunInRealTimeUntil([] { return false; }, 0.3s);
+      inhibitor.Hold(false);
+    }
+    EXPECT_EQ(TestLog::Count("The screen saver cannot be held off at the table"), before + 1);
+    EXPECT_FALSE(inhibitor.Granted());
+  }
+}
+
+}  // namespace
+}  // namespace vorlix
