@@ -192,8 +192,10 @@ std::string DesktopPlugin::KeptSecret(std::string_view name, std::size_t size) c
   return secret;
 }
 
-const std::string& DesktopPlugin::TokenKey() {
+std::string DesktopPlugin::TokenKey() {
   if (_tokenKey) return *_tokenKey;
+  // A key kept in the file is read anew each time, as the file is the only place that holds it.
+  if (_keyInFile) return KeptSecret(TokenKeyFile, crypto::SealKeySize);
   const std::filesystem::path file = _folder / TokenKeyFile;
   if (_keyring.Available()) {
     const auto bytesOf = [](const std::optional<std::string>& text) {
@@ -219,10 +221,11 @@ const std::string& DesktopPlugin::TokenKey() {
     // It stalled or refused: the file keeps the key, as where there is no keyring.
     if (!fromFile) files::Write(file, key, files::Access::OwnerOnly);
     Console::Log("DesktopPlugin - The keyring did not keep the session token's key: it is kept in an owner-only file");
-    return _tokenKey.emplace(std::move(key));
+  } else {
+    Console::Log("DesktopPlugin - There is no keyring: the session token's key is kept in an owner-only file");
   }
-  Console::Log("DesktopPlugin - There is no keyring: the session token's key is kept in an owner-only file");
-  return _tokenKey.emplace(KeptSecret(TokenKeyFile, crypto::SealKeySize));
+  _keyInFile = true;
+  return KeptSecret(TokenKeyFile, crypto::SealKeySize);
 }
 
 Preferences& DesktopPlugin::PreferencesFile(const std::string& name) {

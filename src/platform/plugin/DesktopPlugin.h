@@ -39,14 +39,17 @@ private:
   void WriteToken(const std::string& token, const std::string& file);
   /// The bytes of a file of the plugin's folder, drawn at random when it does not hold that many.
   std::string KeptSecret(std::string_view name, std::size_t size) const;
-  /// The key that seals the session token, found once. A key left in the file, as by an older version or by a run
-  /// without a keyring, sealed the latest token: it moves into the keyring.
-  const std::string& TokenKey();
+  /// The key that seals the session token, looked for once. A key left in the file, as by an older version or by a
+  /// run without a keyring, sealed the latest token: it moves into the keyring.
+  std::string TokenKey();
   Preferences& PreferencesFile(const std::string& name);
 
   IDevice& _device;
   IKeyring& _keyring;
+  /// The key as the keyring keeps it.
   std::optional<std::string> _tokenKey;
+  /// Whether the key is kept in the owner-only file instead.
+  bool _keyInFile = false;
   std::string _chosenId;
   std::string _chosenCountry;
   std::filesystem::path _folder;
