@@ -254,6 +254,39 @@ TEST_F(SitAndGoTest, PlacesFollowTheStacksAndAreToldAfterThePayout) {
   EXPECT_THAT(server->BackDoor().Tables(), IsEmpty());
 }
 
+TEST_F(SitAndGoTest, ThoseWhoGoOutInOneHandArePlacedByTheStacksTheyBroughtAndShareATie) {
+  const auto place = [](int position, int amount) { return Json{{"position", position}, {"amount", amount}}; };
+  struct Case {
+    const char* Shortened;
+    Json Bob;
+    Json Eve;
+  };
+  const Case cases[] = {
+      {"bob", place(3, 0), place(2, 700)},
+      {"eve", place(2, 700), place(3, 0)},
+      {"", place(2, 350), place(2, 350)},
+  };
+  for (const auto& [shortened, bobsPlace, evesPlace] : cases) {
+    SCOPED_TRACE(shortened);
+    Restart();
+    clients.clear();
+    accounts = {};
+    server->BackDoor().RigNextDeal(
+        {{{1, CardsNamed("AH AS")}, {4, CardsNamed("7C 2D")}, {7, CardsNamed("8C 2S")}}, CardsNamed("AD KS 9C 4H 3H")});
+    auto [ann, bob, eve] = Seated("sng", "ann", "bob", "eve");
+    Run(2s);
+    if (*shortened != 0) (shortened == std::string("bob") ? bob : eve).Send(SetStack, Amount(500));
+    for (WireClient& player : clients) player.Send(Raise, Amount(5000));
+    ASSERT_TRUE(RunUntil([&] { return Table().HandHasEnded; }));
+    Run(20s);
+    EXPECT_EQ(ann.Last(5), place(1, 2000));
+    EXPECT_EQ(bob.Last(5), bobsPlace);
+    EXPECT_EQ(eve.Last(5), evesPlace);
+    EXPECT_EQ(accounts.places,
+              (std::map<std::string, int>{{"ann", 1}, {"bob", bobsPlace["position"]}, {"eve", evesPlace["position"]}}));
+  }
+}
+
 TEST_F(SitAndGoTest, TheTimeBankLengthensATurnTwice) {
   auto [ann, bob, eve] = Seated("sng", "ann", "bob", "eve");
   ASSERT_TRUE(RunUntil([&] { return Table().HandsDealt == 1; }));
