@@ -1,6 +1,7 @@
 // Starting a sandbox, and the program vorlix-sandbox over real sockets.
 #include <QProcess>
 
+#include "platform/crypto/Crypto.h"
 #include "platform/tcp/TcpHost.h"
 #include "platform/tcp/TcpNetwork.h"
 #include "platform/vendors/match_client/MatchClient.h"
@@ -43,6 +44,20 @@ TEST_F(StartTest, AMistakeInASeedIsReportedWithFileAndKey) {
 TEST_F(StartTest, ASecondSandboxCannotTakeTheFolder) {
   EXPECT_THAT([&] { sandbox::Sandbox second(sandboxOptions, loop); },
               ThrowsMessage<std::exception>(HasSubstr("another sandbox is using it")));
+}
+
+TEST_F(StartTest, AFolderFromBeforeTheMatchTokenSecretKeepsItsSecretsAndGetsOne) {
+  const fs::path file = sandboxOptions.DataFolder / "secrets.json";
+  Json secrets = Json::parse(files::Read(file).value());
+  ASSERT_TRUE(secrets.contains("matchTokenSecret"));
+  secrets.erase("matchTokenSecret");
+  files::Write(file, secrets.dump(), files::Access::OwnerOnly);
+  Restart();
+  Json completed = Json::parse(files::Read(file).value());
+  EXPECT_EQ(completed.value("matchTokenSecret", "").size(), 32U);
+  completed.erase("matchTokenSecret");
+  EXPECT_EQ(completed, secrets);
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 class RealSocketsTest : public SdkTest {
@@ -109,6 +124,16 @@ TEST_F(RealSocketsTest, OnlyTheOwnerOfALiveSessionPlaysUnlessTheSandboxIsForTest
   EXPECT_EQ(status(me.Id, {}), 401) << "the id alone";
   EXPECT_EQ(status(me.Id, {{"session_token", rival.Token}}), 401) << "a rival's session";
   EXPECT_EQ(status("7e577e577e577e577e577e57", {}), 401) << "a stranger";
+
+  // Every client has the master secret, so nothing that it can work out from it may sign a session.
+  const std::string master = Settings::Load(settingsFile).GetString("backend.masterSecret");
+  const std::string forged = crypto::ToBase64Url(R"({"alg":"HS256","typ":"JWT"})") + "." +
+                             crypto::ToBase64Url(Json{{"uid", me.Id}, {"exp", 4'000'000'000}}.dump());
+  const auto refused = matches.OpenSocket(
+      {forged + "." + crypto::ToBase64Url(crypto::HmacSha256(crypto::HmacSha256(master, "match sessions"), forged))},
+      {.ConnectTimeout = 30s});
+  ASSERT_TRUE(WaitFor([&] { return refused->IsClosed(); }));
+  EXPECT_EQ(refused->Error().value().Status(), 401);
 
   const auto session = logIn(me.Id, {{"session_token", me.Token}});
   ASSERT_TRUE(session.Succeed()) << session.Error->what();
