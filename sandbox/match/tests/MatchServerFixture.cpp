@@ -147,8 +147,4 @@ WireClient& MatchServerFixture::Person(const std::string& userId, std::int64_t b
   return clients.emplace_back(*server, userId, session);
 }
 
-WireClient& MatchServerFixture::Stranger(const std::string& userId) {
-  return clients.emplace_back(*server, userId);
-}
-
 }  // namespace vorlix::sandbox

@@ -94,8 +94,6 @@ protected:
   void Restart();
   /// A connected player with an account, who proves it with a live backend session.
   WireClient& Person(const std::string& userId, std::int64_t balance = 50'000);
-  /// A tester's player whom the backend does not know.
-  WireClient& Stranger(const std::string& userId);
   /// People who have joined one table, without bots.
   template <class... Names>
   auto Seated(const std::string& configId, Names... names) {
