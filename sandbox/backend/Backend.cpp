@@ -68,6 +68,7 @@ public:
     _wallets.Set(userId, {type, amount});
   }
   void SetFeatureConfig(const std::string& key, const Json& value) override { _featureConfig.Set(key, value); }
+  std::string OpenSession(const std::string& userId) override { return _sessions.Open(userId); }
   void ExpireSessions() override { _sessions.ExpireAll(); }
   std::vector<Json> AnalyticsTail() override { return _analytics.Tail(); }
 
@@ -100,7 +101,7 @@ private:
   ChallengeService _challenges{_seeds.Load("missions"), _database, _wallets, _clock};
   LeaderboardService _leaderboards{_seeds.Load("rivals"), _database, _profiles, _clock};
 
-  backend::Accounts _accounts{_database, _poker, _profiles, _wallets};
+  backend::Accounts _accounts{_database, _poker, _sessions, _profiles, _wallets};
   Router _router;
 };
 

@@ -21,6 +21,8 @@ public:
   virtual void SetBalance(const std::string& userId, const std::string& type, std::int64_t amount) = 0;
   /// Holds until the sandbox stops. Null removes the key.
   virtual void SetFeatureConfig(const std::string& key, const Json& value) = 0;
+  /// Signs the user in, as a login would, and gives the session's token.
+  virtual std::string OpenSession(const std::string& userId) = 0;
   virtual void ExpireSessions() = 0;
   /// The latest events, oldest first, without "deviceId" and "sessionToken"; a live token has become a "userId".
   virtual std::vector<Json> AnalyticsTail() = 0;

@@ -75,6 +75,8 @@ void Hand::PostBlinds(const Blinds& blinds) {
   Wager(_players[big], blinds.Big);
   _smallBlindSeat = _players[small].Seat;
   _lastAggressorSeat = _bigBlindSeat = _players[big].Seat;
+  _topBet = blinds.Big;
+  for (const Player& player : _players) _topBet = std::max(_topBet, player.StreetBet);
   _turn = big + 1;
 }
 
@@ -142,7 +144,8 @@ void Hand::Apply(Move move) {
   player.Folded = move.What == Fold;
   if (move.What == Call) Wager(player, move.Amount);
   if (move.What == Raise) {
-    Wager(player, HighestBet() - player.StreetBet + move.Amount);
+    Wager(player, _topBet - player.StreetBet + move.Amount);
+    _topBet = player.StreetBet;
     _fullRaise = std::max(_fullRaise, move.Amount);
     _lastAggressorSeat = player.Seat;
   }
@@ -169,7 +172,15 @@ void Hand::Advance() {
 }
 
 bool Hand::MustAct(const Player& player) const {
-  return player.CanBet() && (player.StreetBet < HighestBet() || (!player.HasActed && PlayersWhoCanBet() > 1));
+  return player.CanBet() &&
+         ((player.StreetBet < _topBet && FacesAnyone(player)) || (!player.HasActed && PlayersWhoCanBet() > 1));
+}
+
+/// One who has already covered every all-in against them need not put in more, whatever the bet.
+bool Hand::FacesAnyone(const Player& player) const {
+  return std::ranges::any_of(_players, [&](const Player& other) {
+    return &other != &player && !other.Folded && (other.CanBet() || other.StreetBet > player.StreetBet);
+  });
 }
 
 /// Moves the turn on to the first player who must act, if there is one.
@@ -195,6 +206,7 @@ void Hand::CloseStreet() {
 
 void Hand::OpenNextStreet() {
   _street = static_cast<Street>(static_cast<int>(_street) + 1);
+  _topBet = 0;
   _fullRaise = _bigBlind;
   _turn = 0;
 }
@@ -274,14 +286,6 @@ int Hand::PlayersLeft() const {
 
 int Hand::PlayersWhoCanBet() const {
   return static_cast<int>(std::ranges::count_if(_players, &Player::CanBet));
-}
-
-Chips Hand::HighestBet() const {
-  Chips highest = 0;
-  for (const Player& player : _players) {
-    if (!player.Folded) highest = std::max(highest, player.StreetBet);
-  }
-  return highest;
 }
 
 Chips Hand::PotTotal() const {

@@ -124,7 +124,9 @@ public:
   int ActiveSeat() const { return _phase == Phase::Betting ? _players[_turn].Seat : 0; }
   Options ActiveOptions() const;
   Chips BigBlind() const { return _bigBlind; }
-  Chips HighestBet() const;
+  /// What everybody must match on this street. A bet stands once made, even when its maker is short of it (a big blind
+  /// who is all in for less) or has folded since.
+  Chips HighestBet() const { return _topBet; }
   const std::optional<Move>& LastMove() const { return _lastMove; }
 
   /// The main pot first, live bets included.
@@ -147,6 +149,8 @@ private:
   void Apply(Move move);
   void Advance();
   bool MustAct(const Player& player) const;
+  /// Whether anybody else still in the hand could win more of the player's chips.
+  bool FacesAnyone(const Player& player) const;
   bool PassTurn();
   int PlayersWhoCanBet() const;
   void CloseStreet();
@@ -166,6 +170,7 @@ private:
   Street _street = Street::PreFlop;
   /// The index of the player to act.
   std::size_t _turn = 0;
+  Chips _topBet = 0;
   /// The size of the street's last full raise, which the next must match.
   Chips _fullRaise;
   std::optional<Move> _lastMove;

@@ -14,21 +14,33 @@ constexpr std::string_view AssetsPath = "/assets";
 constexpr std::array SecretNames{"appSecret", "userSecret", "masterSecret", "serverKey"};
 /// The platform store's pair: its private half signs the billing kit's receipts, and the public half checks them.
 constexpr std::array StoreKeyNames{"storeSigningKey", "storePublicKey"};
+/// Signs the match sessions. Clients never see it, so that none can make a session for another player.
+constexpr const char* TokenSecretName = "matchTokenSecret";
+
+std::string NewSecret() {
+  return crypto::ToHex(crypto::RandomBytes(16));
+}
 
 /// Made at the first start and kept, so that a settings file that was handed out stays good. A folder of an older
-/// sandbox gains the store's pair.
+/// sandbox gains the store's pair and the token secret.
 Settings LoadSecrets(const std::filesystem::path& file) {
   if (!std::filesystem::exists(file)) {
     Json fresh;
-    for (const char* const name : SecretNames) fresh[name] = crypto::ToHex(crypto::RandomBytes(16));
+    for (const char* const name : SecretNames) fresh[name] = NewSecret();
     files::Write(file, fresh.dump(2), files::Access::OwnerOnly);
   }
   Settings secrets = Settings::Load(file);
-  if (std::ranges::any_of(StoreKeyNames, [&](const char* name) { return secrets.GetString(name).empty(); })) {
+  const bool lacksPair =
+      std::ranges::any_of(StoreKeyNames, [&](const char* name) { return secrets.GetString(name).empty(); });
+  const bool lacksTokenSecret = secrets.GetString(TokenSecretName).empty();
+  if (lacksPair || lacksTokenSecret) {
     Json kept = Json::parse(files::Read(file).value_or("{}"));
-    const crypto::RsaKeyPair pair = crypto::MakeRsaKeyPair();
-    kept[StoreKeyNames[0]] = pair.PrivateKey;
-    kept[StoreKeyNames[1]] = pair.PublicKey;
+    if (lacksPair) {
+      const crypto::RsaKeyPair pair = crypto::MakeRsaKeyPair();
+      kept[StoreKeyNames[0]] = pair.PrivateKey;
+      kept[StoreKeyNames[1]] = pair.PublicKey;
+    }
+    if (lacksTokenSecret) kept[TokenSecretName] = NewSecret();
     files::Write(file, kept.dump(2), files::Access::OwnerOnly);
     secrets = Settings::Load(file);
   }
@@ -48,11 +60,11 @@ BackendKeys KeysOf(const Settings& secrets) {
 }
 
 MatchSettings MatchSettingsOf(const SandboxOptions& options, const Settings& secrets) {
-  // The token secret is derived, so that sessions outlive a restart.
+  // The token secret is kept, so that sessions outlive a restart.
   MatchSettings settings{.ServerKey = secrets.GetString("serverKey"),
-                         .TokenSecret = crypto::HmacSha256(secrets.GetString("masterSecret"), "match sessions"),
+                         .TokenSecret = secrets.GetString(TokenSecretName),
                          .Seed = options.Seed,
-                         .Debug = options.Tuning.GetBool("match.debug", true),
+                         .Debug = options.TestersPrivileges,
                          .Pauses = options.Fast ? Pace::Fast() : Pace()};
   Pace& pauses = settings.Pauses;
   for (const auto& [key, time] : {std::pair{"match.seatHold", &settings.SeatHold},

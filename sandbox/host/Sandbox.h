@@ -18,8 +18,11 @@ struct SandboxOptions {
   std::uint64_t Seed = 0;
   /// Shortens every pause at the tables.
   bool Fast = false;
-  /// The match server's settings, all optional: "match.debug", and in seconds "match.seatHold", "match.sitOutLimit" and
-  /// "match.pauses." with "botMove", "newCards", "handEnd", "potPayout" or "waitingRoom".
+  /// Gives every client testers' privileges at the tables (`MatchSettings::Debug`). Only for a sandbox whose players
+  /// are all testers, such as the one inside a game.
+  bool TestersPrivileges = false;
+  /// The match server's settings, all optional, in seconds: "match.seatHold", "match.sitOutLimit" and "match.pauses."
+  /// with "botMove", "newCards", "handEnd", "potPayout" or "waitingRoom".
   Settings Tuning;
   std::filesystem::path SeedFolder = SharedContentFolder() / "sandbox";
   std::filesystem::path DeliveryFolder = SharedContentFolder() / "delivery";

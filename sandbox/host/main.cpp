@@ -17,7 +17,7 @@ namespace {
 constexpr const char* Program = "vorlix-sandbox";
 
 SandboxOptions ReadOptions(const CommandLine& line) {
-  SandboxOptions options{.Fast = line.Has("--fast")};
+  SandboxOptions options{.Fast = line.Has("--fast"), .TestersPrivileges = line.Has("--debug")};
   options.Port = static_cast<int>(line.Number("--port", 0, 65535).value_or(options.Port));
   const auto seed = line.Number("--seed", 0, std::numeric_limits<std::int64_t>::max());
   options.Seed = seed ? *seed : SeededRandom::FreshSeed();
@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
                    {"--port", "N", "listen on this loopback port; 0 takes a free one (default: 7350)"},
                    {"--seed", "N", "draw cards and prizes from this seed"},
                    {"--fast", "", "shorten every pause at the tables"},
+                   {"--debug", "", "give every client testers' privileges: stacks, rigged decks, the god view"},
                    {"--settings", "FILE", "read the match server's settings from this file"}}},
       arguments, [](const vorlix::CommandLine& line) { return Serve(ReadOptions(line)); });
 }

@@ -99,6 +99,8 @@ public:
 
   /// Nothing for an id that the backend does not know.
   virtual std::optional<PlayerProfile> FindProfile(const std::string& userId) = 0;
+  /// The user whose live session the token opens; nothing for a token that is unknown, closed or expired.
+  virtual std::optional<std::string> OwnerOfSession(const std::string& sessionToken) = 0;
   virtual std::int64_t ChipBalance(const std::string& userId) = 0;
 
   /// Moves chips from the balance into the stake, opening it if need be. False, with no change, when they are lacking.

@@ -13,6 +13,8 @@ namespace {
 constexpr std::string_view LoginPath = "/v2/account/authenticate/custom";
 constexpr std::string_view SocketPath = "/ws";
 constexpr std::size_t MaxUserIdSize = 128;
+/// The login's variable that carries the player's backend session.
+constexpr const char* SessionTokenVar = "session_token";
 constexpr int RefusalCode = 3;
 
 HttpResponse JsonResponse(int status, const JsonObject& body) {
@@ -67,11 +69,17 @@ HttpResponse MatchServer::Handle(const HttpRequest& request) {
   if (!Serves(request) || request.Method != "POST") return Failure(404, "Not found");
   if (!_sessions->IsServerKey(FindHeader(request.Headers, "Authorization"))) return Failure(401, "Server key invalid");
 
-  const std::string userId = Input::Parse(request.Body)["id"].Text();
+  const Input body = Input::Parse(request.Body);
+  const std::string userId = body["id"].Text();
   if (userId.empty() || userId.size() > MaxUserIdSize) return Failure(400, "The id must have 1 to 128 bytes");
+  const auto vars = body["vars"].TextMembers();
+  // Ids are no secret: every snapshot shows them. Only a live backend session proves that the caller is the player.
   const bool known = _accounts.FindProfile(userId).has_value();
-  if (!known && !_settings.Debug) return Failure(404, "User account not found");
-  return JsonResponse(200, JsonObject().Add("token", _sessions->Issue(userId)).Add("created", !known));
+  const auto sessionToken = vars.find(SessionTokenVar);
+  const bool proven = known && sessionToken != vars.end() && !sessionToken->second.empty() &&
+                      _accounts.OwnerOfSession(sessionToken->second) == userId;
+  if (!proven && (known || !_settings.Debug)) return Failure(401, "No live session of that account");
+  return JsonResponse(200, JsonObject().Add("token", _sessions->Issue(userId, vars)).Add("created", !known));
 }
 
 std::optional<HttpResponse> MatchServer::RefuseSocket(const HttpRequest& request) {

@@ -14,13 +14,15 @@ namespace {
 
 constexpr std::string_view Program = "vorlix-poker";
 
-/// A sandbox inside the game's process, on a free loopback port.
+/// A sandbox inside the game's process, on a free loopback port. Its one player is the tester, who has testers'
+/// privileges unless the setting "match.debug" says otherwise.
 class EmbeddedSandbox {
 public:
   EmbeddedSandbox(Container& platform, const Settings& settings) : _host(platform.Get<FrameLoop>(), 0) {
     const sandbox::SandboxOptions options{.DataFolder = platform.Get<DataFolders>().Persistent / "sandbox",
                                           .Port = _host.Port(),
                                           .Seed = platform.Get<IRandom>().NextBits(),
+                                          .TestersPrivileges = settings.GetBool("match.debug", true),
                                           .Tuning = settings};
     _host.Serve(_sandbox.emplace(options, platform.Get<FrameLoop>()));
   }

@@ -36,6 +36,8 @@ OtherGame::OtherGame(Container& platform, const std::filesystem::path& dataFolde
 GameDriver::GameDriver() {
   sandboxOptions.DataFolder = folder.Path() / "sandbox";
   sandboxOptions.Seed = random.NextBits();
+  // As the sandbox inside the game has them.
+  sandboxOptions.TestersPrivileges = true;
   _recording = network.Sent.Subscribe([this](const HttpRequest& request) { _requests.push_back(request); });
   StartSandbox();
 }

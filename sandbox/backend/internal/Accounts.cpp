@@ -29,8 +29,9 @@ PlayerStats ReadStats(const Json& stats) {
 
 }  // namespace
 
-Accounts::Accounts(Database& database, const PokerService& poker, Profiles& profiles, Wallets& wallets)
-    : _database(database), _poker(poker), _profiles(profiles), _wallets(wallets) {
+Accounts::Accounts(Database& database, const PokerService& poker, const Sessions& sessions, Profiles& profiles,
+                   Wallets& wallets)
+    : _database(database), _poker(poker), _sessions(sessions), _profiles(profiles), _wallets(wallets) {
   _database.Define(R"(CREATE TABLE IF NOT EXISTS stakes (
                         id TEXT PRIMARY KEY,
                         user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE,

@@ -1,6 +1,7 @@
 // The backend as the match server sees it. Chips on a table stay in the store, so that they outlast a kill.
 #pragma once
 
+#include "sandbox/backend/internal/Sessions.h"
 #include "sandbox/backend/internal/Wallets.h"
 #include "sandbox/backend/internal/services/PokerService.h"
 #include "sandbox/match/IAccounts.h"
@@ -10,12 +11,16 @@ namespace vorlix::sandbox::backend {
 class Accounts final : public IAccounts {
 public:
   /// Returns the stakes that the last run left open.
-  Accounts(Database& database, const PokerService& poker, Profiles& profiles, Wallets& wallets);
+  Accounts(Database& database, const PokerService& poker, const Sessions& sessions, Profiles& profiles,
+           Wallets& wallets);
 
   std::vector<RingConfig> RingConfigs() override { return _poker.RingConfigs(); }
   std::vector<SitAndGoConfig> SitAndGoConfigs() override { return _poker.SitAndGoConfigs(); }
 
   std::optional<PlayerProfile> FindProfile(const std::string& userId) override;
+  std::optional<std::string> OwnerOfSession(const std::string& sessionToken) override {
+    return _sessions.FindUser(sessionToken);
+  }
   std::int64_t ChipBalance(const std::string& userId) override { return _wallets.Balance(userId, Chip); }
 
   bool BuyIn(const std::string& userId, const Stake& stake) override;
@@ -28,6 +33,7 @@ private:
 
   Database& _database;
   const PokerService& _poker;
+  const Sessions& _sessions;
   Profiles& _profiles;
   Wallets& _wallets;
 };

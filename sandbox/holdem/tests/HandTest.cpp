@@ -21,7 +21,7 @@ struct HandTest : testing::Test {
     hand.emplace(players, 1, blinds, random, rigged);
   }
 
-  void Play(std::initializer_list<Move> moves) {
+  void Play(const std::vector<Move>& moves) {
     for (const Move& move : moves) ASSERT_TRUE(hand->Act(hand->ActiveSeat(), move));
   }
 
@@ -81,6 +81,41 @@ TEST_F(HandTest, RaisesAreClampedAndAShortAllInDoesNotReopenTheBetting) {
   Play({{Raise, 500}});
   EXPECT_EQ(hand->CurrentStreet(), Street::Flop);
   EXPECT_EQ(hand->PotTotal(), 210);
+}
+
+TEST_F(HandTest, ABetStandsWhenItsMakerIsShortOfItOrHasGone) {
+  struct Case {
+    const char* What;
+    std::vector<Chips> Stacks;
+    Blinds Stakes;
+    std::vector<Move> Moves;
+    int Leaver = 0;
+    /// 0 when the betting is over, and nothing more is owed.
+    int Active = 0;
+    Chips ToCall = 0;
+    Chips MinRaise = 0;
+  };
+  const Case cases[] = {
+      {"a big blind all in for less", {1000, 1000, 30, 1000}, {50, 100}, {}, 0, 4, 100, 100},
+      {"the same, once the first caller has called", {1000, 1000, 30, 1000}, {50, 100}, {{Call}}, 0, 1, 100, 100},
+      {"a short big blind whom the small blind covers", {1000, 1000, 30}, {50, 100}, {{Fold}}, 0, 0},
+      {"heads-up, a short big blind", {1000, 30}, {50, 100}, {}, 0, 0},
+      {"a raiser who walks away", {1000, 1000, 1000, 1000}, {5, 10}, {{Raise, 90}}, 4, 1, 100, 90},
+      {"a raiser who walks away once called", {1000, 1000, 1000, 1000}, {5, 10}, {{Raise, 90}, {Call}}, 4, 2, 95, 90},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.What);
+    Deal(test.Stacks, {}, test.Stakes);
+    Play(test.Moves);
+    if (test.Leaver != 0) hand->Forfeit(test.Leaver);
+    EXPECT_EQ(hand->ActiveSeat(), test.Active);
+    if (test.Active == 0) {
+      EXPECT_EQ(hand->CurrentPhase(), Hand::Phase::RunningOut);
+      continue;
+    }
+    EXPECT_EQ(hand->ActiveOptions().ToCall, test.ToCall);
+    EXPECT_EQ(hand->ActiveOptions().MinRaise, test.MinRaise);
+  }
 }
 
 TEST_F(HandTest, ThoseBehindTheWinnerMayMuck) {

@@ -25,6 +25,15 @@ std::vector<Input> Input::Items() const {
   return items;
 }
 
+std::map<std::string, std::string> Input::TextMembers() const {
+  std::map<std::string, std::string> members;
+  if (!_value || !_value->is_object()) return members;
+  for (const auto& [key, value] : _value->items()) {
+    if (value.is_string()) members.emplace(key, value.get<std::string>());
+  }
+  return members;
+}
+
 std::string Input::Text() const {
   return _value && _value->is_string() ? _value->get<std::string>() : "";
 }

@@ -1,6 +1,7 @@
 // JSON from a client. Nothing in it is trusted: whatever is missing or of the wrong type reads as empty.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -17,6 +18,8 @@ public:
   explicit operator bool() const;
   Input operator[](std::string_view key) const;
   std::vector<Input> Items() const;
+  /// Those members of an object that hold text.
+  std::map<std::string, std::string> TextMembers() const;
 
   std::string Text() const;
   /// From a number, or from its digits as text.

@@ -1,9 +1,10 @@
 #include "sandbox/match/internal/Sessions.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/crypto/Crypto.h"
 #include "platform/runtime/Text.h"
 #include "sandbox/match/internal/Input.h"
-#include "sandbox/match/internal/JsonObject.h"
 
 namespace vorlix::sandbox::match {
 
@@ -11,9 +12,11 @@ bool Sessions::IsServerKey(std::string_view authorizationHeader) const {
   return crypto::EqualsInConstantTime(authorizationHeader, "Basic " + crypto::ToBase64(_settings.ServerKey + ":"));
 }
 
-std::string Sessions::Issue(const std::string& userId) const {
+std::string Sessions::Issue(const std::string& userId, const std::map<std::string, std::string>& vars) const {
   const auto expiry = ToUnixSeconds(_clock.UtcNow()) + static_cast<std::int64_t>(_settings.SessionLength.count());
-  return Sign(crypto::ToBase64Url(JsonObject().Add("uid", userId).Add("usn", userId).Add("exp", expiry).Text()));
+  // The names of the variables are the client's, so they are escaped as any text is.
+  const nlohmann::json claims{{"uid", userId}, {"usn", userId}, {"exp", expiry}, {"vrs", vars}};
+  return Sign(crypto::ToBase64Url(claims.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
 }
 
 std::optional<std::string> Sessions::UserOf(std::string_view token) const {

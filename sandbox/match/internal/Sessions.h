@@ -1,6 +1,7 @@
 // Who may log in, and the signed tokens that prove it afterwards.
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "platform/runtime/Clock.h"
@@ -13,7 +14,8 @@ public:
   Sessions(const MatchSettings& settings, const IClock& clock) : _settings(settings), _clock(clock) {}
 
   bool IsServerKey(std::string_view authorizationHeader) const;
-  std::string Issue(const std::string& userId) const;
+  /// The login's variables go into the claim "vrs", for whoever checks the token later.
+  std::string Issue(const std::string& userId, const std::map<std::string, std::string>& vars) const;
   /// Nothing for a token that is forged or has expired.
   std::optional<std::string> UserOf(std::string_view token) const;
 

@@ -80,13 +80,14 @@ void SitAndGo::Start() {
 }
 
 void SitAndGo::AfterHand() {
-  // Of those who go out in one hand, whoever came into it with more chips finishes higher.
-  std::multimap<Chips, Seat*> busted;
+  // Of those who go out in one hand, whoever came into it with more chips finishes higher; equal stacks tie. A player
+  // who has gone out put all of their stack in.
+  std::map<Chips, std::vector<Seat*>> busted;
   for (auto& [number, seat] : _state.Seats) {
-    if (seat.Stack == 0) busted.emplace(_state.PlayerOn(seat)->Bet, &seat);
+    if (seat.Stack == 0) busted[_state.PlayerOn(seat)->Bet].push_back(&seat);
   }
-  for (const auto& [chips, seat] : busted) Finish(*seat);
-  if (_state.Seats.size() == 1) Finish(_state.Seats.begin()->second);
+  for (const auto& [chips, tied] : busted) Finish(tied);
+  if (_state.Seats.size() == 1) Finish({&_state.Seats.begin()->second});
 }
 
 void SitAndGo::BeforeDeal() {
@@ -100,16 +101,25 @@ void SitAndGo::BeforeDeal() {
   tournament.LevelEndsAt = level < last ? std::optional(_startedAt + levelLength * (level + 1)) : std::nullopt;
 }
 
-void SitAndGo::Finish(Seat& seat) {
-  const int position = static_cast<int>(_state.Seats.size());
-  const Chips prize = position <= std::ssize(_config.Prizes) ? _config.Prizes[position - 1] : 0;
-  if (!seat.Bot) {
-    _results[seat.PlayerKey] = JsonObject().Add("position", position).Add("amount", prize).Text();
-    _lastResultAt = Now();
-    Send(seat, Op::MatchFinished, _results[seat.PlayerKey]);
+void SitAndGo::Finish(const std::vector<Seat*>& tied) {
+  const int last = static_cast<int>(_state.Seats.size());
+  const int position = last - static_cast<int>(tied.size()) + 1;
+  Chips prizes = 0;
+  for (int place = position; place <= std::min<int>(last, std::ssize(_config.Prizes)); ++place) {
+    prizes += _config.Prizes[place - 1];
   }
-  if (!seat.StakeId.empty()) _house.Accounts.RecordSitAndGo(seat.Profile.UserId, position, prize);
-  RemoveSeat(seat, prize);
+  const Chips share = prizes / std::ssize(tied);
+  Chips oddChips = prizes % std::ssize(tied);
+  for (Seat* const seat : tied) {
+    const Chips prize = share + (oddChips-- > 0 ? 1 : 0);
+    if (!seat->Bot) {
+      _results[seat->PlayerKey] = JsonObject().Add("position", position).Add("amount", prize).Text();
+      _lastResultAt = Now();
+      Send(*seat, Op::MatchFinished, _results[seat->PlayerKey]);
+    }
+    if (!seat->StakeId.empty()) _house.Accounts.RecordSitAndGo(seat->Profile.UserId, position, prize);
+    RemoveSeat(*seat, prize);
+  }
 }
 
 }  // namespace vorlix::sandbox::match

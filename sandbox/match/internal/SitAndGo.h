@@ -30,8 +30,9 @@ private:
   void AnnounceWaitingRoomSoon();
   void AnnounceWaitingRoom();
   void Start();
-  /// Gives the seat the lowest place that is still open.
-  void Finish(Seat& seat);
+  /// Gives the seats the lowest places that are still open. Those who tie share the best of them, and the prizes of
+  /// them all evenly; the odd chips go one each to the lowest seat numbers.
+  void Finish(const std::vector<Seat*>& tied);
 
   SitAndGoConfig _config;
   Seconds _startedAt{};

@@ -18,6 +18,11 @@ std::optional<PlayerProfile> MemoryAccounts::FindProfile(const std::string& user
   return PlayerProfile{.UserId = userId, .Nickname = userId};
 }
 
+std::optional<std::string> MemoryAccounts::OwnerOfSession(const std::string& sessionToken) {
+  const auto session = sessions.find(sessionToken);
+  return session == sessions.end() ? std::nullopt : std::optional(session->second);
+}
+
 bool MemoryAccounts::BuyIn(const std::string& userId, const Stake& stake) {
   if (balances.at(userId) < stake.Chips) return false;
   balances[userId] -= stake.Chips;
@@ -56,19 +61,23 @@ private:
   WireClient& _client;
 };
 
-WireClient::WireClient(IServer& server, std::string userId) : UserId(std::move(userId)), _server(server) {
+WireClient::WireClient(IServer& server, std::string userId, std::string sessionToken)
+    : UserId(std::move(userId)), SessionToken(std::move(sessionToken)), _server(server) {
   Connect();
 }
 
-HttpResponse WireClient::LogIn(IServer& server, const std::string& userId, const std::string& key) {
+HttpResponse WireClient::LogIn(IServer& server, const std::string& userId, const Json& vars, const std::string& key) {
+  Json body{{"id", userId}};
+  if (!vars.is_null()) body["vars"] = vars;
   return server.Handle({.Method = "POST",
                         .Url = "/v2/account/authenticate/custom?create=true",
                         .Headers = {{"Authorization", "Basic " + crypto::ToBase64(key + ":")}},
-                        .Body = Json{{"id", userId}}.dump()});
+                        .Body = body.dump()});
 }
 
 void WireClient::Connect() {
-  const std::string token = Json::parse(LogIn(_server, UserId).Body).at("token");
+  const Json vars = SessionToken.empty() ? Json() : Json{{"session_token", SessionToken}};
+  const std::string token = Json::parse(LogIn(_server, UserId, vars).Body).at("token");
   _server.AcceptSocket({.Url = "/ws?token=" + token}, std::make_unique<Socket>(*this));
 }
 
@@ -133,7 +142,9 @@ void MatchServerFixture::Restart() {
 
 WireClient& MatchServerFixture::Person(const std::string& userId, std::int64_t balance) {
   accounts.balances.emplace(userId, balance);
-  return clients.emplace_back(*server, userId);
+  const std::string session = "session of " + userId;
+  accounts.sessions[session] = userId;
+  return clients.emplace_back(*server, userId, session);
 }
 
 }  // namespace vorlix::sandbox

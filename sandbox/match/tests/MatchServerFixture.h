@@ -16,6 +16,7 @@ public:
   }
 
   std::optional<PlayerProfile> FindProfile(const std::string& userId) override;
+  std::optional<std::string> OwnerOfSession(const std::string& sessionToken) override;
   std::int64_t ChipBalance(const std::string& userId) override { return balances.at(userId); }
   bool BuyIn(const std::string& userId, const Stake& stake) override;
   void RecordHand(const std::vector<Stake>& sizes, const std::vector<PlayedHand>& players) override;
@@ -26,6 +27,8 @@ public:
   std::int64_t Worth(const std::string& userId) const;
 
   std::map<std::string, std::int64_t> balances;
+  /// The live backend sessions, and whose they are.
+  std::map<std::string, std::string> sessions;
   std::map<std::string, PlayedHand> lastHands;
   std::map<std::string, int> places;
 
@@ -40,9 +43,12 @@ public:
     std::string Payload;
   };
 
-  WireClient(IServer& server, std::string userId);
+  /// Logs in with the backend session, if there is one.
+  WireClient(IServer& server, std::string userId, std::string sessionToken = "");
 
-  static HttpResponse LogIn(IServer& server, const std::string& userId, const std::string& key = "key");
+  /// Null sends no variables.
+  static HttpResponse LogIn(IServer& server, const std::string& userId, const Json& vars = {},
+                            const std::string& key = "key");
   void Connect();
   void Drop();
   bool IsConnected() const { return _socket != nullptr; }
@@ -63,6 +69,7 @@ public:
   std::vector<int> TakeOps();
 
   const std::string UserId;
+  const std::string SessionToken;
   std::string MatchId;
   Event<const Message&> Heard;
 
@@ -85,7 +92,7 @@ protected:
   MatchServerFixture() { Restart(); }
 
   void Restart();
-  /// A connected player with an account.
+  /// A connected player with an account, who proves it with a live backend session.
   WireClient& Person(const std::string& userId, std::int64_t balance = 50'000);
   /// People who have joined one table, without bots.
   template <class... Names>

@@ -1,3 +1,5 @@
+#include "platform/crypto/Crypto.h"
+#include "platform/runtime/Text.h"
 #include "sandbox/match/tests/MatchServerFixture.h"
 
 namespace vorlix::sandbox {
@@ -19,23 +21,63 @@ Json RoyalFlushScenario() {
   return scenario;
 }
 
-TEST_F(MatchServerTest, AdmitsOnlyTheRightKeyAndLiveTokens) {
-  EXPECT_EQ(WireClient::LogIn(*server, "ann", "guess").Status, 401);
-  EXPECT_EQ(WireClient::LogIn(*server, "").Status, 400);
+TEST_F(MatchServerTest, AdmitsOnlyAPlayerWhoProvesALiveBackendSession) {
+  for (const char* const user : {"ann", "bob"}) accounts.balances[user] = 0;
+  accounts.sessions = {{"ann's", "ann"}, {"bob's", "bob"}};
+  struct Case {
+    const char* What;
+    const char* Id;
+    Json Vars;
+    int WithPrivileges;
+    int WithoutThem;
+  };
+  const Case cases[] = {
+      {"the id alone", "ann", Json(), 401, 401},
+      {"another player's session", "ann", {{"session_token", "bob's"}}, 401, 401},
+      {"a session that is not live", "ann", {{"session_token", "forged"}}, 401, 401},
+      {"an empty session", "ann", {{"session_token", ""}}, 401, 401},
+      {"a session that is no text", "ann", {{"session_token", 5}}, 401, 401},
+      {"variables that are no object", "ann", Json::array({"ann's"}), 401, 401},
+      {"the player's own session", "ann", {{"session_token", "ann's"}}, 200, 200},
+      {"an id that the backend does not know", "stranger", Json(), 200, 401},
+      {"no id", "", {{"session_token", "ann's"}}, 400, 400},
+  };
+  for (const bool privileges : {true, false}) {
+    serverSettings.Debug = privileges;
+    Restart();
+    EXPECT_EQ(WireClient::LogIn(*server, "ann", {{"session_token", "ann's"}}, "guess").Status, 401);
+    for (const Case& test : cases) {
+      EXPECT_EQ(WireClient::LogIn(*server, test.Id, test.Vars).Status,
+                privileges ? test.WithPrivileges : test.WithoutThem)
+          << test.What << (privileges ? " with testers' privileges" : "");
+    }
+  }
+}
 
+TEST_F(MatchServerTest, ATokenCarriesTheLoginsVariablesAndOnlyLivesSoLong) {
+  accounts.balances["ann"] = 0;
+  accounts.sessions = {{"ann's", "ann"}};
+  // A variable's name must not be able to end the claim early and add one of its own.
+  const Json vars{{"session_token", "ann's"}, {R"(x"},"uid":"bob","y":{")", "z"}};
+  const std::string token = Json::parse(WireClient::LogIn(*server, "ann", vars).Body).at("token");
+  const Json claims = Json::parse(crypto::FromBase64(text::Split(token, '.').at(1)).value());
+  EXPECT_EQ(claims["uid"], "ann");
+  EXPECT_EQ(claims["vrs"], vars);
+
+  // Strangers, whom testers' privileges let in.
   const auto tokenOf = [&](const char* user) {
     return Json::parse(WireClient::LogIn(*server, user).Body).value("token", "");
   };
   const auto statusWith = [&](const std::string& token) {
     return server->RefuseSocket({.Url = "/ws?token=" + token}).value_or(HttpResponse{101}).Status;
   };
-  const std::string ann = tokenOf("ann");
-  const std::string bob = tokenOf("bob");
-  EXPECT_EQ(statusWith(ann), 101);
-  EXPECT_EQ(statusWith(bob.substr(0, bob.rfind('.')) + ann.substr(ann.rfind('.'))), 401);
+  const std::string cat = tokenOf("cat");
+  const std::string dan = tokenOf("dan");
+  EXPECT_EQ(statusWith(cat), 101);
+  EXPECT_EQ(statusWith(dan.substr(0, dan.rfind('.')) + cat.substr(cat.rfind('.'))), 401);
   EXPECT_EQ(statusWith(""), 401);
   Skip(2h);
-  EXPECT_EQ(statusWith(ann), 401);
+  EXPECT_EQ(statusWith(cat), 401);
 }
 
 TEST_F(MatchServerTest, ShrugsOffMalformedMessages) {
@@ -56,7 +98,6 @@ TEST_F(MatchServerTest, ShrugsOffMalformedMessages) {
 TEST_F(MatchServerTest, WithoutDebugThereAreNoTestersPrivileges) {
   serverSettings.Debug = false;
   Restart();
-  EXPECT_EQ(WireClient::LogIn(*server, "stranger").Status, 404);
 
   WireClient& ann = Person("ann");
   ann.Play("ring", {{"scenario", RoyalFlushScenario()}, {"control_bots", true}});
@@ -252,6 +293,39 @@ TEST_F(SitAndGoTest, PlacesFollowTheStacksAndAreToldAfterThePayout) {
   EXPECT_EQ(eve.Last(5)["position"], 2);
   Run(150s);
   EXPECT_THAT(server->BackDoor().Tables(), IsEmpty());
+}
+
+TEST_F(SitAndGoTest, ThoseWhoGoOutInOneHandArePlacedByTheStacksTheyBroughtAndShareATie) {
+  const auto place = [](int position, int amount) { return Json{{"position", position}, {"amount", amount}}; };
+  struct Case {
+    const char* Shortened;
+    Json Bob;
+    Json Eve;
+  };
+  const Case cases[] = {
+      {"bob", place(3, 0), place(2, 700)},
+      {"eve", place(2, 700), place(3, 0)},
+      {"", place(2, 350), place(2, 350)},
+  };
+  for (const auto& [shortened, bobsPlace, evesPlace] : cases) {
+    SCOPED_TRACE(shortened);
+    Restart();
+    clients.clear();
+    accounts = {};
+    server->BackDoor().RigNextDeal(
+        {{{1, CardsNamed("AH AS")}, {4, CardsNamed("7C 2D")}, {7, CardsNamed("8C 2S")}}, CardsNamed("AD KS 9C 4H 3H")});
+    auto [ann, bob, eve] = Seated("sng", "ann", "bob", "eve");
+    Run(2s);
+    if (*shortened != 0) (shortened == std::string("bob") ? bob : eve).Send(SetStack, Amount(500));
+    for (WireClient& player : clients) player.Send(Raise, Amount(5000));
+    ASSERT_TRUE(RunUntil([&] { return Table().HandHasEnded; }));
+    Run(20s);
+    EXPECT_EQ(ann.Last(5), place(1, 2000));
+    EXPECT_EQ(bob.Last(5), bobsPlace);
+    EXPECT_EQ(eve.Last(5), evesPlace);
+    EXPECT_EQ(accounts.places,
+              (std::map<std::string, int>{{"ann", 1}, {"bob", bobsPlace["position"]}, {"eve", evesPlace["position"]}}));
+  }
 }
 
 TEST_F(SitAndGoTest, TheTimeBankLengthensATurnTwice) {

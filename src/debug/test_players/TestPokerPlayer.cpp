@@ -23,7 +23,9 @@ Container& Assemble(Container& services) {
   services.Bind<IAppPausedProxy>();  // of an app that never pauses
   services.Bind<PokerModel>();
   InstallTimeMachine(services);
-  services.Bind<NakamaService>(NakamaEnvironment::From(settings));
+  services.Bind<NakamaService>(
+      NakamaEnvironment::From(settings),
+      BackendSessionSource([token = settings.GetString("testPlayers.sessionToken")] { return token; }));
   services.Bind<PokerService>(PokerService::AppServices());
   services.Start(services.Get<FrameLoop>());
   return services;

@@ -6,8 +6,10 @@
 
 namespace vorlix {
 
-/// It plays on the server of the settings' section "matchServer", as the user "testPlayers.userId". An action's routine
-/// ends when the intent has left, not when the table has changed; one that fails throws a `TestPokerFailure`.
+/// It plays on the server of the settings' section "matchServer", as the user "testPlayers.userId": by default one that
+/// the backend does not know, whom only testers' privileges let in, and otherwise one whose live backend session is
+/// "testPlayers.sessionToken". An action's routine ends when the intent has left, not when the table has changed; one
+/// that fails throws a `TestPokerFailure`.
 class TestPokerPlayer {
 public:
   /// `platform` binds the platform's services. The device id only names the player in the log and in its chat lines.

@@ -19,6 +19,7 @@ constexpr Seconds MaxBackOffJitter = 0.8s;
 constexpr int DefaultPort = 7350;
 constexpr const char* Loopback = "127.0.0.1";
 constexpr const char* CannotConnect = "Can't connect to the server";
+constexpr const char* SessionTokenVar = "session_token";
 
 bool IsRefusal(const std::optional<MatchError>& error) {
   return error && error->Status() >= 400 && error->Status() < 500;
@@ -46,10 +47,12 @@ NakamaEnvironment NakamaEnvironment::Local(const Settings& settings) {
   return {{"http", Loopback, DefaultPort, settings.GetString("matchServer.localServerKey", "plainchest")}};
 }
 
-NakamaService::NakamaService(const NakamaEnvironment& environment, IUserModel& userModel, IAppPausedProxy& appPaused,
-                             IHttpClient& http, IWebSocketClient& sockets, IDevice& device, IRandom& random,
-                             FrameLoop& loop, const Settings& settings)
-    : _userModel(userModel),
+NakamaService::NakamaService(const NakamaEnvironment& environment, BackendSessionSource backendSession,
+                             IUserModel& userModel, IAppPausedProxy& appPaused, IHttpClient& http,
+                             IWebSocketClient& sockets, IDevice& device, IRandom& random, FrameLoop& loop,
+                             const Settings& settings)
+    : _backendSession(std::move(backendSession)),
+      _userModel(userModel),
       _appPaused(appPaused),
       _device(device),
       _random(random),
@@ -173,7 +176,11 @@ Routine NakamaService::EnsureSession() {
   if (_session && !_session->HasExpired(_loop.Clock().UtcNow() + SessionExpiredOffsetMinutes)) co_return;
   _session.reset();
   Pending<AsyncResult<MatchSession>> answer;
-  const Subscription request = _client.AuthenticateCustom(_userId, answer.Resolver());
+  // The id alone is no proof: every player at a table sees the others' ids.
+  MatchClient::Vars vars;
+  const std::string token = _backendSession ? _backendSession() : "";
+  if (!token.empty()) vars.emplace(SessionTokenVar, token);
+  const Subscription request = _client.AuthenticateCustom(_userId, vars, answer.Resolver());
   const AsyncResult<MatchSession> login = co_await answer;
   if (login.Succeed()) _session = login.Result;
 }

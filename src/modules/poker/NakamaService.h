@@ -21,6 +21,9 @@ struct NakamaEnvironment : MatchServerAddress {
   static NakamaEnvironment Local(const Settings& settings);
 };
 
+/// The player's backend session token, which the login carries as its proof; empty when there is none.
+using BackendSessionSource = std::function<std::string()>;
+
 enum class ConnectionStatus { Disconnected, Connecting, Connected };
 
 constexpr auto NamesOf(ConnectionStatus) {
@@ -35,9 +38,9 @@ public:
   static constexpr std::array<Seconds, 4> TimeBetweenReconnectionAttempts{2s, 4s, 8s, 16s};
   static constexpr auto MsInBackgroudToDisconnect = 5000ms;
 
-  NakamaService(const NakamaEnvironment& environment, IUserModel& userModel, IAppPausedProxy& appPaused,
-                IHttpClient& http, IWebSocketClient& sockets, IDevice& device, IRandom& random, FrameLoop& loop,
-                const Settings& settings);
+  NakamaService(const NakamaEnvironment& environment, BackendSessionSource backendSession, IUserModel& userModel,
+                IAppPausedProxy& appPaused, IHttpClient& http, IWebSocketClient& sockets, IDevice& device,
+                IRandom& random, FrameLoop& loop, const Settings& settings);
 
   Event<ConnectionStatus> StatusChanged;
   Event<ConnectionProgress> ConnectionProgressChanged;
@@ -85,6 +88,7 @@ private:
   void OnBackground();
   void OnForeground();
 
+  BackendSessionSource _backendSession;
   IUserModel& _userModel;
   IAppPausedProxy& _appPaused;
   IDevice& _device;

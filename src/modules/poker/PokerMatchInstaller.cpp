@@ -3,6 +3,7 @@
 #include "modules/poker/PokerService.h"
 #include "modules/poker/VerboseLog.h"
 #include "modules/poker/internal/LevelUpAnnouncer.h"
+#include "ostrel/authentication/IAuthenticationService.h"
 #include "ostrel/authentication/User.h"
 #include "ostrel/feature_config/IFeatureConfigModel.h"
 #include "ostrel/utils/AppEventsProxy.h"
@@ -14,7 +15,10 @@ namespace vorlix {
 
 void PokerMatchInstaller::InstallBindings(Container& container) const {
   container.BindFactory<NakamaService>([environment = Environment](Container& self) {
-    return self.Create<NakamaService>(environment.value_or(NakamaEnvironment::From(self.Get<Settings>())));
+    const IAuthenticationService* const login = self.TryGet<IAuthenticationService>();
+    return self.Create<NakamaService>(
+        environment.value_or(NakamaEnvironment::From(self.Get<Settings>())),
+        BackendSessionSource([login] { return login ? login->CurrentSession().SessionToken() : std::string(); }));
   });
   container
       .BindFactory<PokerService>([heartbeatKey = EnableHeartBeatFeatureKey](Container& self) {

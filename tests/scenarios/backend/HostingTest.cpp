@@ -1,8 +1,10 @@
 // Starting a sandbox, and the program vorlix-sandbox over real sockets.
 #include <QProcess>
 
+#include "platform/crypto/Crypto.h"
 #include "platform/tcp/TcpHost.h"
 #include "platform/tcp/TcpNetwork.h"
+#include "platform/vendors/match_client/MatchClient.h"
 #include "tests/harness/QtForTests.h"
 #include "tests/scenarios/backend/BackendTest.h"
 
@@ -44,15 +46,29 @@ TEST_F(StartTest, ASecondSandboxCannotTakeTheFolder) {
               ThrowsMessage<std::exception>(HasSubstr("another sandbox is using it")));
 }
 
+TEST_F(StartTest, AFolderFromBeforeTheMatchTokenSecretKeepsItsSecretsAndGetsOne) {
+  const fs::path file = sandboxOptions.DataFolder / "secrets.json";
+  Json secrets = Json::parse(files::Read(file).value());
+  ASSERT_TRUE(secrets.contains("matchTokenSecret"));
+  secrets.erase("matchTokenSecret");
+  files::Write(file, secrets.dump(), files::Access::OwnerOnly);
+  Restart();
+  Json completed = Json::parse(files::Read(file).value());
+  EXPECT_EQ(completed.value("matchTokenSecret", "").size(), 32U);
+  completed.erase("matchTokenSecret");
+  EXPECT_EQ(completed, secrets);
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 class RealSocketsTest : public SdkTest {
 protected:
   IHttpClient& Network() override { return tcp; }
   bool WaitFor(const std::function<bool()>& condition) override { return qt.RunInRealTimeUntil(condition); }
 
-  void Launch(QProcess& program) {
+  void Launch(QProcess& program, const QStringList& options = {}) {
     fs::remove(settingsFile);
     program.start((SharedContentFolder() / "../bin/vorlix-sandbox").c_str(),
-                  {"--data-dir", dataFolder.c_str(), "--port", "0"});
+                  QStringList{"--data-dir", dataFolder.c_str(), "--port", "0"} + options);
     ASSERT_TRUE(WaitFor([&] { return fs::exists(settingsFile); })) << program.readAllStandardError().toStdString();
     Use(Settings::Load(settingsFile));
   }
@@ -83,6 +99,70 @@ TEST_F(RealSocketsTest, WhatWasAnsweredOutlastsAKill) {
   program.terminate();
   ASSERT_TRUE(program.waitForFinished());
   EXPECT_EQ(std::pair(program.exitStatus(), program.exitCode()), std::pair(QProcess::NormalExit, 0));
+}
+
+TEST_F(RealSocketsTest, OnlyTheOwnerOfALiveSessionPlaysUnlessTheSandboxIsForTesters) {
+  QProcess program;
+  Launch(program);
+  const auto addressOf = [](const Settings& client) {
+    return MatchServerAddress{"http", client.GetString("matchServer.host"), client.GetInt("matchServer.port"),
+                              client.GetString("matchServer.serverKey")};
+  };
+  MatchClient matches(addressOf(Settings::Load(settingsFile)), 30s, tcp, tcp, loop);
+  const auto logIn = [&](const std::string& id, const MatchClient::Vars& vars) {
+    std::optional<AsyncResult<MatchSession>> answer;
+    const Subscription request = matches.AuthenticateCustom(id, vars, [&](const auto& result) { answer = result; });
+    EXPECT_TRUE(WaitFor([&] { return answer.has_value(); }));
+    return answer.value();
+  };
+  const Player me = SignInAsGuest("my-device");
+  const Player rival = SignInAsGuest("rival-device");
+  const auto status = [&](const std::string& id, const MatchClient::Vars& vars) {
+    const auto login = logIn(id, vars);
+    return login.Error ? login.Error->Status() : 200;
+  };
+  EXPECT_EQ(status(me.Id, {}), 401) << "the id alone";
+  EXPECT_EQ(status(me.Id, {{"session_token", rival.Token}}), 401) << "a rival's session";
+  EXPECT_EQ(status("7e577e577e577e577e577e57", {}), 401) << "a stranger";
+
+  // Every client has the master secret, so nothing that it can work out from it may sign a session.
+  const std::string master = Settings::Load(settingsFile).GetString("backend.masterSecret");
+  const std::string forged = crypto::ToBase64Url(R"({"alg":"HS256","typ":"JWT"})") + "." +
+                             crypto::ToBase64Url(Json{{"uid", me.Id}, {"exp", 4'000'000'000}}.dump());
+  const auto refused = matches.OpenSocket(
+      {forged + "." + crypto::ToBase64Url(crypto::HmacSha256(crypto::HmacSha256(master, "match sessions"), forged))},
+      {.ConnectTimeout = 30s});
+  ASSERT_TRUE(WaitFor([&] { return refused->IsClosed(); }));
+  EXPECT_EQ(refused->Error().value().Status(), 401);
+
+  const auto session = logIn(me.Id, {{"session_token", me.Token}});
+  ASSERT_TRUE(session.Succeed()) << session.Error->what();
+  const auto socket =
+      matches.OpenSocket(session.Result, {.ConnectTimeout = 30s, .KeepAliveInterval = 2s, .SendTimeout = 30s});
+  ASSERT_TRUE(WaitFor([&] { return socket->IsConnected(); }));
+  std::optional<AsyncResult<std::string>> offer;
+  socket->Rpc("play_poker", R"({"table_config_id": ""})", [&](const auto& answer) { offer = answer; });
+  ASSERT_TRUE(WaitFor([&] { return offer.has_value(); }));
+  ASSERT_TRUE(offer->Succeed()) << offer->Error->what();
+  const Json seat = Json::parse(offer->Result);
+  ASSERT_EQ(seat.value("valid", false), true) << offer->Result;
+  std::optional<MatchState> snapshot;
+  const Subscription watching = socket->ReceivedMatchState.Subscribe([&](const MatchState& message) {
+    if (message.OpCode == 10) snapshot = message;
+  });
+  socket->JoinMatch(seat.at("match_id"), {}, [](const auto&) {});
+  ASSERT_TRUE(WaitFor([&] { return snapshot.has_value(); }));
+  EXPECT_EQ(Json::parse(snapshot->State).at("seat").get<int>() > 0, true);
+  EXPECT_LT(Get(DorrixBalanceClient(context).getBalance, AddressOf(me), me.Token).value, StartingChips);
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished());
+
+  Launch(program, {"--debug"});
+  matches.SetAddress(addressOf(Settings::Load(settingsFile)));
+  EXPECT_EQ(status("7e577e577e577e577e577e57", {}), 200) << "a stranger, on a sandbox for testers";
+  EXPECT_EQ(status(me.Id, {}), 401) << "the id alone, on a sandbox for testers";
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished());
 }
 
 TEST_F(RealSocketsTest, ABundleArrivesByteForByte) {

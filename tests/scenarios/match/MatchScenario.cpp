@@ -21,7 +21,11 @@ int SeatOf(const TestPokerPlayer* player) {
 
 void MatchScenario::SetUp() {
   Console::Log("Setting up test");
-  server.emplace(sandbox::SandboxOptions{.DataFolder = folder.Path() / "sandbox", .Seed = random.NextBits()}, loop);
+  // The scripted players are strangers to the backend, whom only testers' privileges let in.
+  server.emplace(
+      sandbox::SandboxOptions{
+          .DataFolder = folder.Path() / "sandbox", .Seed = random.NextBits(), .TestersPrivileges = true},
+      loop);
   listening = network.Listen(server->Authority(), *server);
   settings = server->ClientSettings();
 }

@@ -11,7 +11,8 @@ using TestNakamaAccounts = MatchScenario;
 
 TEST_F(TestNakamaAccounts, WinningsAreInTheBalanceOnceThePlayerHasLeft) {
   const std::string userId = "rival-riverqueen";  // one of the seeded accounts
-  settings = settings.With(Settings(Json{{"testPlayers", {{"userId", userId}}}}));
+  const std::string sessionToken = server->BackDoor().OpenSession(userId);
+  settings = settings.With(Settings(Json{{"testPlayers", {{"userId", userId}, {"sessionToken", sessionToken}}}}));
   server->BackDoor().SetBalance(userId, "chip", 250'000);
   server->TablesBackDoor().SteerBots([](int, const auto&) { return Move{Move::Kind::Fold}; });
 

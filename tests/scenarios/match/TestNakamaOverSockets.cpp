@@ -9,7 +9,8 @@ namespace {
 struct TestNakamaOverSockets : MatchScenario {
   void SetUp() override {
     host.emplace(loop, 0);
-    const sandbox::SandboxOptions options{.DataFolder = folder.Path() / "sandbox", .Port = host->Port(), .Fast = true};
+    const sandbox::SandboxOptions options{
+        .DataFolder = folder.Path() / "sandbox", .Port = host->Port(), .Fast = true, .TestersPrivileges = true};
     host->Serve(server.emplace(options, loop));
     settings = server->ClientSettings();
     platform.BindInstance(wire).As<IHttpClient, IWebSocketClient>();

@@ -33,13 +33,16 @@ MatchClient::MatchClient(MatchServerAddress address, Seconds requestTimeout, IHt
                          IWebSocketClient& sockets, FrameLoop& loop)
     : _address(std::move(address)), _requestTimeout(requestTimeout), _http(http), _sockets(sockets), _loop(loop) {}
 
-Subscription MatchClient::AuthenticateCustom(const std::string& id, Callback<AsyncResult<MatchSession>> done) {
+Subscription MatchClient::AuthenticateCustom(const std::string& id, const Vars& vars,
+                                             Callback<AsyncResult<MatchSession>> done) {
+  Json body{{"id", id}};
+  if (!vars.empty()) body["vars"] = vars;
   HttpRequest request{.Method = "POST",
                       .Url = fmt::format("{}://{}:{}/v2/account/authenticate/custom?create=true", _address.scheme,
                                          _address.host, _address.port),
                       .Headers = {{"Authorization", "Basic " + crypto::ToBase64(_address.serverKey + ":")},
                                   {"Content-Type", "application/json"}},
-                      .Body = Json{{"id", id}}.dump(),
+                      .Body = body.dump(),
                       .Timeout = _requestTimeout};
   return _http.Send(std::move(request),
                     [done = std::move(done)](const HttpResponse& response) { done(ReadSession(response)); });

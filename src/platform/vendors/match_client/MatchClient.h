@@ -20,8 +20,11 @@ public:
 
   void SetAddress(MatchServerAddress address) { _address = std::move(address); }
 
-  /// Logs in under an id of the caller's own; the server creates the account if it is new.
-  Subscription AuthenticateCustom(const std::string& id, Callback<AsyncResult<MatchSession>> done);
+  using Vars = std::map<std::string, std::string>;
+
+  /// Logs in under an id of the caller's own; the server creates the account if it is new. The variables go to the
+  /// server's login check, and into the session.
+  Subscription AuthenticateCustom(const std::string& id, const Vars& vars, Callback<AsyncResult<MatchSession>> done);
   /// The socket is still opening when it is returned.
   std::unique_ptr<MatchSocket> OpenSocket(const MatchSession& session, const MatchSocket::Limits& limits);
 
