@@ -53,7 +53,7 @@ protected:
 
   /// The player at seat 1 with `stack` behind `ownBet`, facing a bet of `otherBet` from seat 2.
   void Show(std::int64_t stack, std::int64_t ownBet, std::int64_t otherBet, std::vector<std::int64_t> actions,
-            int activeSeat = 1) {
+            int activeSeat = 1, std::int64_t topBet = 0) {
     auto state = std::make_shared<GameStateDTO>();
     state->seat = 1;
     state->stack = stack;
@@ -61,6 +61,7 @@ protected:
     state->bet = ownBet;
     state->playing = state->sitted = true;
     state->active_seat = activeSeat;
+    state->top_bet = topBet;
     state->table_config.small_blind = 50;
     state->table_config.big_blind = 100;
     state->available_actions = std::move(actions);
@@ -121,6 +122,19 @@ TEST_F(ActionMenuTest, ARaiseSendsWhatComesOnTopOfTheHighestBetAndAllInSendsTheS
   EXPECT_TRUE(raise.allIn);
   menu->AllIn();
   EXPECT_EQ(poker.sent.back(), "raise 2000");
+}
+
+TEST_F(ActionMenuTest, ABetThatStandsAboveWhatTheOthersPutInIsTheOneToMatch) {
+  // A big blind all in for 30 of 100, or a raiser to 100 who has left: the others still owe the 100.
+  Show(2'000, 0, 30, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise}, 1, 100);
+  EXPECT_EQ(menu->callText->toStdString(), "100");
+  PlayerRaiseBetView& raise = *menu->raiseView;
+  EXPECT_EQ(raise.Minimum(), 200);
+  Click("RaiseButton");
+  raise.slider->SetValue(1);
+  EXPECT_EQ(raise.CurrentAmount(), 300);
+  Click("ConfirmRaiseButton");
+  EXPECT_EQ(poker.sent, std::vector<std::string>{"raise 200"});
 }
 
 TEST_F(ActionMenuTest, ACallChosenInAdvanceDoesNotPayARaiseMadeAfterIt) {

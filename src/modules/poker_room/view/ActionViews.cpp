@@ -22,6 +22,13 @@ QString Format(std::int64_t amount) {
   return ToQt(FormatCoins(amount, CoinFormat::B_M_K_C, DecimalAmount::Single));
 }
 
+/// The bet to match: the others' highest, or the street's standing bet where that is more, as when a big blind is
+/// all in for less than the blind or the raiser has left. The server charges the standing bet, so the buttons do too.
+std::int64_t BetToMatch(const PokerModel& model) {
+  const GameStatePtr state = model.State();
+  return std::max(model.GetHighestBetThisRound(), state ? state->top_bet : 0);
+}
+
 }  // namespace
 
 const char* NameOf(PlayerPreactionsView::Preaction preaction) {
@@ -118,7 +125,7 @@ void PlayerRaiseBetView::Inject(Container& container) {
 void PlayerRaiseBetView::OnState() {
   const GameStatePtr state = _model->State();
   if (!state) return;
-  const std::int64_t highest = _model->GetHighestBetThisRound();
+  const std::int64_t highest = BetToMatch(*_model);
   const TableRules::RaiseRange range = TableRules::RaiseRange::From(*state, highest);
   _minimum = range.Minimum;
   _maximum = range.Maximum;
@@ -152,9 +159,9 @@ void PlayerRaiseBetView::SetAmount(std::int64_t amount, bool moveSlider) {
 void PlayerRaiseBetView::Preset(int button) {
   const GameStatePtr state = _model->State();
   if (!state) return;
-  SetAmount(TableRules::PresetAmount(button, _topBetMultiples, _model->GetHighestBetThisRound(),
-                                     TableRules::PotValue(*state), _maximum),
-            true);
+  SetAmount(
+      TableRules::PresetAmount(button, _topBetMultiples, BetToMatch(*_model), TableRules::PotValue(*state), _maximum),
+      true);
 }
 
 void PlayerRaiseBetView::Show() {
@@ -171,7 +178,7 @@ void PlayerRaiseBetView::Hide() {
 void PlayerRaiseBetView::ConfirmBet() {
   const GameStatePtr state = _model->State();
   if (!state) return;
-  const std::int64_t highest = _model->GetHighestBetThisRound();
+  const std::int64_t highest = BetToMatch(*_model);
   BetConfirmed.Raise();
   _poker->SendRaise(_current - highest);
   _signals->Fire(PokerHandActionSignal{.Action = "raise",
@@ -213,7 +220,7 @@ void PlayerActionMenuView::Start() {
 }
 
 std::int64_t PlayerActionMenuView::AmountToCall() const {
-  return _model->GetHighestBetThisRound() - _model->State()->current_bet;
+  return BetToMatch(*_model) - _model->State()->current_bet;
 }
 
 std::int64_t PlayerActionMenuView::HighestLiveBet() const {
@@ -247,7 +254,7 @@ void PlayerActionMenuView::Refresh() {
   panelOpen = true;
   preactionsView->SetVisible(false);
   const std::int64_t toCall = AmountToCall();
-  const std::int64_t highest = _model->GetHighestBetThisRound();
+  const std::int64_t highest = BetToMatch(*_model);
   const auto showAllIn = [&] {
     allInShown = true;
     allInText = Format(state->stack);
