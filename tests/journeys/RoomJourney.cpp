@@ -1,6 +1,7 @@
 // The way from a lobby to a table, and what meets the player there between their turns: the room's loading time, the
 // chip sale offered while folded, and a level-up that waits until it costs the player no turn.
 #include "modules/poker/PokerModel.h"
+#include "modules/rooms/IRoomActivationService.h"
 #include "modules/rooms/internal/RoomAnalyticsService.h"
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/progressions/ProgressionsModel.h"
@@ -104,8 +105,9 @@ TEST_F(RoomJourney, EachRoomIsTimedFromThePlayButtonOfItsLobbyAndNamedAfterItsTa
   ASSERT_TRUE(RoomAnalytics().StartedLoadMs);
   EXPECT_EQ(*RoomAnalytics().StartedLoadMs, static_cast<int>(std::floor(stored * 1000)));
 
-  // The next room, from the other lobby, is timed from its own request.
+  // Back on the dashboard the room has been left, and the next, from the other lobby, is timed from its own request.
   LeaveTable();
+  EXPECT_EQ(Service<IRoomActivationModel>().CurrentLocation(), IRoomActivationModel::DashboardLocationId);
   Run(20s);
   const Seconds pressedAgain = clock.RealTime();
   const std::string sitNGo = PressPlayIn("SitNGoTile");
