@@ -69,6 +69,17 @@ protected:
     }
   }
 
+  /// Checks or calls at each turn until the table's first hand is over.
+  void PlayTheFirstHand() {
+    WaitUntil(
+        "the first hand to end",
+        [&] {
+          CheckOrCall();
+          return Truth().HandsDealt > 0 && Truth().HandHasEnded;
+        },
+        180s);
+  }
+
   int Level() {
     const Progression* const progression =
         Service<IProgressionsModel>().GetProgression(Service<ProgressionsConfig>().DefaultId);
@@ -155,13 +166,7 @@ TEST_F(RoomJourney, ALevelUpAtTheEndOfAHandGivesWayWhenThePlayersTurnComes) {
   LetTheFirstHandEarnALevel();
   SitDownAtARingTable();
   LetTheBotsPlayOn();
-  WaitUntil(
-      "the first hand to end",
-      [&] {
-        CheckOrCall();
-        return Truth().HandsDealt > 0 && Truth().HandHasEnded;
-      },
-      180s);
+  PlayTheFirstHand();
   WaitFor("Level up!", 60s);
   EXPECT_TRUE(Shows("LevelUp_popup/50,000"));
   Run(1s);
@@ -191,13 +196,7 @@ TEST_F(RoomJourney, ALevelUpThatArrivesDuringAHandWaitsUntilThePlayerIsOutOfIt) 
   LetTheBotsPlayOn();
   // The answer with the level comes late, when the next hand is under way.
   FailRequests("/progression/v1/user", {.kind = Fault::Kind::Late, .delay = 9s}, 1);
-  WaitUntil(
-      "the first hand to end",
-      [&] {
-        CheckOrCall();
-        return Truth().HandsDealt > 0 && Truth().HandHasEnded;
-      },
-      180s);
+  PlayTheFirstHand();
   WaitUntil(
       "the level, in the next hand", [&] { return Level() == 2; }, 60s);
   ASSERT_TRUE(InALiveHand());
