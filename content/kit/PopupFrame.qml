@@ -13,6 +13,8 @@ Item {
     property real padding: Theme.margin
     readonly property real headerHeight: 76
     readonly property alias animator: motion.animator
+    // From 0 (shut) to 1 (open).
+    readonly property alias openness: motion.openness
     readonly property alias closeButton: close
     readonly property alias titleLabel: heading
     readonly property alias body: body

@@ -10,6 +10,7 @@
 #include "modules/hourly_bonus/FetchHourlyTask.h"
 #include "modules/messaging/SwrveMessagingService.h"
 #include "modules/poker/PokerTasks.h"
+#include "modules/rooms/RoomTasks.h"
 #include "ostrel/assets/IAssetLoadingService.h"
 #include "ostrel/audio_manager/InitAudioManagerServiceTask.h"
 #include "ostrel/authentication/LoginTasks.h"
@@ -187,6 +188,7 @@ void OrchestrationInitializer::ConfigureLoadingRoomState() {
   _refreshBalance = CreateTask<RefreshBalanceTask>();
   const SequencePtr sequence = _sequences.emplace_back(CreateSequence("loadingRoomSequence"));
   sequence->AddChain({
+      CreateTask<ChangeRoomActivationStateTask>(RoomActivationState::Loading),
       CreateTask<StopMainMusicTask>(),
       CreateTask<ShowLoadingScreenTask>(),
       CreateNamedTask<FetchGigsTask>("fetchGigs", "false"),
@@ -219,7 +221,10 @@ void OrchestrationInitializer::ConfigureLoadingRoomState() {
 
 void OrchestrationInitializer::ConfigureRoomState() {
   OrlundLog::LeaveBreadcrumbTrail();
-  const SequencePtr exit = _sequences.emplace_back(Chain({CreateTask<DisconnectPokerServiceTask>(), _refreshBalance}));
+  // Leaving counts as such, so that the next visit is timed and reported as a room of its own.
+  const SequencePtr exit =
+      _sequences.emplace_back(Chain({CreateTask<ChangeRoomActivationStateTask>(RoomActivationState::NotRequested),
+                                     CreateTask<DisconnectPokerServiceTask>(), _refreshBalance}));
   WhenCompleted(*exit, [] { OrlundLog::EndUserFlow(Flow::RoomDispose); });
 
   _orchestrator.Configure(KSTState::ROOM)

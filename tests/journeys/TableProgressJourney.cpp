@@ -154,12 +154,13 @@ TEST_F(TableProgressJourney, HandsPlayedAtTheTableToastTheirMilestonesAndOfferTh
   };
   WaitUntil("the gig of winning four hands to be finished", won, 60s);
   WaitUntilGone("MilestoneToaster", 60s);
-  // The widget offers the reward, under the level-up popup that comes with these hands; while it is open the player
-  // may miss their turns, and the table then sits them out.
+  // The widget offers the reward. The level-up that comes with these hands gives way by itself at the player's turn,
+  // or is closed here.
   WaitFor("Claim!");
-  WaitFor("Level up!", 60s);
-  Click("ContinueButton");
-  WaitUntilGone("Level up!");
+  if (Shows("Level up!")) {
+    Click("ContinueButton");
+    WaitUntilGone("Level up!");
+  }
   Snapshot("table-gig-claim");
   const std::int64_t chips = BackendBalance("chip");
   Click("GigsButton");

@@ -23,6 +23,13 @@ LevelUpPopupView {
         AnimatorState { name: "Growing"; duration: 0.7; onEntered: fanfare.play() }
     }
 
+    // Its own dark overlay, which comes and goes with it.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.night
+        opacity: 0.72 * frame.openness
+    }
+
     PopupFrame {
         id: frame
         title: "Level up!"

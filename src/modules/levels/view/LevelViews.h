@@ -41,6 +41,9 @@ public:
 protected:
   void Start() override;
   void OnDestroy() override;
+
+private:
+  Subscription _givingWay;
 };
 
 }  // namespace vorlix

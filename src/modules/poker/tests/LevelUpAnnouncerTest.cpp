@@ -1,6 +1,7 @@
 #include "modules/poker/internal/LevelUpAnnouncer.h"
 #include "modules/poker/tests/ConnectionFixture.h"
 #include "modules/signals/PokerSignals.h"
+#include "ostrel/orchestration/KSTState.h"
 
 namespace vorlix {
 namespace {
@@ -9,9 +10,11 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 using Text = const std::string&;
 
+/// Each popup listens for the call to give way, as the real one does, and counts it.
 struct RecordedModals final : IPopupService {
   void ShowModalScreen(Text, bool, std::any parameters, Action onShown, bool) override {
     shown.push_back(std::any_cast<LevelUpPopupParams>(parameters));
+    if (Event<>* const giveWay = shown.back().GiveWay) listening += giveWay->Subscribe([this] { ++gaveWay; });
     onShown();
   }
   void ShowMessageDialog(Text, Text, Text, Action, Action, bool) override {}
@@ -23,6 +26,19 @@ struct RecordedModals final : IPopupService {
   void CloseAllModalScreens() override {}
 
   std::vector<LevelUpPopupParams> shown;
+  int gaveWay = 0;
+  Subscriptions listening;
+};
+
+struct StateOnly final : IOrchestrator {
+  void Fire(std::string, std::string, std::string, Payload) override {}
+  const std::string& State() const override { return state; }
+  const std::string& LastLocation() const override { return state; }
+  const std::string& LastDestination() const override { return state; }
+  const Payload& LastPayload() const override { return payload; }
+
+  std::string state = KSTState::ROOM;
+  Payload payload;
 };
 
 RewardModel Reward(const char* balanceType, int amount) {
@@ -30,22 +46,108 @@ RewardModel Reward(const char* balanceType, int amount) {
   return {.Product = std::make_shared<VlxRewardProduct>(BaseStoreProduct::Fields{.Attributes = attributes})};
 }
 
-TEST(LevelUpAnnouncer, SumsTheRewardsOfTheMainProgressionOnly) {
+/// The own seat is 1.
+struct Hand {
+  bool playing = true;
+  std::int64_t stack = 5000;
+  bool ended = false;
+  int activeSeat = 2;
+};
+
+class LevelUpAnnouncerTest : public PlatformTest {
+protected:
+  void LevelUp(const char* id = "main") {
+    progressions.SetProgression(id, {.Level = 4, .Action = "up"}, true, {Reward("chip", 500)});
+  }
+
+  void See(const Hand& hand) {
+    auto state = std::make_shared<GameStateDTO>();
+    state->seat = 1;
+    state->hand = {CardDTO{}, CardDTO{}};
+    state->playing = hand.playing;
+    state->sitted = true;
+    state->stack = hand.stack;
+    state->hand_has_ended = hand.ended;
+    state->active_seat = hand.activeSeat;
+    if (hand.activeSeat == 1) state->available_actions = {20, 30};
+    poker.SetState(std::move(state));
+  }
+
   ProgressionsModel progressions;
   const ProgressionsConfig config{{.DefaultId = "main"}};
   RecordedModals popups;
   RecordedBalances balances;
   SignalBus signals;
+  PokerModel poker;
+  StateOnly orchestrator;
+  const LevelUpAnnouncer announcer{progressions, config, popups, balances, signals, poker, orchestrator, loop};
+};
+
+TEST_F(LevelUpAnnouncerTest, SumsTheRewardsOfTheMainProgressionOnly) {
+  orchestrator.state = KSTState::DASHBOARD;
   std::vector<LevelUpSignal> fired;
   const auto listening = signals.Subscribe<LevelUpSignal>([&](const auto& signal) { fired.push_back(signal); });
-  const LevelUpAnnouncer announcer(progressions, config, popups, balances, signals);
 
   const std::vector rewards{Reward("chip", 500), Reward("gold", 2), Reward("chip", 70), Reward("scratcher", 1), {}};
   for (const char* const id : {"side", "main"})
     progressions.SetProgression(id, {.Level = 4, .Action = "up"}, true, rewards);
-  EXPECT_THAT(popups.shown, ElementsAre(FieldsAre(4, 570, 2)));
+  EXPECT_THAT(popups.shown, ElementsAre(FieldsAre(4, 570, 2, testing::_)));
   EXPECT_THAT(fired, ElementsAre(FieldsAre(570, 2)));
   EXPECT_THAT(balances.loaded, ElementsAre("default", "gold"));
+}
+
+TEST_F(LevelUpAnnouncerTest, ShowsAtOnceUnlessThePlayerHasTurnsToComeInALiveHand) {
+  struct Case {
+    const char* what;
+    const char* state;
+    Hand hand;
+    bool held;
+  };
+  for (const Case& at : {
+           Case{"in the hand", KSTState::ROOM, {}, true},
+           Case{"in the hand, at the turn", KSTState::ROOM, {.activeSeat = 1}, true},
+           Case{"folded", KSTState::ROOM, {.playing = false}, false},
+           Case{"all in", KSTState::ROOM, {.stack = 0}, false},
+           Case{"between hands", KSTState::ROOM, {.ended = true}, false},
+           Case{"back on the dashboard, the last table's hand unfinished", KSTState::DASHBOARD, {}, false},
+       }) {
+    SCOPED_TRACE(at.what);
+    orchestrator.state = at.state;
+    See(at.hand);
+    popups.shown.clear();
+    LevelUp();
+    Step();
+    EXPECT_EQ(popups.shown.size(), at.held ? 0U : 1U);
+    See({.ended = true});
+    Step();
+    EXPECT_EQ(popups.shown.size(), 1U);
+  }
+}
+
+TEST_F(LevelUpAnnouncerTest, AHeldLevelUpComesOnceWhenThePlayerIsOutOfTheHandAndGivesWayAtTheNextTurn) {
+  std::vector<LevelUpSignal> fired;
+  const auto listening = signals.Subscribe<LevelUpSignal>([&](const auto& signal) { fired.push_back(signal); });
+  See({});
+  LevelUp();
+  LevelUp();
+  EXPECT_EQ(fired.size(), 2U);
+  See({.activeSeat = 3});
+  Step(10);
+  EXPECT_TRUE(popups.shown.empty());
+
+  // Leaving the table lets them through as well as folding would.
+  orchestrator.state = KSTState::LOADING_DASHBOARD;
+  Step();
+  ASSERT_EQ(popups.shown.size(), 2U);
+  orchestrator.state = KSTState::ROOM;
+  See({.ended = true});
+  See({.activeSeat = 3});
+  EXPECT_EQ(popups.gaveWay, 0);
+  See({.activeSeat = 1});
+  EXPECT_EQ(popups.gaveWay, 2);
+  Step(10);
+  EXPECT_EQ(popups.shown.size(), 2U);
+  EXPECT_EQ(balances.loaded.size(), 4U);
 }
 
 }  // namespace

@@ -177,14 +177,15 @@ void PokerGameResultView::ShowBigChipSalePanel() {
 }
 
 void PokerGameResultView::OnBigChipSaleClick() {
-  auto* const purchases = _container->TryGet<IInteractivePurchaseService>();
-  if (!purchases || !_chipSale) return;
+  if (!_chipSale || !_container->Has<IInteractivePurchaseService>()) return;
+  // Each view has a purchase service of its own, which must live while its dialogs are up.
+  if (!_purchases) _purchases = _container->Make<IInteractivePurchaseService>();
   // Not guarded: the chips must be counted even if the table has closed by then.
-  purchases->PurchaseItem(_chipSale, chipSaleSuccessMessage.toStdString(),
-                          [&balances = *_balances, amount = _chipSale->BalanceAmount()](const std::string&) {
-                            balances.AdjustBalance(amount, KSTBalanceType::CHIP);
-                          },
-                          {}, {});
+  _purchases->PurchaseItem(_chipSale, chipSaleSuccessMessage.toStdString(),
+                           [&balances = *_balances, amount = _chipSale->BalanceAmount()](const std::string&) {
+                             balances.AdjustBalance(amount, KSTBalanceType::CHIP);
+                           },
+                           {}, {});
 }
 
 void PokerGameResultView::SitBackInClicked() {

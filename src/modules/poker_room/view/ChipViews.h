@@ -14,6 +14,7 @@
 namespace vorlix {
 
 class IBalanceModel;
+class IInteractivePurchaseService;
 class IPokerService;
 class PokerModel;
 class PokerProductsModel;
@@ -105,7 +106,7 @@ class PokerGameResultView : public Component {
   SHOWN(QString, handNameText, {})
   SHOWN(QString, chipSaleInfo, {})
   SHOWN(bool, sitBackInClickable, true)
-  TUNED(QString, chipSaleSku, QStringLiteral("ring_chip_sale"))
+  TUNED(QString, chipSaleSku, QStringLiteral("kstBigChipSaleSku1"))
   TUNED(QString, chipSaleButtonMessage, QStringLiteral("chips for"))
   TUNED(QString, chipSaleSuccessMessage, QStringLiteral("Your chips are in your account!"))
   TUNED(QString, winnerFormat, QStringLiteral("WINNER: {0}"))
@@ -137,6 +138,7 @@ private:
   IBalanceModel* _balances = nullptr;
   Container* _container = nullptr;
   std::shared_ptr<VirtualCurrencyProduct> _chipSale;
+  std::shared_ptr<IInteractivePurchaseService> _purchases;
 };
 
 /// The chips of a betting round gathering into the pot, and each pot going to its winners.

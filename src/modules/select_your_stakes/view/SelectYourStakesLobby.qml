@@ -15,9 +15,7 @@ SubscreenView {
         buyChipsButton: buyChips
         playersButton: seats
         speedButton: speed
-        onStakesSent: proxy.TriggerTransition("LOAD_ROOM")
     }
-    TriggerTransitionProxy { id: proxy; location: "SelectYourStakes" }
 
     ScreenHeader {
         id: header

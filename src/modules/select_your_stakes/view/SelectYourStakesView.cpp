@@ -1,5 +1,6 @@
 #include "modules/select_your_stakes/view/SelectYourStakesView.h"
 
+#include "modules/rooms/IRoomActivationService.h"
 #include "modules/signals/PokerSignals.h"
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/logging/OrlundLog.h"
@@ -11,6 +12,8 @@ namespace vorlix {
 namespace {
 
 constexpr CrashAnalyticsFlow SelectYourStakesCrashAnalytics{"SELECT_YOUR_STAKES"};
+constexpr char FromWhere[] = "SelectYourStakes";
+constexpr char Trigger[] = "Configuration";
 
 QString Coins(double amount) {
   return QString::fromStdString(
@@ -24,6 +27,7 @@ void SelectYourStakesView::Inject(Container& container) {
   _service = &container.Get<ISelectYourStakesService>();
   _screens = &container.Get<IScreenManager>();
   _balances = &container.Get<IBalanceModel>();
+  _rooms = &container.Get<IRoomActivationService>();
   _bus = &container.Get<SignalBus>();
   _subscriptions += playButton->Clicked.Subscribe([this] { SendSelectedStakes(); });
   _subscriptions += playersButton->Clicked.Subscribe([this] { PlayerButtonClicked(); });
@@ -91,7 +95,7 @@ void SelectYourStakesView::SpeedButtonClicked() {
 }
 
 void SelectYourStakesView::SendSelectedStakes() {
-  _bus->Fire(PokerTableTriggerSignal{.FromWhere = "SelectYourStakes", .Trigger = "Configuration"});
+  _bus->Fire(PokerTableTriggerSignal{.FromWhere = FromWhere, .Trigger = Trigger});
   const PokerTableOptionsVO* option =
       _choice.MatchingOption([](const PokerTableOptionsVO& candidate, const StakeSliderData& step) {
         return candidate.BigBlind == step.BigBlind;
@@ -106,7 +110,8 @@ void SelectYourStakesView::SendSelectedStakes() {
                                              .TotalSeats = option->Players});
   }
   OrlundLog::EndUserFlow(SelectYourStakesCrashAnalytics);
-  if (option) Q_EMIT stakesSent();
+  // The table is the room: its loading is timed from here, and named after it.
+  if (option) _rooms->LoadRoom(option->Id, FromWhere, Trigger);
 }
 
 }  // namespace vorlix

@@ -8,6 +8,7 @@
 namespace vorlix {
 
 class IBalanceModel;
+class IRoomActivationService;
 class IScreenManager;
 class SignalBus;
 
@@ -24,10 +25,6 @@ class SelectYourStakesView : public Component {
   SHOWN(QString, speedText, {})
   /// False until the stakes have come, and while there are none.
   SHOWN(bool, hasStakes, false)
-
-public:
-  /// After play has stored its choice; the content moves on to the table from here.
-  Q_SIGNAL void stakesSent();
 
 protected:
   void Inject(Container& container) override;
@@ -46,6 +43,7 @@ private:
   ISelectYourStakesService* _service = nullptr;
   IScreenManager* _screens = nullptr;
   IBalanceModel* _balances = nullptr;
+  IRoomActivationService* _rooms = nullptr;
   SignalBus* _bus = nullptr;
   LobbyChoice<PokerTableOptionsVO, StakeSliderData> _choice;
 };

@@ -15,9 +15,7 @@ SubscreenView {
         buyChipsButton: buyChips
         playersButton: seats
         speedButton: speed
-        onTournamentChosen: proxy.TriggerTransition("LOAD_ROOM")
     }
-    TriggerTransitionProxy { id: proxy; location: "SitNGo" }
 
     ScreenHeader {
         id: header

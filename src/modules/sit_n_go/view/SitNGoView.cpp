@@ -1,5 +1,6 @@
 #include "modules/sit_n_go/view/SitNGoView.h"
 
+#include "modules/rooms/IRoomActivationService.h"
 #include "modules/signals/PokerSignals.h"
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/logging/OrlundLog.h"
@@ -11,6 +12,8 @@ namespace vorlix {
 namespace {
 
 constexpr CrashAnalyticsFlow SitNGoCrashAnalyticsFlow{"SIT_N_GO"};
+constexpr char FromWhere[] = "SitNGo";
+constexpr char Trigger[] = "Configuration";
 
 QString Coins(std::int64_t amount) {
   return QString::fromStdString(FormattingTools::FormatCoins(amount, CoinFormat::B_M_K_C, DecimalAmount::Single));
@@ -23,6 +26,7 @@ void SitNGoView::Inject(Container& container) {
   _service = &container.Get<ISitNGoService>();
   _screens = &container.Get<IScreenManager>();
   _balances = &container.Get<IBalanceModel>();
+  _rooms = &container.Get<IRoomActivationService>();
   _bus = &container.Get<SignalBus>();
   _subscriptions += playButton->Clicked.Subscribe([this] { SendSelectedStakes(); });
   _subscriptions += playersButton->Clicked.Subscribe([this] { PlayerButtonClicked(); });
@@ -91,7 +95,7 @@ void SitNGoView::SpeedButtonClicked() {
 }
 
 void SitNGoView::SendSelectedStakes() {
-  _bus->Fire(PokerTableTriggerSignal{.FromWhere = "SitNGo", .Trigger = "Configuration"});
+  _bus->Fire(PokerTableTriggerSignal{.FromWhere = FromWhere, .Trigger = Trigger});
   const PokerSitNGoOptionsVO* option =
       _choice.MatchingOption([](const PokerSitNGoOptionsVO& candidate, const SitNGoSliderData& level) {
         return candidate.BuyIn == level.BuyIn;
@@ -109,7 +113,8 @@ void SitNGoView::SendSelectedStakes() {
                                              .TotalSeats = option->Players});
   }
   OrlundLog::EndUserFlow(SitNGoCrashAnalyticsFlow);
-  if (option) Q_EMIT tournamentChosen();
+  // The tournament's table is the room: its loading is timed from here, and named after it.
+  if (option) _rooms->LoadRoom(option->Id, FromWhere, Trigger);
 }
 
 }  // namespace vorlix

@@ -9,6 +9,7 @@
 namespace vorlix {
 
 class IBalanceModel;
+class IRoomActivationService;
 class IScreenManager;
 class SignalBus;
 
@@ -27,10 +28,6 @@ class SitNGoView : public Component {
   /// False until the tournaments have come, and while there are none.
   SHOWN(bool, hasTournaments, false)
 
-public:
-  /// After play has stored its choice; the content moves on to the table from here.
-  Q_SIGNAL void tournamentChosen();
-
 protected:
   void Inject(Container& container) override;
   /// Every visit asks for the offer anew.
@@ -48,6 +45,7 @@ private:
   ISitNGoService* _service = nullptr;
   IScreenManager* _screens = nullptr;
   IBalanceModel* _balances = nullptr;
+  IRoomActivationService* _rooms = nullptr;
   SignalBus* _bus = nullptr;
   LobbyChoice<PokerSitNGoOptionsVO, SitNGoSliderData> _choice;
 };
