@@ -120,7 +120,8 @@ TEST_F(MessagingServiceTest, SetUpEndsOnceThePlayerIsKnownAndTheCampaignsAreTher
     kit.campaignsBeforeIdentity = campaignsFirst;
     const int first = setups;
     Messaging().Setup("player-1");
-    Run(1s);
+    // Campaigns that are there need no pause to be found.
+    Step(2);
     if (campaignsFirst) {
       EXPECT_EQ(setups, first);
       Call(std::exchange(kit.identified, {}));
