@@ -56,16 +56,17 @@ public:
     _application.emplace(_argc, _argv);
 
     const std::optional<std::string> renderer = OpenGLRenderer();
-    if (!renderer) {
-      QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-      return;
-    }
+    if (!renderer) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    drawsInSoftware = !renderer || IsSoftwareRasteriser(*renderer);
     // Multisampling smooths the edges of turned pictures on a graphics card. A software rasteriser pays for it several
     // times over, in every frame and in compiling every shader, and the player waits for that at the start.
     QSurfaceFormat format;
-    if (!IsSoftwareRasteriser(*renderer)) format.setSamples(4);
+    if (!drawsInSoftware) format.setSamples(4);
     QSurfaceFormat::setDefaultFormat(format);
   }
+
+  /// The processor draws every pixel, with no display's beat to wait for: a frame can take longer than the game's.
+  bool drawsInSoftware = false;
 
 private:
   int _argc = 1;
@@ -117,6 +118,8 @@ DesktopPlatform::DesktopPlatform(DataFolders folders) : _parts(new Parts{std::mo
   services.BindInstance(_parts->folders);
   services.BindInstance(_parts->preferences);
   services.BindInstance(_parts->stage);
+  // Drawing in software can take all the main thread's time, and the game's frames, requests and start with it.
+  if (_parts->qt.drawsInSoftware) _parts->stage.LimitDrawingShare(2.0 / 3);
 }
 
 DesktopPlatform::~DesktopPlatform() = default;
