@@ -28,10 +28,13 @@ Stage::Stage(Application& application) : _application(application) {
 }
 
 Seconds DrawingPace::WaitBeforeDrawing(Seconds now) {
-  const Seconds wait = _started + _lastDrawing / _share - now;
-  if (wait > Seconds{}) return wait;
-  _started = now;
+  if (const Seconds wait = _lastStart + _lastDrawing / _share - now; wait > Seconds{}) return wait;
+  _started = _lastStart = now;
   return {};
+}
+
+void DrawingPace::Drawn(Seconds now) {
+  if (const auto started = std::exchange(_started, std::nullopt)) _lastDrawing = now - *started;
 }
 
 void Stage::LimitDrawingShare(double share) {

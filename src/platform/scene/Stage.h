@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Time.h"
@@ -22,11 +23,13 @@ public:
 
   /// How long a frame asked for at `now` has to wait; when it need not, it counts as started.
   Seconds WaitBeforeDrawing(Seconds now);
-  void Drawn(Seconds now) { _lastDrawing = now - _started; }
+  /// A frame drawn without being asked for through `WaitBeforeDrawing`, as on the window's first showing, is not timed.
+  void Drawn(Seconds now);
 
 private:
   double _share = 1;
-  Seconds _started{-1e9};
+  std::optional<Seconds> _started;  // of the frame being drawn
+  Seconds _lastStart{};
   Seconds _lastDrawing{};
 };
 

@@ -24,6 +24,10 @@ TEST_F(StageTest, AScreenshotIsAPngOfTheWholeWindowAsDrawn) {
 TEST(DrawingPaceTest, ASlowFrameIsFollowedByAPauseInProportionAndAFastOneByNone) {
   DrawingPace pace;
   pace.SetShare(2.0 / 3);
+  // The window's first frame is drawn unasked, however long after the start.
+  pace.Drawn(9s);
+  EXPECT_EQ(pace.WaitBeforeDrawing(9.001s), 0s);
+  pace.Drawn(9.002s);
   EXPECT_EQ(pace.WaitBeforeDrawing(10s), 0s);
   pace.Drawn(10.040s);
   // 40 ms of drawing leave 20 ms to the game, counted from the drawing's end.
