@@ -1,7 +1,5 @@
 // The whole game on the stepped clock, without drawing, beside an empty Qt Quick window in the same run: its launch,
 // its memory, its work per idle frame, and how much faster than real time it runs.
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QQmlComponent>
@@ -9,10 +7,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <ctime>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "bench/BareParse.h"
+#include "bench/ReturningPlayer.h"
 #include "ostrel/orchestration/IOrchestrator.h"
 #include "tests/journeys/GameTest.h"
 
@@ -45,34 +42,6 @@ Seconds EmptyWindowsFirstFrame() {
     window.show();
     return window.grabWindow().width();
   });
-}
-
-struct ChildRun {
-  /// What the work gave, in seconds.
-  Seconds Result{};
-  double PeakMegabytes = 0;
-};
-
-/// Does the work in a child process, so that each measure starts from a fresh process without Qt.
-template <class Work>
-ChildRun InChild(Work work) {
-  int ends[2];
-  if (pipe(ends) != 0) throw std::runtime_error("No pipe");
-  const pid_t child = fork();
-  if (child == 0) {
-    close(ends[0]);
-    const double result = work().count();
-    [[maybe_unused]] const auto written = write(ends[1], &result, sizeof result);
-    _exit(0);
-  }
-  close(ends[1]);
-  double result = 0;
-  [[maybe_unused]] const auto got = read(ends[0], &result, sizeof result);
-  close(ends[0]);
-  int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
-  return {Seconds(result), static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
 /// The yardstick of the launch and the memory: a fresh process that starts Qt and draws an empty window once.
@@ -130,41 +99,6 @@ void PeakMemoryAtANineSeatTable(benchmark::State& state) {
   state.counters["times_empty_window"] = own.PeakMegabytes / yardstick.PeakMegabytes;
   Flag(state, own.PeakMegabytes <= 2 * yardstick.PeakMegabytes, "twice an empty window's peak");
 }
-
-/// A returning player's files, the game's and its sandbox's, as a first launch left them: the account made and the
-/// terms accepted.
-class ReturningPlayer {
-public:
-  ReturningPlayer() {
-    InChild([this] {
-      GameDriver game;
-      game.ReachDashboard();
-      game.Quit();
-      game.StopSandbox();
-      game.preferences.Save();
-      std::filesystem::copy(game.folder.Path(), _files.Path(), std::filesystem::copy_options::recursive);
-      return Seconds{};
-    });
-  }
-
-  /// Gives the files to a driver that has not launched yet, whose sandbox then starts again on them.
-  void MoveInto(GameDriver& game) const {
-    game.StopSandbox();
-    std::filesystem::copy(_files.Path(), game.folder.Path(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    // The driver's preferences were read when it was made, from an empty folder.
-    const auto stored = nlohmann::json::parse(std::ifstream(game.folders.Persistent / "preferences.json"));
-    for (const auto& [key, value] : stored.items()) {
-      if (value.is_number_integer()) game.preferences.SetInt(key, value.get<int>());
-      if (value.is_number_float()) game.preferences.SetFloat(key, value.get<float>());
-      if (value.is_string()) game.preferences.SetString(key, value.get<std::string>());
-    }
-    game.StartSandbox();
-  }
-
-private:
-  TemporaryFolder _files;
-};
 
 /// Qt's start, and then a returning player's launch to a dashboard that takes input, in a fresh process as the
 /// yardstick's: nothing of the first launch is in memory. Pauses pass on the stepped clock, so this is the work alone.

@@ -97,12 +97,9 @@ void SwrveMessagingService::CompleteSetupWhenReady() {
 }
 
 Routine SwrveMessagingService::WaitForCampaigns() {
-  while (true) {
-    const bool ready = _kit.AssetsReady();
-    co_await WaitForSecondsRealtime(0.1s);
-    _kit.Update();
-    if (ready) break;
-  }
+  // The kit's update step may be all that the campaigns wait for, so it runs before each check, and the pause comes
+  // only between checks that found them unready.
+  for (_kit.Update(); !_kit.AssetsReady(); _kit.Update()) co_await WaitForSecondsRealtime(0.1s);
   _campaignsReady = true;
   CompleteSetupWhenReady();
 }

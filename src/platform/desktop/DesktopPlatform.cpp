@@ -4,7 +4,9 @@
 
 #include <QGuiApplication>
 #include <QLockFile>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/desktop/internal/DesktopDevice.h"
@@ -27,6 +29,25 @@ void ReportQtStartUp(QtMsgType type, const QMessageLogContext&, const QString& m
   std::_Exit(EXIT_FAILURE);
 }
 
+/// The name of the OpenGL renderer, or nothing where there is no OpenGL to draw with.
+std::optional<std::string> OpenGLRenderer() {
+  QOpenGLContext context;
+  if (!context.create()) return std::nullopt;
+  QOffscreenSurface surface;
+  surface.setFormat(context.format());
+  surface.create();
+  if (!context.makeCurrent(&surface)) return "";
+  const auto* const name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+  std::string renderer = name ? name : "";
+  context.doneCurrent();
+  return renderer;
+}
+
+bool IsSoftwareRasteriser(std::string_view renderer) {
+  return std::ranges::any_of(std::array<std::string_view, 3>{"llvmpipe", "softpipe", "Software Rasterizer"},
+                             [&](std::string_view name) { return renderer.find(name) != std::string_view::npos; });
+}
+
 class QtApplication {
 public:
   QtApplication() {
@@ -35,11 +56,18 @@ public:
     qputenv("QSG_RENDER_LOOP", "basic");
     _application.emplace(_argc, _argv);
 
+    const std::optional<std::string> renderer = OpenGLRenderer();
+    if (!renderer) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    drawsInSoftware = !renderer || IsSoftwareRasteriser(*renderer);
+    // Multisampling smooths the edges of turned pictures on a graphics card. A software rasteriser pays for it several
+    // times over, in every frame and in compiling every shader, and the player waits for that at the start.
     QSurfaceFormat format;
-    format.setSamples(4);
+    if (!drawsInSoftware) format.setSamples(4);
     QSurfaceFormat::setDefaultFormat(format);
-    if (!QOpenGLContext().create()) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   }
+
+  /// The processor draws every pixel, with no display's beat to wait for: a frame can take longer than the game's.
+  bool drawsInSoftware = false;
 
 private:
   int _argc = 1;
@@ -94,6 +122,8 @@ DesktopPlatform::DesktopPlatform(DataFolders folders) : _parts(new Parts{std::mo
   services.BindInstance(_parts->preferences);
   services.BindInstance(_parts->keyring).As<IKeyring>();
   services.BindInstance(_parts->stage);
+  // Drawing in software can take all the main thread's time, and the game's frames, requests and start with it.
+  if (_parts->qt.drawsInSoftware) _parts->stage.LimitDrawingShare(2.0 / 3);
 }
 
 DesktopPlatform::~DesktopPlatform() = default;

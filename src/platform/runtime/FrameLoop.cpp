@@ -23,10 +23,12 @@ void FrameLoop::Step() {
   _gameTime += _deltaTime;
   ++_frameCount;
 
+  _stepping = true;
   _phases.front().Raise();
   RunPosted();
   RunDueTimers();
   for (std::size_t phase = 1; phase < _phases.size(); ++phase) _phases[phase].Raise();
+  _stepping = false;
 }
 
 Subscription FrameLoop::On(Phase phase, Action callback) {
@@ -37,6 +39,12 @@ Subscription FrameLoop::On(Phase phase, Action callback) {
 void FrameLoop::Post(Action callback) {
   const std::lock_guard lock(_postedMutex);
   _posted.push_back(std::move(callback));
+  if (_wake && !_stepping && !std::exchange(_woken, true)) _wake();
+}
+
+void FrameLoop::SetWake(Action wake) {
+  const std::lock_guard lock(_postedMutex);
+  _wake = std::move(wake);
 }
 
 Subscription FrameLoop::After(Seconds delay, Action callback) {
@@ -63,6 +71,7 @@ void FrameLoop::RunPosted() {
   {
     const std::lock_guard lock(_postedMutex);
     posted.swap(_posted);
+    _woken = false;
   }
   for (const Action& callback : posted) RunIsolated(callback);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -28,6 +29,10 @@ public:
   Subscription On(Phase phase, Action callback);
   /// Runs the callback in the next frame. The only operation that another thread may call.
   void Post(Action callback);
+  /// Called, on the posting thread, when a callback is posted from outside a frame and no wake is outstanding:
+  /// whoever steps the loop in real time may then step it at once, so that an answer from the network does not wait
+  /// for the next frame's turn. A callback posted during a frame waits for the next frame as before.
+  void SetWake(Action wake);
   /// Timers count real time and never fire inside the call that sets them.
   Subscription After(Seconds delay, Action callback);
   /// Fires at most once per frame: periods missed during a stall are dropped.
@@ -65,6 +70,9 @@ private:
   std::shared_ptr<TimerQueue> _timers = std::make_shared<TimerQueue>();
   std::mutex _postedMutex;
   std::vector<Action> _posted;
+  Action _wake;
+  bool _woken = false;  // a wake has been called, and no frame has run the posted callbacks since
+  std::atomic<bool> _stepping = false;
 };
 
 }  // namespace vorlix

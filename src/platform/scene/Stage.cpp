@@ -20,6 +20,32 @@ Stage::Stage(Application& application) : _application(application) {
     if (state != Qt::WindowMinimized) _window.update();
   });
   FitRoot();
+  _clock.start();
+  _heldBack.setSingleShot(true);
+  _heldBack.setTimerType(Qt::PreciseTimer);
+  connect(&_heldBack, &QTimer::timeout, &_window, &QQuickWindow::requestUpdate);
+  connect(&_window, &QQuickWindow::frameSwapped, this, [this] { _pace.Drawn(Seconds(_clock.nsecsElapsed() * 1e-9)); });
+}
+
+Seconds DrawingPace::WaitBeforeDrawing(Seconds now) {
+  if (const Seconds wait = _lastStart + _lastDrawing / _share - now; wait > Seconds{}) return wait;
+  _started = _lastStart = now;
+  return {};
+}
+
+void DrawingPace::Drawn(Seconds now) {
+  if (const auto started = std::exchange(_started, std::nullopt)) _lastDrawing = now - *started;
+}
+
+void Stage::LimitDrawingShare(double share) {
+  _pace.SetShare(share);
+}
+
+bool Stage::HoldBackDrawing() {
+  const Seconds wait = _pace.WaitBeforeDrawing(Seconds(_clock.nsecsElapsed() * 1e-9));
+  if (wait <= Seconds{}) return false;
+  if (!_heldBack.isActive()) _heldBack.start(static_cast<int>(std::ceil(wait / 1ms)));
+  return true;
 }
 
 void Stage::SetInputEnabled(bool enabled) {
@@ -38,7 +64,7 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
   switch (event->type()) {
     case QEvent::Resize: FitRoot(); return false;
     // Nobody sees a minimised window, whatever its platform says, so the frames that animations ask for are not drawn.
-    case QEvent::UpdateRequest: return _window.windowState() == Qt::WindowMinimized;
+    case QEvent::UpdateRequest: return _window.windowState() == Qt::WindowMinimized || HoldBackDrawing();
     case QEvent::KeyPress: return FilterKey(*static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
       RunIsolated([&] { Touched.Raise(_root.mapFromScene(static_cast<QMouseEvent*>(event)->position())); });

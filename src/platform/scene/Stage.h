@@ -1,13 +1,37 @@
 // The game's window. QML knows it as `stage`.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
+#include <algorithm>
+#include <optional>
 
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Time.h"
 #include "platform/scene/Properties.h"
 
 namespace vorlix {
+
+/// Keeps drawing to a share of the time where a frame is slow to draw: the next one may start only once the pause
+/// after the last one is as long, against its drawing time, as the share asks.
+class DrawingPace {
+public:
+  /// 1 never holds a frame back.
+  void SetShare(double share) { _share = std::clamp(share, 0.1, 1.0); }
+
+  /// How long a frame asked for at `now` has to wait; when it need not, it counts as started.
+  Seconds WaitBeforeDrawing(Seconds now);
+  /// A frame drawn without being asked for through `WaitBeforeDrawing`, as on the window's first showing, is not timed.
+  void Drawn(Seconds now);
+
+private:
+  double _share = 1;
+  std::optional<Seconds> _started;  // of the frame being drawn
+  Seconds _lastStart{};
+  Seconds _lastDrawing{};
+};
 
 /// Everything is laid out in design units: the root is at least 1280 by 720 of them, and grows in one direction to fill
 /// a window of other proportions.
@@ -36,17 +60,26 @@ public:
   /// The window's picture as a PNG file.
   std::string CaptureScreenshot();
 
+  /// Where drawing a frame is slow (a software rasteriser), leaves the game at least `1 - share` of the main thread:
+  /// the next frame is drawn no sooner than the last one's drawing time allows. 1, the default, never holds one back.
+  void LimitDrawingShare(double share);
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void FitRoot();
   bool FilterKey(const QKeyEvent& key);
+  /// True when the frame that the window asks for now has to wait; it is asked for again when it may be drawn.
+  bool HoldBackDrawing();
 
   Application& _application;
   QQuickWindow _window;
   QQuickItem _root;
   bool _inputEnabled = true;
+  DrawingPace _pace;
+  QElapsedTimer _clock;
+  QTimer _heldBack;
 };
 
 }  // namespace vorlix

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <csignal>
 
+#include "platform/runtime/ScopeExit.h"
+
 namespace vorlix {
 namespace {
 
@@ -17,11 +19,17 @@ int RunMainLoop(FrameLoop& loop) {
 
   QTimer frames;
   frames.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&frames, &QTimer::timeout, [&] {
+  const auto step = [&] {
     stopRequested ? QCoreApplication::exit() : loop.Step();
-    if (const int interval = 1000 / loop.TargetFrameRate(); interval != frames.interval()) frames.setInterval(interval);
-  });
-  frames.start();
+    // The next frame's turn comes a whole interval after this one, however this one came.
+    frames.start(1000 / loop.TargetFrameRate());
+  };
+  QObject::connect(&frames, &QTimer::timeout, step);
+  // What the network posts from Qt's event loop is handled in a frame of its own at once, not after the next drawing.
+  QObject waking;
+  loop.SetWake([&] { QMetaObject::invokeMethod(&waking, step, Qt::QueuedConnection); });
+  const ScopeExit unwake([&] { loop.SetWake({}); });
+  frames.start(1000 / loop.TargetFrameRate());
   return QCoreApplication::exec();
 }
 

@@ -38,8 +38,8 @@ struct FakeKit final : IMessagingKit {
   bool CanTrigger(const std::string& name, const std::map<std::string, std::string>&) const override {
     return campaigns.contains(name);
   }
-  bool AssetsReady() const override { return true; }
-  void Update() override {}
+  bool AssetsReady() const override { return updatesUntilReady == 0; }
+  void Update() override { updatesUntilReady = std::max(updatesUntilReady - 1, 0); }
   void SendEvent(const std::string& name, const std::map<std::string, std::string>&) override {
     sent.push_back(name);
     if (!campaigns.contains(name)) return;
@@ -61,6 +61,8 @@ struct FakeKit final : IMessagingKit {
   std::set<std::string> campaigns;
   std::vector<std::string> sent;
   bool campaignsBeforeIdentity = false;
+  /// The campaigns' pictures are still on their way for this many update steps.
+  int updatesUntilReady = 0;
   bool initialized = false;
   bool destroyed = false;
   bool showing = false;
@@ -120,7 +122,8 @@ TEST_F(MessagingServiceTest, SetUpEndsOnceThePlayerIsKnownAndTheCampaignsAreTher
     kit.campaignsBeforeIdentity = campaignsFirst;
     const int first = setups;
     Messaging().Setup("player-1");
-    Run(1s);
+    // Campaigns that are there need no pause to be found.
+    Step(2);
     if (campaignsFirst) {
       EXPECT_EQ(setups, first);
       Call(std::exchange(kit.identified, {}));
@@ -215,6 +218,7 @@ TEST_F(MessagingServiceTest, ANotificationWaitsForTheFirstSetUpAndThenRunsAtOnce
     Call(signal.OnCompletedCallback);
   });
   IDeepLinkService& deepLinks = scene->Services().Get<IDeepLinkService>();
+  kit.updatesUntilReady = 2;
   Messaging().Setup("player-1");
   Call(kit.config.PushOpened, Json{{"_sd", R"({"Type":"OpenURL","Value":"early"})"}});
   EXPECT_TRUE(deepLinks.AreLinksPending());

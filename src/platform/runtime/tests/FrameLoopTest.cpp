@@ -58,6 +58,28 @@ TEST_F(FrameLoopTest, RunsAFrameInOrderAndSurvivesAnException) {
                                  "destruction", "end"));
 }
 
+TEST_F(FrameLoopTest, APostFromOutsideAFrameWakesItsStepperOnceUntilAFrameHasRunIt) {
+  int wakes = 0;
+  loop.SetWake([&] { ++wakes; });
+  const ScopeExit unwake([&] { loop.SetWake({}); });
+  loop.Post(Note("answer"));
+  loop.Post(Note("another answer"));
+  EXPECT_EQ(wakes, 1);
+  Step();
+  EXPECT_THAT(notes, ElementsAre("answer", "another answer"));
+
+  // Game code that posts from a frame asks for the next frame, not for one at once.
+  subscriptions += loop.On(Phase::Update, [&] {
+    if (notes.size() == 2) loop.Post(Note("next frame"));
+  });
+  Step();
+  EXPECT_EQ(wakes, 1);
+  loop.Post(Note("late answer"));
+  EXPECT_EQ(wakes, 2);
+  Step();
+  EXPECT_THAT(notes, ElementsAre("answer", "another answer", "next frame", "late answer"));
+}
+
 TEST_F(FrameLoopTest, TimersFireInDueOrderNeverInlineAndNotOnceDropped) {
   Subscription victim;
   subscriptions += loop.After(std::chrono::days{30}, Note("month"));

@@ -21,5 +21,28 @@ TEST_F(StageTest, AScreenshotIsAPngOfTheWholeWindowAsDrawn) {
   }
 }
 
+TEST(DrawingPaceTest, ASlowFrameIsFollowedByAPauseInProportionAndAFastOneByNone) {
+  DrawingPace pace;
+  pace.SetShare(2.0 / 3);
+  // The window's first frame is drawn unasked, however long after the start.
+  pace.Drawn(9s);
+  EXPECT_EQ(pace.WaitBeforeDrawing(9.001s), 0s);
+  pace.Drawn(9.002s);
+  EXPECT_EQ(pace.WaitBeforeDrawing(10s), 0s);
+  pace.Drawn(10.040s);
+  // 40 ms of drawing leave 20 ms to the game, counted from the drawing's end.
+  EXPECT_NEAR(pace.WaitBeforeDrawing(10.045s) / 1ms, 15, 1e-6);
+  EXPECT_NEAR(pace.WaitBeforeDrawing(10.059s) / 1ms, 1, 1e-6);
+  EXPECT_EQ(pace.WaitBeforeDrawing(10.061s), 0s);
+  pace.Drawn(10.063s);
+  EXPECT_EQ(pace.WaitBeforeDrawing(10.065s), 0s);
+
+  // Where the share is whole, even slow drawing is never held back.
+  DrawingPace unlimited;
+  EXPECT_EQ(unlimited.WaitBeforeDrawing(1s), 0s);
+  unlimited.Drawn(1.5s);
+  EXPECT_EQ(unlimited.WaitBeforeDrawing(1.5s), 0s);
+}
+
 }  // namespace
 }  // namespace vorlix
