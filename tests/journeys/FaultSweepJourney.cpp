@@ -74,6 +74,8 @@ constexpr Seconds StepLimit = 60s;
 constexpr Seconds RestLimit = 30s;
 /// How long a popup stands before the player takes a way on that is not part of the step.
 constexpr Seconds Hesitation = 1s;
+/// A player looks at the screen this often, not at every frame: looking is most of what a run costs.
+constexpr int FramesPerLook = 5;
 
 class Sweep : public GameDriver {
 public:
@@ -139,7 +141,8 @@ public:
       }
       return false;
     };
-    return RunUntil(done, StepLimit);
+    int frame = 0;
+    return RunUntil([&] { return ++frame % FramesPerLook == 0 && done(); }, StepLimit);
   }
 
   /// Plays the steps until one cannot be done; gives the name of that one, if any.
