@@ -74,8 +74,8 @@ constexpr Seconds StepLimit = 60s;
 constexpr Seconds RestLimit = 30s;
 /// How long a popup stands before the player takes a way on that is not part of the step.
 constexpr Seconds Hesitation = 1s;
-/// A player looks at the screen this often, not at every frame: looking is most of what a run costs.
-constexpr int FramesPerLook = 5;
+/// A player looks at the screen five times a second, not at every frame: looking cost more than playing.
+constexpr int FramesPerLook = 10;
 
 class Sweep : public GameDriver {
 public:
@@ -156,7 +156,7 @@ public:
 };
 
 /// The runs of one way of failing are dealt out over this many tests, so that they can run side by side; each of
-/// them takes about two minutes and a half on a busy machine.
+/// them takes about a minute on a busy machine.
 constexpr int Shards = 24;
 
 class FaultSweep : public testing::TestWithParam<std::tuple<Failure, int>> {};
