@@ -44,9 +44,12 @@ function(vorlix_module name)
   endif()
 endfunction()
 
-# vorlix_tests(<name> USES <module>...): the program <name>_tests of every source in a folder that holds only tests.
+# vorlix_tests(<name> [COST <n>] USES <module>...): the program <name>_tests of every source in a folder that holds
+# only tests. CTest starts the tests of a higher COST first until it has measured them, so that a fresh build does not
+# end on a queue of its longest tests.
 function(vorlix_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "COST" "USES")
+  set(VORLIX_TEST_COST ${arg_COST})
   _vorlix_add_tests(${name} . ${arg_USES})
 endfunction()
 
@@ -119,7 +122,11 @@ function(_vorlix_add_tests name folder)
   if(views)
     _vorlix_add_views(${name}_tests ${views})
   endif()
-  gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES)
+  if(NOT VORLIX_TEST_COST)
+    set(VORLIX_TEST_COST 0)
+  endif()
+  gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+                       PROPERTIES COST ${VORLIX_TEST_COST})
 endfunction()
 
 function(_vorlix_add_views target)

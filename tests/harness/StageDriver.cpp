@@ -15,21 +15,31 @@ namespace {
 void CollectVisible(QQuickItem* item, std::vector<QQuickItem*>& found) {
   if (!item->isVisible() || item->opacity() == 0) return;
   found.push_back(item);
-  QList<QQuickItem*> children = item->childItems();
-  std::ranges::stable_sort(children, {}, &QQuickItem::z);
-  for (QQuickItem* const child : children) CollectVisible(child, found);
+  // The tests look at the whole tree many times a frame, and siblings are nearly always in order already: sorting a
+  // copy of every list of children took most of a journey's time.
+  const QList<QQuickItem*> children = item->childItems();
+  if (std::ranges::is_sorted(children, {}, &QQuickItem::z)) {
+    for (QQuickItem* const child : children) CollectVisible(child, found);
+    return;
+  }
+  QList<QQuickItem*> sorted = children;
+  std::ranges::stable_sort(sorted, {}, &QQuickItem::z);
+  for (QQuickItem* const child : std::as_const(sorted)) CollectVisible(child, found);
 }
 
 std::vector<QQuickItem*> VisibleIn(QQuickItem* root) {
   std::vector<QQuickItem*> found;
+  found.reserve(1024);
   CollectVisible(root, found);
   return found;
 }
 
+bool DrawsText(const QQuickItem& item) {
+  return item.inherits("QQuickText") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
+}
+
 std::string DrawnText(const QQuickItem& item) {
-  const bool drawsText =
-      item.inherits("QQuickText") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
-  return drawsText ? item.property("text").toString().toStdString() : "";
+  return DrawsText(item) ? item.property("text").toString().toStdString() : "";
 }
 
 bool Covers(const QQuickItem& item, QPointF point) {
@@ -60,23 +70,28 @@ StageDriver::~StageDriver() {
 }
 
 QQuickItem* StageDriver::Find(std::string_view target) {
-  const std::vector<QQuickItem*> found = FindAll(target);
+  const std::vector<QQuickItem*> found = FindAll(target, VisibleIn(&_watched->Root()));
   return found.empty() ? nullptr : found.front();
 }
 
-std::vector<QQuickItem*> StageDriver::FindAll(std::string_view target) {
-  const auto matchesWithin = [](const std::vector<QQuickItem*>& roots, std::string_view wanted) {
-    std::vector<QQuickItem*> found;
-    const QString name = ToQt(wanted);
-    for (QQuickItem* const root : roots) {
-      for (QQuickItem* const item : VisibleIn(root) | std::views::reverse) {
-        if (item->objectName() == name || DrawnText(*item) == wanted) found.push_back(item);
+std::vector<QQuickItem*> StageDriver::FindAll(std::string_view target, const std::vector<QQuickItem*>& drawn) {
+  const auto matchesIn = [](const std::vector<QQuickItem*>& items, const QString& name,
+                            std::vector<QQuickItem*>& found) {
+    for (QQuickItem* const item : items | std::views::reverse) {
+      if (item->objectName() == name || (DrawsText(*item) ? item->property("text").toString() : QString()) == name) {
+        found.push_back(item);
       }
     }
+  };
+  const auto matchesWithin = [&](const std::vector<QQuickItem*>& roots, std::string_view wanted) {
+    std::vector<QQuickItem*> found;
+    const QString name = ToQt(wanted);
+    for (QQuickItem* const root : roots) matchesIn(VisibleIn(root), name, found);
     return found;
   };
 
-  std::vector<QQuickItem*> found = matchesWithin({&_watched->Root()}, target);
+  std::vector<QQuickItem*> found;
+  matchesIn(drawn, ToQt(target), found);
   if (!found.empty() || !text::Contains(target, "/")) return found;
   found = {&_watched->Root()};
   for (const std::string& step : text::Split(target, '/')) found = matchesWithin(found, step);
@@ -125,7 +140,7 @@ QQuickItem* StageDriver::FindClickable(std::string_view target) {
   if (!_watched->IsInputEnabled() || !Shows(target)) return nullptr;
   LayOut();
   const std::vector<QQuickItem*> drawn = VisibleIn(&_watched->Root());
-  for (QQuickItem* const item : FindAll(target)) {
+  for (QQuickItem* const item : FindAll(target, drawn)) {
     if (Reaches(*item, drawn)) return item;
   }
   return nullptr;

@@ -77,7 +77,8 @@ public:
 
 private:
   Stage* _watched = &stage;
-  std::vector<QQuickItem*> FindAll(std::string_view target);
+  /// The matches among what is drawn, topmost first.
+  std::vector<QQuickItem*> FindAll(std::string_view target, const std::vector<QQuickItem*>& drawn);
   QQuickItem* FindClickable(std::string_view target);
   bool Reaches(QQuickItem& item, const std::vector<QQuickItem*>& drawn);
   QPoint WindowPoint(const QQuickItem& item, QPointF fraction);

@@ -74,6 +74,8 @@ constexpr Seconds StepLimit = 60s;
 constexpr Seconds RestLimit = 30s;
 /// How long a popup stands before the player takes a way on that is not part of the step.
 constexpr Seconds Hesitation = 1s;
+/// A player looks at the screen five times a second, not at every frame: looking cost more than playing.
+constexpr int FramesPerLook = 10;
 
 class Sweep : public GameDriver {
 public:
@@ -139,7 +141,8 @@ public:
       }
       return false;
     };
-    return RunUntil(done, StepLimit);
+    int frame = 0;
+    return RunUntil([&] { return ++frame % FramesPerLook == 0 && done(); }, StepLimit);
   }
 
   /// Plays the steps until one cannot be done; gives the name of that one, if any.
@@ -153,7 +156,7 @@ public:
 };
 
 /// The runs of one way of failing are dealt out over this many tests, so that they can run side by side; each of
-/// them takes about two minutes and a half on a busy machine.
+/// them takes about a minute on a busy machine.
 constexpr int Shards = 24;
 
 class FaultSweep : public testing::TestWithParam<std::tuple<Failure, int>> {};
