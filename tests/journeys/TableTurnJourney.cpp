@@ -61,6 +61,7 @@ TEST_F(TableTurnJourney, TheBackKeyAnswersAtATableReachedThroughEitherLobby) {
   Click("LobbyButton");
   WaitFor("Leave the table?");
   EXPECT_FALSE(Shows("SitOutButton"));
+  EXPECT_TRUE(Shows("Your chips on the table go back to your balance."));
   Click("YES");
   WaitForState(KSTState::DASHBOARD);
 
@@ -75,6 +76,12 @@ TEST_F(TableTurnJourney, TheBackKeyAnswersAtATableReachedThroughEitherLobby) {
   PressBack();
   WaitUntilGone("HelpPopup");
   PressBackAtTheTable();
+  // A tournament keeps its buy-in, and the dialog says so.
+  PressBack();
+  WaitFor("Leave the table?");
+  EXPECT_TRUE(Shows("The Sit-n-Go goes on without you, and your buy-in stays in it."));
+  EXPECT_FALSE(Shows("Your chips on the table go back to your balance."));
+  Click("NO");
 }
 
 TEST_F(TableTurnJourney, ASitNGoOffersTimeOnTheOwnTurnAndTheSeatRunsIntoItsExtraTime) {

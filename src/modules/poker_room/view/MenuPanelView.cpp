@@ -96,7 +96,11 @@ void PokerRoomMenuPanelView::OnLobbyButtonClicked() {
   // The menu closes under the dialog, so that a "NO" comes back to the table and not to a menu left open.
   menuState = 0;
   // The dialog outlives the table; its answer reaches the services, not this view.
-  _popups->ShowYesNoDialog("Leave the table?", "Your chips on the table go back to your balance.", "YES", "NO",
+  // A Sit-n-Go keeps its buy-in: the chips of a tournament never go back to the balance.
+  const char* const consequence = _model->IsTournament
+                                      ? "The Sit-n-Go goes on without you, and your buy-in stays in it."
+                                      : "Your chips on the table go back to your balance.";
+  _popups->ShowYesNoDialog("Leave the table?", consequence, "YES", "NO",
                            [&signals = *_signals, &orchestrator = *_orchestrator] {
                              signals.Fire(PokerTableExitSignal{});
                              if (orchestrator.State() == KSTState::ROOM)
