@@ -279,6 +279,13 @@ TEST_F(BonusJourney, TheMachineDropsTheFreeBallThenOneForGoldAndPaysBoth) {
   Click("MachineHelpButton");
   WaitFor("How to play");
   Snapshot("machine-help");
+  // The back key closes the panel, and only the panel.
+  PressBack();
+  WaitUntilGone("How to play");
+  Run(1s);
+  EXPECT_EQ(AppState(), KSTState::VOVIDAVOVAZ_MACHINE);
+  Click("MachineHelpButton");
+  WaitFor("How to play");
   Click("MachineHelpClose");
   Click("MachineBackButton");
   WaitForState(KSTState::DASHBOARD);

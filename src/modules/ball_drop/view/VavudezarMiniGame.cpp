@@ -133,11 +133,11 @@ void VavudezarMiniGame::Start() {
 
   _subscriptions += dropButton->DropButtonClicked.Subscribe([this] { OnDropButtonClicked(); });
   _subscriptions += backButton->Clicked.Subscribe([this] { OnBackButtonPressed(); });
-  _backKeyListener = _backKey->BackButtonPressedWithoutOpenedPopups.Subscribe([this] { OnBackButtonPressed(); });
+  _backKeyListener = _backKey->BackButtonPressedWithoutOpenedPopups.Subscribe([this] { OnBackKey(); });
   _subscriptions += _subscreens->SubscreenChanged.Subscribe([this](const std::string&) {
     _backKeyListener.Cancel();
     if (_subscreens->IsAtDefaultSubscreen()) {
-      _backKeyListener = _backKey->BackButtonPressedWithoutOpenedPopups.Subscribe([this] { OnBackButtonPressed(); });
+      _backKeyListener = _backKey->BackButtonPressedWithoutOpenedPopups.Subscribe([this] { OnBackKey(); });
     }
   });
   dropButton->EnableButton(false, MMButtonState::Drop);
@@ -553,6 +553,16 @@ void VavudezarMiniGame::OnBackButtonPressed() {
   if (_isDropping) return;
   _bus->Fire<VizizarododEzoveveClosedSignal>();
   _orchestrator->Fire(KSTTrigger::LOAD_DASHBOARD);
+}
+
+// A panel over the machine, such as "How to play", answers the key before the machine does.
+void VavudezarMiniGame::OnBackKey() {
+  VavudezarPopups* const panels = VavudezarPopups::Inst;
+  if (panels && !panels->currentValue().isEmpty()) {
+    if (_backKey->TakePress()) panels->Hide();
+  } else if (!_isDropping && _backKey->TakePress()) {
+    OnBackButtonPressed();
+  }
 }
 
 void VavudezarMiniGame::ShowHelp() {

@@ -56,7 +56,9 @@ void PokerRoomMenuPanelView::Inject(Container& container) {
 void PokerRoomMenuPanelView::ListenToBackKey(bool listen) {
   _backKey.Cancel();
   if (listen && _backButton) {
-    _backKey = _backButton->BackButtonPressedWithoutOpenedPopups.Subscribe([this] { OnBackButtonClicked(); });
+    _backKey = _backButton->BackButtonPressedWithoutOpenedPopups.Subscribe([this] {
+      if (_backButton->TakePress()) OnBackKey();
+    });
   }
 }
 
@@ -197,6 +199,18 @@ void PokerRoomMenuPanelView::OnBackButtonClicked() {
     CloseChat();
   } else if (*menuState != 0) {
     menuState = 0;
+  } else {
+    OnLobbyButtonClicked();
+  }
+}
+
+// The key first opens the menu, so that leaving is always one more, deliberate, press away.
+void PokerRoomMenuPanelView::OnBackKey() {
+  Breadcrumb("OnBackKey");
+  if (chatOpen) {
+    CloseChat();
+  } else if (*menuState != 1) {
+    menuState = 1;
   } else {
     OnLobbyButtonClicked();
   }

@@ -70,6 +70,7 @@ protected:
 
 private:
   void ListenToBackKey(bool listen);
+  void OnBackKey();
   void CloseChat();
   void ShowOwnMessageBubble(const std::string& message);
 
