@@ -99,10 +99,13 @@ void KstScratchCard::Erase(const QRectF& rubbed) {
     return spot.x() >= rubbed.left() && spot.x() < rubbed.right() && spot.y() >= rubbed.top() &&
            spot.y() < rubbed.bottom();
   });
-  const double progress = 1 - static_cast<double>(_left.size()) / static_cast<double>(_keySpotsToErase.size());
+  // A card rubbed but for a sliver is clear to the eye: nobody should have to hunt for its last spots.
+  const bool clear = _left.size() * 100 <= _keySpotsToErase.size() * (100 - ClearPercent);
+  const double progress =
+      clear ? 1 : 1 - static_cast<double>(_left.size()) / static_cast<double>(_keySpotsToErase.size());
   if (progress <= _markProgress) return;
   _markProgress = progress;
-  progress == 1 ? AllPointsErased.Raise() : PointErased.Raise(progress);
+  clear ? AllPointsErased.Raise() : PointErased.Raise(progress);
 }
 
 }  // namespace vorlix

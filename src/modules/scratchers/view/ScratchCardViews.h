@@ -49,6 +49,9 @@ class KstScratchCard : public Component {
   WIRED(vorlix::ScratchMask*, mask)
 
 public:
+  /// The share of the key spots, in percent, whose erasing counts as the whole card.
+  static constexpr std::size_t ClearPercent = 95;
+
   void SetKeySpotsToErase(std::vector<QPointF> spots);
   void ResetScratchProgress();
   /// A spot lies in a rectangle from its lesser edges up to, not including, its greater ones.
