@@ -66,7 +66,13 @@ TEST_F(TableTurnJourney, TheBackKeyAnswersAtATableReachedThroughEitherLobby) {
   Click("YES");
   WaitForState(KSTState::DASHBOARD);
 
+  // Over the waiting room there is no menu to open: the key asks at once.
   EnterSitNGo();
+  WaitFor("WaitingText", 60s);
+  PressBack();
+  WaitFor("Leave the table?");
+  Click("NO");
+  WaitUntilGone("Leave the table?");
   WaitUntil(
       "the tournament's seat", [&] { return Table().ownSeat->IsVisible(); }, 120s);
   Click("TableMenuButton");
