@@ -44,13 +44,16 @@ protected:
     }
   }
 
-  /// Rubs the whole card, row after row.
-  void ScratchEverything() {
+  /// Rubs the whole card, row after row, or all of it but a strip along its foot of `left` of its height.
+  void ScratchEverything(double left = 0) {
     QQuickItem& mask = Get<QQuickItem>("ScratchMask");
+    // The brush reaches its radius beyond the pointer.
+    const double reach = mask.property("brushRadius").toDouble() / mask.height();
+    const double last = left > 0 ? 1 - left - reach : 1;
     std::vector<QPointF> zigzag;
-    for (double y = 0.02; y < 1; y += 0.06) {
-      zigzag.emplace_back(0.01, y);
-      zigzag.emplace_back(0.99, y);
+    for (double y = 0.02; y < last + 0.06; y += std::min(0.06, reach)) {
+      zigzag.emplace_back(0.01, std::min(y, last));
+      zigzag.emplace_back(0.99, std::min(y, last));
     }
     Drag(mask, zigzag);
   }
@@ -149,7 +152,8 @@ TEST_F(BonusJourney, AScratchCardRubbedClearIsClaimedAndItsPrizeCounted) {
   Run(1s);
   Snapshot("scratcher-covered");
   EXPECT_EQ(TextOf("ScratcherPrizeLabel"), "WIN UP TO 100,000,000 CHIPS!");
-  ScratchEverything();
+  // A card rubbed but for a sliver along its foot is as good as clear.
+  ScratchEverything(0.04);
   WaitUntil(
       "the result", [&] { return !TextOf("ScratcherPrizeLabel").starts_with("WIN UP TO"); }, 10s);
   Run(3s);
