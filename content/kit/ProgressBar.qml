@@ -32,5 +32,13 @@ Well {
         radius: height / 2
         depth: 0
     }
-    TitleLabel { id: label; anchors.fill: parent; size: Math.max(8, Math.round(bar.height * 0.6)); shadow: Theme.night }
+    // Over a fill that reaches the middle the text takes the fill's own ink, so that it stays readable on gold.
+    TitleLabel {
+        id: label
+        readonly property bool onFill: bar.filled >= 0.5 && fill.visible
+        anchors.fill: parent
+        size: Math.max(8, Math.round(bar.height * 0.6))
+        color: onFill ? Theme.tones[fill.tone].ink : Theme.text
+        shadow: onFill ? Theme.tones[fill.tone].inkShadow : Theme.night
+    }
 }

@@ -1,4 +1,6 @@
+#include <QColor>
 #include <QDir>
+#include <cmath>
 
 #include "platform/scene/Widgets.h"
 #include "tests/harness/SceneTest.h"
@@ -41,6 +43,24 @@ TEST_F(KitTest, ControlsFollowThePointerAndTheKeyboard) {
   Run(3s);
   list.offset = 0;
   EXPECT_EQ(list.content->mapToItem(&list, {0, 0}).y(), 0);
+}
+
+// As text is reckoned: 4.5 to 1 between the lighter and the darker colour's luminance, each with 0.05 added.
+double Contrast(const QColor& one, const QColor& other) {
+  const auto luminance = [](const QColor& colour) {
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+  };
+  const double a = luminance(one) + 0.05, b = luminance(other) + 0.05;
+  return std::max(a, b) / std::min(a, b);
+}
+
+TEST_F(KitTest, TheTextOfAFullGoldBarStaysLegible) {
+  Run(1s);
+  QQuickItem* const text = Find("GoldBar/Complete");
+  ASSERT_NE(text, nullptr);
+  const QColor ink = text->property("color").value<QColor>();
+  for (const char* const gold : {"#ffe680", "#f5a316"}) EXPECT_GE(Contrast(ink, QColor(gold)), 4.5) << gold;
 }
 
 TEST_F(KitTest, AnAmountCountsUpToItsNewValue) {

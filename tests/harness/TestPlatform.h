@@ -41,9 +41,14 @@ public:
   bool IsNetworkReachable() const override { return _network.IsOnline(); }
   std::string Clipboard() const override { return clipboard; }
   void SetClipboard(const std::string& text) override { clipboard = text; }
-  void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+  bool OpenUrl(const std::string& url) override {
+    openedUrls.push_back(url);
+    return opensUrls;
+  }
 
   DeviceFacts facts;
+  /// Whether a browser seems to open what is asked.
+  bool opensUrls = true;
   std::string clipboard;
   std::vector<std::string> openedUrls;
 

@@ -8,6 +8,7 @@
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/orchestration/IOrchestrator.h"
 #include "ostrel/update_manager/UpdateMgr.h"
+#include "ostrel/utils/FormattingTools.h"
 #include "platform/runtime/SignalBus.h"
 #include "platform/scene/Widgets.h"
 #include "tests/journeys/GameTest.h"
@@ -43,13 +44,16 @@ protected:
     }
   }
 
-  /// Rubs the whole card, row after row.
-  void ScratchEverything() {
+  /// Rubs the whole card, row after row, or all of it but a strip along its foot of `left` of its height.
+  void ScratchEverything(double left = 0) {
     QQuickItem& mask = Get<QQuickItem>("ScratchMask");
+    // The brush reaches its radius beyond the pointer.
+    const double reach = mask.property("brushRadius").toDouble() / mask.height();
+    const double last = left > 0 ? 1 - left - reach : 1;
     std::vector<QPointF> zigzag;
-    for (double y = 0.02; y < 1; y += 0.06) {
-      zigzag.emplace_back(0.01, y);
-      zigzag.emplace_back(0.99, y);
+    for (double y = 0.02; y < last + 0.06; y += std::min(0.06, reach)) {
+      zigzag.emplace_back(0.01, std::min(y, last));
+      zigzag.emplace_back(0.99, std::min(y, last));
     }
     Drag(mask, zigzag);
   }
@@ -147,11 +151,14 @@ TEST_F(BonusJourney, AScratchCardRubbedClearIsClaimedAndItsPrizeCounted) {
   WaitFor("TicketsLeft/1");
   Run(1s);
   Snapshot("scratcher-covered");
-  ScratchEverything();
+  EXPECT_EQ(TextOf("ScratcherPrizeLabel"), "WIN UP TO 100,000,000 CHIPS!");
+  // A card rubbed but for a sliver along its foot is as good as clear.
+  ScratchEverything(0.04);
   WaitUntil(
       "the result", [&] { return !TextOf("ScratcherPrizeLabel").starts_with("WIN UP TO"); }, 10s);
   Run(3s);
   Snapshot("scratcher-revealed");
+  EXPECT_THAT(TextOf("ScratcherPrizeLabel"), testing::MatchesRegex("(YOU WON|SO CLOSE!) [0-9,]+ CHIPS!"));
   EXPECT_TRUE(Shows("MultiplierCell"));
   ExpectShownBalancesMatchTheBackend();
   EXPECT_EQ(BackendBalance("scratcher"), 0);
@@ -279,6 +286,13 @@ TEST_F(BonusJourney, TheMachineDropsTheFreeBallThenOneForGoldAndPaysBoth) {
   Click("MachineHelpButton");
   WaitFor("How to play");
   Snapshot("machine-help");
+  // The back key closes the panel, and only the panel.
+  PressBack();
+  WaitUntilGone("How to play");
+  Run(1s);
+  EXPECT_EQ(AppState(), KSTState::VOVIDAVOVAZ_MACHINE);
+  Click("MachineHelpButton");
+  WaitFor("How to play");
   Click("MachineHelpClose");
   Click("MachineBackButton");
   WaitForState(KSTState::DASHBOARD);
@@ -302,6 +316,52 @@ TEST_F(BonusJourney, TheMachineDropsTheFreeBallThenOneForGoldAndPaysBoth) {
   EXPECT_EQ(std::ranges::count(audio.played, "mm_close"), closings);
   EXPECT_EQ(std::ranges::count(audio.played, "mm_open"), openings + 1);
   EXPECT_EQ(TextOf("MachineDropInfo"), "Your free drop is ready!");
+}
+
+// Frame by frame from the dashboard's tile: the board is full whenever it shows, the button answers as it shows, and
+// neither the last prize nor a count from nothing flickers past; the countdown stands only while no drop is free.
+TEST_F(BonusJourney, TheMachineOpensOnAFullBoardThatAnswersAtOnce) {
+  ReachDashboard();
+  WaitForShownBalance("chip");
+  const auto open = [&](bool freeDrop) {
+    const std::string chips = FormattingTools::FormatCoins(BackendBalance("chip"));
+    Click("BallDropTile");
+    WaitForState(KSTState::VOVIDAVOVAZ_MACHINE);
+    WaitFor("MachineCover");
+    const Seconds start = clock.RealTime();
+    std::optional<Seconds> boardShown, dropAnswers;
+    while (!dropAnswers || clock.RealTime() < *dropAnswers + 1s) {
+      ASSERT_LT(clock.RealTime() - start, 20s) << "the machine to open";
+      if (!boardShown && !Shows("MachineCover")) boardShown = clock.RealTime();
+      if (!dropAnswers && *Get<Button>("DropButton").interactable) dropAnswers = clock.RealTime();
+      if (Shows("MachineCover") && Get("MachineCover").opacity() < 1) {
+        EXPECT_GE(Get("MachinePegs").childItems().size(), 20) << "an empty board";
+        EXPECT_GT(Get("MachinePegs").opacity(), 0.99) << "an empty board";
+      }
+      EXPECT_FALSE(Shows("YOU WON"));
+      EXPECT_EQ(Texts("chipCounter").front(), chips);
+      if (freeDrop) EXPECT_FALSE(Shows("Free drop in"));
+      Run(1 / 60.0 * 1s);
+    }
+    ASSERT_TRUE(boardShown);
+    EXPECT_LE(*dropAnswers - *boardShown, 0.6s);
+    EXPECT_LE(*dropAnswers - start, 1.5s);
+    EXPECT_EQ(TextOf("MachineDropInfo"), freeDrop ? "Your free drop is ready!" : "Drop for 1 gold");
+    EXPECT_EQ(Shows("Free drop in"), !freeDrop);
+  };
+  open(true);
+  Click("DropButton");
+  WaitUntil(
+      "the prize", [&] { return Shows("YOU WON"); }, 20s);
+  WaitUntil(
+      "the machine to be ready again", [&] { return *Get<Button>("DropButton").interactable; }, 20s);
+  EXPECT_TRUE(Shows("Free drop in"));
+  Click("MachineBackButton");
+  WaitForState(KSTState::DASHBOARD);
+  ReachDashboard();
+  WaitForShownBalance("chip");
+  Run(1s);
+  open(false);
 }
 
 TEST_F(BonusJourney, TheMachineNeverKeepsADropThatItDidNotPlay) {

@@ -52,6 +52,47 @@ TEST_F(DashboardJourney, TheBackKeyLeadsToTheMainTabAndThenAsksBeforeQuitting) {
   EXPECT_TRUE(quit);
 }
 
+// One press goes back one step, whatever answers it; the exit dialog is never its second answer.
+TEST_F(DashboardJourney, OnePressOfTheBackKeyLeavesAScreenAndDoesNothingMore) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> screens{
+      {{"ShopButton"}, "ChipsTab"},
+      {{"SettingsButton"}, "SettingsScreen"},
+      {{"PokerRoomsTile", "CashGamesTile"}, "SelectYourStakesLobby/PlayButton"},
+  };
+  for (const auto& [clicks, shown] : screens) {
+    for (const std::string& click : clicks) Click(click);
+    WaitFor(shown);
+    Run(0.5s);
+    PressBack();
+    WaitUntilGone(shown);
+    Run(1s);
+    EXPECT_FALSE(Shows("Done Playing?")) << shown;
+    if (Shows("Done Playing?")) Click("Play More");
+    if (!Shows("PlayNowTile")) PressBack();
+    WaitFor("PlayNowTile");
+    EXPECT_FALSE(Shows("Done Playing?")) << shown;
+  }
+}
+
+// The exit dialog is the one question whose no cannot be taken back: the back key keeps the player in the game.
+TEST_F(DashboardJourney, TheBackKeyOnTheExitDialogStaysInTheGame) {
+  bool quit = false;
+  const Subscription quitting = application.QuitRequested.Subscribe([&] { quit = true; });
+  PressBack();
+  WaitFor("Done Playing?");
+  Run(0.5s);
+  PressBack();
+  WaitUntilGone("Done Playing?");
+  Run(1s);
+  EXPECT_FALSE(quit);
+  // The key asks again, and only the button quits.
+  PressBack();
+  WaitFor("Done Playing?");
+  Run(0.5s);
+  Click("Exit Game");
+  EXPECT_TRUE(quit);
+}
+
 TEST_F(DashboardJourney, ChipsFlyToTheCounterWhichThenCountsUpButFallsAtOnce) {
   WaitForShownBalance("chip");
   const std::int64_t before = ShownChips();

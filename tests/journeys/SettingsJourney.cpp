@@ -76,5 +76,20 @@ TEST_F(SettingsJourney, TheSwitchesOutliveARestartAndEveryButtonLeadsWhereItSays
   WaitFor("GuestButton");
 }
 
+TEST_F(SettingsJourney, ContactSupportWithoutABrowserGivesTheFormsAddress) {
+  ReachDashboard();
+  device.opensUrls = false;
+  OpenSettings();
+  Click("SupportButton");
+  const char* const told =
+      "We couldn't open your browser.\nOur support form is at\nhttps://forms.example/forms/r17h6r3t1lonu6v/";
+  WaitFor(told);
+  Run(0.5s);
+  Snapshot("settings-support-without-browser");
+  Click("OK");
+  WaitUntilGone(told);
+  EXPECT_TRUE(Shows("SettingsScreen"));
+}
+
 }  // namespace
 }  // namespace vorlix

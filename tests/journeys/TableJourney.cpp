@@ -1,4 +1,6 @@
 // The poker table: entering a ring game, and playing hands on it by clicks against the sandbox's bots.
+#include <set>
+
 #include "modules/cards/view/CardViews.h"
 #include "modules/poker/IPokerService.h"
 #include "modules/poker/PokerModel.h"
@@ -352,11 +354,13 @@ TEST_F(TableJourney, ChatShowsTheOwnBubble) {
   EXPECT_EQ(TextOf("OwnChatBubble"), "Good luck!");
   Snapshot("table-chat-bubble");
 
-  // The back key first closes what is open, and then asks before leaving.
+  // The back key first closes what is open, then opens the menu, and then asks before leaving.
   Click("TableChatButton");
   WaitFor("ChatField");
   PressBack();
   WaitUntilGone("ChatField");
+  PressBack();
+  WaitFor("LobbyButton");
   PressBack();
   Click("NO");
   WaitUntilGone("Leave the table?");
@@ -386,12 +390,25 @@ TEST_F(TableJourney, ASitNGoFillsPlaysToItsEndAndShowsThePlace) {
   PokerModel& model = Service<PokerModel>();
   EXPECT_EQ(model.PokerRoomOptions->table_config_id, "sng-10000-5-turbo");
   WaitFor("WaitingText", 60s);
-  EXPECT_EQ(TextOf("WaitingText"), "Waiting for 4 more player(s) to join");
+  EXPECT_EQ(TextOf("WaitingText"), "Waiting for 4 more players to join");
+  EXPECT_FALSE(Shows("Looking for a room"));
   Run(1.2s);
   Snapshot("sng-waiting");
 
+  // The room counts down the seats still free; a full one says that it starts.
+  std::set<std::string> waiting;
   WaitUntil(
-      "the tournament to start", [&] { return Table().ownSeat->IsVisible() && model.HasCardsInHand(); }, 120s);
+      "the tournament to start",
+      [&] {
+        if (Shows("WaitingText")) waiting.insert(TextOf("WaitingText"));
+        return Table().ownSeat->IsVisible() && model.HasCardsInHand();
+      },
+      120s);
+  for (const std::string& text : waiting) {
+    EXPECT_THAT(text,
+                testing::AnyOf(testing::MatchesRegex("Waiting for [2-4] more players to join"),
+                               "Waiting for 1 more player to join", "Everyone is here. The Sit-n-Go is starting!"));
+  }
   Run(1s);
   Snapshot("sng-table");
   WaitUntil(

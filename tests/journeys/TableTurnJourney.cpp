@@ -39,12 +39,13 @@ protected:
         240s);
   }
 
-  /// The back key closes the open menu, then asks before leaving; "NO" stays, and the menu stays closed.
+  /// The back key opens the menu, then asks before leaving; "NO" stays, and the menu stays closed.
   void PressBackAtTheTable() {
-    Click("TableMenuButton");
-    WaitFor("LobbyButton");
+    EXPECT_FALSE(Shows("LobbyButton"));
     PressBack();
-    WaitUntilGone("LobbyButton");
+    WaitFor("LobbyButton");
+    Run(0.5s);
+    EXPECT_FALSE(Shows("Leave the table?"));
     PressBack();
     WaitFor("Leave the table?");
     Click("NO");
@@ -65,7 +66,13 @@ TEST_F(TableTurnJourney, TheBackKeyAnswersAtATableReachedThroughEitherLobby) {
   Click("YES");
   WaitForState(KSTState::DASHBOARD);
 
+  // Over the waiting room there is no menu to open: the key asks at once.
   EnterSitNGo();
+  WaitFor("WaitingText", 60s);
+  PressBack();
+  WaitFor("Leave the table?");
+  Click("NO");
+  WaitUntilGone("Leave the table?");
   WaitUntil(
       "the tournament's seat", [&] { return Table().ownSeat->IsVisible(); }, 120s);
   Click("TableMenuButton");
@@ -77,6 +84,8 @@ TEST_F(TableTurnJourney, TheBackKeyAnswersAtATableReachedThroughEitherLobby) {
   WaitUntilGone("HelpPopup");
   PressBackAtTheTable();
   // A tournament keeps its buy-in, and the dialog says so.
+  PressBack();
+  WaitFor("LobbyButton");
   PressBack();
   WaitFor("Leave the table?");
   EXPECT_TRUE(Shows("The Sit-n-Go goes on without you, and your buy-in stays in it."));

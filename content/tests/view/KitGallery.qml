@@ -70,6 +70,7 @@ Item {
                     RichLabel { Layout.fillWidth: true; text: "Rich text is <b>bold</b> in places, wraps, and has <a href='terms'>links</a>." }
                     PlainLabel { objectName: "Plain"; Layout.fillWidth: true; text: "<b>Plain</b> text shows its markup and ends in dots" }
                     ProgressBar { Layout.fillWidth: true; value: 0.6; text: "6 / 10" }
+                    ProgressBar { objectName: "GoldBar"; Layout.fillWidth: true; value: 1; tone: "gold"; text: "Complete" }
                     ValueSlider { objectName: "Slider"; Layout.fillWidth: true; value: 0.3 }
                 }
             }

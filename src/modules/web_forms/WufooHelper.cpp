@@ -6,20 +6,30 @@
 namespace vorlix {
 
 WufooHelper::WufooHelper(const Settings& settings, IDevice& device, IBalanceModel& balances,
-                         IDeviceInfoService& deviceInfo, INativeInterface& nativeInterface, DorrixUtil& util)
+                         IDeviceInfoService& deviceInfo, INativeInterface& nativeInterface, DorrixUtil& util,
+                         IPopupService& popups)
     : _baseAddress(settings.GetString("web.formsAddress", "https://forms.example")),
       _device(device),
       _balances(balances),
       _deviceInfo(deviceInfo),
       _nativeInterface(nativeInterface),
-      _util(util) {}
+      _util(util),
+      _popups(popups) {}
 
 void WufooHelper::OpenHelpUrl(const std::string& response) {
   OrlundLog::LeaveBreadcrumbTrail();
-  Open(
-      "/forms/r17h6r3t1lonu6v/def/"
-      "field31={0}&field33={1}&field36={2}&field34={3}&field35={4}&field37={5}&field40={6}&field42={7}&field44={8}",
+  constexpr std::string_view Form = "/forms/r17h6r3t1lonu6v/";
+  const bool opened = Open(
+      std::string(Form) +
+          "def/"
+          "field31={0}&field33={1}&field36={2}&field34={3}&field35={4}&field37={5}&field40={6}&field42={7}&field44={8}",
       response);
+  // Without a browser the player would see nothing at all; the form's own address holds none of their details.
+  if (!opened) {
+    _popups.ShowMessageDialog(
+        "Contact support",
+        "We couldn't open your browser.\nOur support form is at\n" + _baseAddress + std::string(Form), "OK");
+  }
 }
 
 void WufooHelper::OpenPrivacyControlsUrl() {
@@ -30,15 +40,15 @@ void WufooHelper::OpenPrivacyControlsCCPAUrl() {
   Open("/forms/kestrin-poker-data-consent-ccpa/def/field136={0}&field23={1}&field28={2}");
 }
 
-void WufooHelper::Open(std::string_view pathTemplate, const std::string& response) {
+bool WufooHelper::Open(std::string_view pathTemplate, const std::string& response) {
   using text::PercentEncode;
   const DeviceInfoModel& info = _deviceInfo.GetDeviceInfo();
-  _device.OpenUrl(_baseAddress +
-                  fmt::format(fmt::runtime(pathTemplate), PercentEncode(_nativeInterface.DORRIXUserId()),
-                              PercentEncode(_util.GetDeviceId()), PercentEncode(info.AppVersionWithBuildNumber()),
-                              PercentEncode(info.Device), PercentEncode(info.OsVersion),
-                              _balances.GetBalance(KSTBalanceType::CHIP), _balances.GetBalance(KSTBalanceType::GOLD),
-                              _balances.GetBalance(KSTBalanceType::SCRATCHER), PercentEncode(response)));
+  return _device.OpenUrl(
+      _baseAddress + fmt::format(fmt::runtime(pathTemplate), PercentEncode(_nativeInterface.DORRIXUserId()),
+                                 PercentEncode(_util.GetDeviceId()), PercentEncode(info.AppVersionWithBuildNumber()),
+                                 PercentEncode(info.Device), PercentEncode(info.OsVersion),
+                                 _balances.GetBalance(KSTBalanceType::CHIP), _balances.GetBalance(KSTBalanceType::GOLD),
+                                 _balances.GetBalance(KSTBalanceType::SCRATCHER), PercentEncode(response)));
 }
 
 }  // namespace vorlix

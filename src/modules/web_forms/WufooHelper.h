@@ -7,6 +7,7 @@
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/device/IDeviceInfoService.h"
 #include "ostrel/device/INativeInterface.h"
+#include "ostrel/screens/IPopupService.h"
 #include "platform/device/IDevice.h"
 #include "platform/storage/Settings.h"
 
@@ -16,7 +17,8 @@ class IWufooHelper {
 public:
   virtual ~IWufooHelper() = default;
 
-  /// `response` is the backend's answer that the player needs help with, if there is one.
+  /// `response` is the backend's answer that the player needs help with, if there is one. When no browser opens the
+  /// form, a dialog gives the player its address.
   virtual void OpenHelpUrl(const std::string& response) = 0;
   virtual void OpenPrivacyControlsUrl() = 0;
   virtual void OpenPrivacyControlsCCPAUrl() = 0;
@@ -26,14 +28,14 @@ public:
 class WufooHelper final : public IWufooHelper {
 public:
   WufooHelper(const Settings& settings, IDevice& device, IBalanceModel& balances, IDeviceInfoService& deviceInfo,
-              INativeInterface& nativeInterface, DorrixUtil& util);
+              INativeInterface& nativeInterface, DorrixUtil& util, IPopupService& popups);
 
   void OpenHelpUrl(const std::string& response) override;
   void OpenPrivacyControlsUrl() override;
   void OpenPrivacyControlsCCPAUrl() override;
 
 private:
-  void Open(std::string_view pathTemplate, const std::string& response = {});
+  bool Open(std::string_view pathTemplate, const std::string& response = {});
 
   std::string _baseAddress;
   IDevice& _device;
@@ -41,6 +43,7 @@ private:
   IDeviceInfoService& _deviceInfo;
   INativeInterface& _nativeInterface;
   DorrixUtil& _util;
+  IPopupService& _popups;
 };
 
 }  // namespace vorlix

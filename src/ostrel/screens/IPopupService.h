@@ -24,6 +24,12 @@ public:
   virtual void ShowYesNoDialog(const std::string& title, const std::string& message, const std::string& yesButtonText,
                                const std::string& noButtonText, Action yesCallback = {}, Action noCallback = {},
                                Action dialogShownCallback = {}) = 0;
+  /// As `ShowYesNoDialog`, for a no that cannot be taken back, such as quitting: the back key answers yes.
+  virtual void ShowYesNoDialogBackSaysYes(const std::string& title, const std::string& message,
+                                          const std::string& yesButtonText, const std::string& noButtonText,
+                                          Action yesCallback, Action noCallback) {
+    ShowYesNoDialog(title, message, yesButtonText, noButtonText, std::move(yesCallback), std::move(noCallback));
+  }
 
   virtual void ShowThreeOptionsDialog(const std::string& title, const std::string& message,
                                       const std::string& smallButton1Text, const std::string& greenButtonText,

@@ -30,6 +30,8 @@ public:
                              const std::vector<SubscreenData>& screens, std::string defaultScreenId) = 0;
 
   virtual void SelectPreviousSubscreen() = 0;
+  /// Whether `SelectPreviousSubscreen` would go anywhere.
+  virtual bool HasPreviousSubscreen() const = 0;
   /// An unknown id is an error.
   virtual void SelectScreen(const std::string& id) = 0;
 

@@ -1,6 +1,7 @@
 #include "ostrel/utils/AppEventsProxy.h"
 
 #include "ostrel/screen_model/IScreenModel.h"
+#include "platform/runtime/ScopeExit.h"
 
 namespace vorlix {
 namespace {
@@ -22,8 +23,12 @@ void AppEventsProxy::Tick() {
   if (!_application.BackKeyDown()) return;
   const IScreenModel* const screen = _container.TryGet<IScreenModel>();
   if (!screen || screen->SpinnerActive()) return;
+  // Read before anyone answers: a popup that closes now must not leave the screen below it to hear the same press.
+  const bool covered = IsCovered(*screen);
+  _pressOpen = true;
+  const ScopeExit closing([this] { _pressOpen = false; });
   BackButtonPressed.Raise();
-  if (!IsCovered(*screen)) BackButtonPressedWithoutOpenedPopups.Raise();
+  if (!covered && _pressOpen) BackButtonPressedWithoutOpenedPopups.Raise();
 }
 
 }  // namespace vorlix

@@ -1,6 +1,8 @@
 // Tells services of the back key, and of the app going to the background and coming back.
 #pragma once
 
+#include <utility>
+
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Container.h"
 
@@ -14,14 +16,21 @@ public:
   Event<> AppMovedToForeground;
 };
 
-/// Neither event is raised while the spinner shows.
+/// Neither event is raised while the spinner shows. One press does one thing: a listener that is about to answer it
+/// calls `TakePress` first, and stands back when that says no, so what the answer uncovers never hears the same press.
 class IBackButtonProxy {
 public:
   virtual ~IBackButtonProxy() = default;
 
   Event<> BackButtonPressed;
-  /// Follows `BackButtonPressed` when, after its subscribers have run, nothing lies over the screen.
+  /// Follows `BackButtonPressed` when nothing lay over the screen as the key went down and no popup took the press.
   Event<> BackButtonPressedWithoutOpenedPopups;
+
+  /// True for the first caller during the raising of a press, false for every later one and outside of it.
+  bool TakePress() { return std::exchange(_pressOpen, false); }
+
+protected:
+  bool _pressOpen = false;
 };
 
 class AppEventsProxy final : public IAppPausedProxy, public IBackButtonProxy, public ITickable {

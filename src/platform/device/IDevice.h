@@ -40,7 +40,8 @@ public:
 
   virtual std::string Clipboard() const = 0;
   virtual void SetClipboard(const std::string& text) = 0;
-  virtual void OpenUrl(const std::string& url) = 0;
+  /// False when nothing on this machine opened it, such as a desktop without a browser.
+  virtual bool OpenUrl(const std::string& url) = 0;
 
   /// A desktop has nothing that vibrates: it is only recorded.
   void Vibrate() { ++_vibrations; }

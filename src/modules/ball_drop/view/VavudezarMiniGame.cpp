@@ -25,6 +25,8 @@ constexpr char Source[] = "vizizarododEzoveve";
 constexpr char GoldSku[] = "kstGoldSku7";
 constexpr CrashAnalyticsFlow MainFlow{"Vizizarodod Ezoveve Main"};
 constexpr CrashAnalyticsFlow DropFlow{"Vizizarodod Ezoveve Drop Ball"};
+/// How long the cover stays while the camera moves in: the screen's "In" state lasts as long.
+constexpr Seconds CoverSeconds{0.8};
 
 int Clamped(int tierIndex) {
   return std::clamp(tierIndex, 0, IVizizarododEzoveveModel::MaxTierIndex);
@@ -133,11 +135,11 @@ void VavudezarMiniGame::Start() {
 
   _subscriptions += dropButton->DropButtonClicked.Subscribe([this] { OnDropButtonClicked(); });
   _subscriptions += backButton->Clicked.Subscribe([this] { OnBackButtonPressed(); });
-  _backKeyListener = _backKey->BackButtonPressedWithoutOpenedPopups.Subscribe([this] { OnBackButtonPressed(); });
+  _backKeyListener = _backKey->BackButtonPressedWithoutOpenedPopups.Subscribe([this] { OnBackKey(); });
   _subscriptions += _subscreens->SubscreenChanged.Subscribe([this](const std::string&) {
     _backKeyListener.Cancel();
     if (_subscreens->IsAtDefaultSubscreen()) {
-      _backKeyListener = _backKey->BackButtonPressedWithoutOpenedPopups.Subscribe([this] { OnBackButtonPressed(); });
+      _backKeyListener = _backKey->BackButtonPressedWithoutOpenedPopups.Subscribe([this] { OnBackKey(); });
     }
   });
   dropButton->EnableButton(false, MMButtonState::Drop);
@@ -160,33 +162,34 @@ void VavudezarMiniGame::Begin() {
   StartRoutine(Opening());
 }
 
+// The whole machine is laid out under its cover while the camera moves in, so that lifting the cover shows a board
+// that is ready to play: the button answers from that moment.
 Routine VavudezarMiniGame::Opening() {
   if (Jukebox::Inst) Jukebox::Inst->PlayMusic("mus_wom_intro", 0.5);
   UpdateTextAboveDropButton({}, 0, 0);
   UpdateVavudezarWinAmounts(false);
+  rewardText = QString();
   cameraAnimator->SetTrigger("moveIn");
   stationAnimator->SetTrigger("activatelvl" + std::to_string(_model->TierData().at(Clamped(_tierIndex)).ArtTier));
   PlaySfx("sfx_wom_open");
-  co_await WaitForSeconds(1.5s);
-  standShown = false;
-  co_await WaitForSeconds(0.2s);
+  ShowPegs();
+  levelLabel = "JACKPOT";
   priceBoardShown = true;
   priceBoardScale = 1;
-  co_await WaitForSeconds(1s);
-  StartRoutine(ShowJackpotBucket());
-  _labelRoutine.Stop();
-  _labelRoutine = StartRoutine(LevelLabel());
-  ShowPegs();
   xpFx->setPosition({0, 0});
   xpFx->setVisible(false);
   xpBar->setScale(1);
   buttonBarAnimator->SetTrigger("show");
-  co_await WaitForSeconds(1s);
   ShowTimerBoard();
   co_await AttachBallToDropper();
+  co_await WaitForSeconds(CoverSeconds - 0.5s);
+  standShown = false;
   EnableDropButtonByRule();
-  if (Jukebox::Inst) Jukebox::Inst->PlayMusic("mus_wom_loop", 1.5);
   _starting = false;
+  StartRoutine(ShowJackpotBucket());
+  _labelRoutine.Stop();
+  _labelRoutine = StartRoutine(LevelLabel());
+  if (Jukebox::Inst) Jukebox::Inst->PlayMusic("mus_wom_loop", 1.5);
 }
 
 Routine VavudezarMiniGame::ShowJackpotBucket() {
@@ -553,6 +556,16 @@ void VavudezarMiniGame::OnBackButtonPressed() {
   if (_isDropping) return;
   _bus->Fire<VizizarododEzoveveClosedSignal>();
   _orchestrator->Fire(KSTTrigger::LOAD_DASHBOARD);
+}
+
+// A panel over the machine, such as "How to play", answers the key before the machine does.
+void VavudezarMiniGame::OnBackKey() {
+  VavudezarPopups* const panels = VavudezarPopups::Inst;
+  if (panels && !panels->currentValue().isEmpty()) {
+    if (_backKey->TakePress()) panels->Hide();
+  } else if (!_isDropping && _backKey->TakePress()) {
+    OnBackButtonPressed();
+  }
 }
 
 void VavudezarMiniGame::ShowHelp() {

@@ -97,6 +97,7 @@ protected:
   void OnDestroy() override;
 
 private:
+  void OnBackKey();
   void Begin();
   Routine Opening();
   Routine Closing();

@@ -54,6 +54,8 @@ VavudezarMiniGame {
     }
     Animator {
         id: rewardPanel
+        // At rest until a first prize: nothing of a panel that was never shown fades out as the machine opens.
+        AnimatorState { name: "off" }
         AnimatorState { name: "hide"; duration: 0.3 }
         AnimatorState { name: "show"; duration: 0.5 }
     }
@@ -170,6 +172,7 @@ VavudezarMiniGame {
 
             Item {
                 id: pegs
+                objectName: "MachinePegs"
                 width: parent.width
                 height: parent.height
                 y: -40 * game.pegsDepth
@@ -317,6 +320,7 @@ VavudezarMiniGame {
 
         // The cover that hides the machine while it is off.
         Rectangle {
+            objectName: "MachineCover"
             anchors.fill: face
             anchors.margins: -6
             radius: 22
@@ -381,7 +385,8 @@ VavudezarMiniGame {
         Panel {
             width: parent.width
             height: 120
-            opacity: timerBoard.state === "winnerBoard_idle" ? 1 : 0
+            // A free drop that is ready has nothing to count down to.
+            opacity: timerBoard.state === "winnerBoard_idle" && game.dropInfo !== "freeDrop" ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 400 } }
 
             PlainLabel { x: 16; y: 14; size: Theme.smallSize; color: Theme.textSoft; text: "Free drop in" }
@@ -469,8 +474,9 @@ VavudezarMiniGame {
                 spacing: 10
                 opacity: topBar.state === "hidden" ? 0.25 : 1
                 Behavior on opacity { NumberAnimation { duration: 300 } }
-                BalanceCounter { objectName: "chipCounter"; width: parent.width; balanceId: "chip" }
-                BalanceCounter { objectName: "goldCounter"; width: parent.width; balanceId: "gold" }
+                // They show what the player has as the machine opens; only a prize counts up.
+                BalanceCounter { objectName: "chipCounter"; width: parent.width; balanceId: "chip"; countsUpWhenShown: false }
+                BalanceCounter { objectName: "goldCounter"; width: parent.width; balanceId: "gold"; countsUpWhenShown: false }
             }
         }
 
@@ -531,7 +537,7 @@ VavudezarMiniGame {
         anchors.centerIn: cabinet
         width: 520
         height: 220
-        visible: rewardPanel.state === "show" || rewardPanel.progress < 1
+        visible: rewardPanel.state === "show" || (rewardPanel.state === "hide" && rewardPanel.progress < 1)
         opacity: rewardPanel.state === "show" ? 1 : 1 - rewardPanel.progress
         scale: rewardPanel.state === "show" ? Theme.spring(rewardPanel.progress) : 1
 

@@ -51,20 +51,18 @@ void DashboardBackButtonBehaviour::Start() {
   ListenToBackKey();
 }
 
-// The sub-screens hear the same key first. A press that has just brought the player home is not meant for this menu.
-void DashboardBackButtonBehaviour::LateUpdate() {
-  _wasAtDefaultSubscreen = _services->Get<ISubScreenSelector>().IsAtDefaultSubscreen();
-}
-
 void DashboardBackButtonBehaviour::ListenToBackKey() {
   _backKey = _services->Get<IBackButtonProxy>().BackButtonPressedWithoutOpenedPopups.Subscribe([this] { OnBackKey(); });
 }
 
+// A sub-screen with somewhere to go back to answers the key before the tabs do.
 void DashboardBackButtonBehaviour::OnBackKey() {
-  if (!_wasAtDefaultSubscreen) return;
+  if (_services->Get<ISubScreenSelector>().HasPreviousSubscreen()) return;
+  if (!_services->Get<IBackButtonProxy>().TakePress()) return;
   if (menu->GetMenuEntry() != mainMenuEntry) return menu->SelectMenuEntry(mainMenuEntry);
   _backKey.Cancel();
-  _services->Get<IPopupService>().ShowYesNoDialog(
+  // Only the button quits: the back key, like "Play More", keeps the player in the game.
+  _services->Get<IPopupService>().ShowYesNoDialogBackSaysYes(
       "Done Playing?", "Are you sure you want to\nexit Vorlix Poker?", "Play More", "Exit Game",
       _lifetime.Guard([this] { ListenToBackKey(); }),
       [&application = _services->Get<Application>()] { application.Quit(); });

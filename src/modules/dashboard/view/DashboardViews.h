@@ -41,14 +41,12 @@ class DashboardBackButtonBehaviour : public Component {
 protected:
   void Inject(Container& container) override;
   void Start() override;
-  void LateUpdate() override;
 
 private:
   void ListenToBackKey();
   void OnBackKey();
 
   Container* _services = nullptr;
-  bool _wasAtDefaultSubscreen = true;
   Subscription _backKey;
 };
 

@@ -70,7 +70,9 @@ void PokerTableView::StartGame() {
   _model->PokerRoomOptions.reset();
 }
 
+// The room is found: from here the waiting room says what is going on, and no search is shown over it.
 void PokerTableView::ShowSitNGoWaitingScreen(Action onTournamentStarted) {
+  LobbyInfo().Hide();
   for (QQuickItem* const item : gameHud) item->setVisible(false);
   waitingForPlayers->SetActive(true);
   waitingForPlayers->SetOnTournamentFull(std::move(onTournamentStarted));

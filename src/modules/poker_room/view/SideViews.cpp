@@ -79,9 +79,16 @@ void WaitingForPlayersView::Start() {
   SetPending(_size - 1);
 }
 
+// A full table waits only for the first deal, and says so.
 void WaitingForPlayersView::SetPending(int missing) {
-  QString text = waitingText;
-  pendingText = text.replace("{0}", QString::number(std::max(0, missing)));
+  if (missing <= 0) {
+    pendingText = fullText;
+  } else if (missing == 1) {
+    pendingText = lastWaitingText;
+  } else {
+    QString text = waitingText;
+    pendingText = text.replace("{0}", QString::number(missing));
+  }
 }
 
 void WaitingForPlayersView::OnPlayers(const std::vector<PlayerDTO>& players) {

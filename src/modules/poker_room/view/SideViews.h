@@ -57,7 +57,9 @@ class WaitingForPlayersView : public Component {
   Q_OBJECT
   WIRED(QQmlComponent*, playerTemplate)
   WIRED(QQuickItem*, cardContainer)
-  TUNED(QString, waitingText, QStringLiteral("Waiting for {0} more player(s) to join"))
+  TUNED(QString, waitingText, QStringLiteral("Waiting for {0} more players to join"))
+  TUNED(QString, lastWaitingText, QStringLiteral("Waiting for 1 more player to join"))
+  TUNED(QString, fullText, QStringLiteral("Everyone is here. The Sit-n-Go is starting!"))
   SHOWN(QString, pendingText, {})
   SHOWN(QString, firstPrizeText, {})
   SHOWN(QString, secondPrizeText, {})

@@ -28,6 +28,19 @@ TEST_F(ScratchCardTest, TheWholeCardAtOnceErasesEverySpotOnce) {
   EXPECT_EQ(allErased, 1);
 }
 
+TEST_F(ScratchCardTest, ACardRubbedButForASliverIsClear) {
+  // All but the four spots along the bottom edge: a tenth of them is left.
+  card.Erase({0, 0, 1, 0.9});
+  EXPECT_EQ(allErased, 0);
+  // Two of the forty left.
+  card.Erase({0, 0, 0.5, 1});
+  EXPECT_EQ(allErased, 1);
+  EXPECT_EQ(card.Progress(), 1);
+  card.Erase({0, 0, 1, 1});
+  EXPECT_EQ(allErased, 1);
+  EXPECT_EQ(progressed.size(), 1);
+}
+
 TEST_F(ScratchCardTest, ProgressOnlyGrowsAndAMaximumEdgeErasesNothing) {
   // The spot an eighth of the way across and a sixteenth down lies on this rectangle's right edge.
   card.Erase({0, 0, 0.125, 0.1});

@@ -77,10 +77,30 @@ void ScratchMask::Rub(QPointF to) {
   const double w = width();
   const double h = height();
   if (w > 0 && h > 0) Scratched.Raise({stroke.x() / w, stroke.y() / h, stroke.width() / w, stroke.height() / h});
+  if (!_coat.isNull()) Cleared.Raise(ClearedShare());
+}
+
+// Read on a grid of points, which a stroke of any width cannot slip between.
+double ScratchMask::ClearedShare() const {
+  constexpr int Columns = 48;
+  constexpr int Rows = 32;
+  int cleared = 0;
+  for (int row = 0; row < Rows; ++row) {
+    const int y = (2 * row + 1) * _coat.height() / (2 * Rows);
+    const auto* const line = reinterpret_cast<const QRgb*>(_coat.constScanLine(y));
+    for (int column = 0; column < Columns; ++column) {
+      if (qAlpha(line[(2 * column + 1) * _coat.width() / (2 * Columns)]) < 32) ++cleared;
+    }
+  }
+  return cleared / static_cast<double>(Columns * Rows);
 }
 
 void KstScratchCard::Inject(Container&) {
   _subscriptions += mask->Scratched.Subscribe([this](const QRectF& rubbed) { Erase(rubbed); });
+  // What the player sees counts too: a stroke clears more of the coat than the spots that it is sure to have crossed.
+  _subscriptions += mask->Cleared.Subscribe([this](double share) {
+    if (!_keySpotsToErase.empty() && share * 100 >= ClearPercent) Clear();
+  });
 }
 
 void KstScratchCard::SetKeySpotsToErase(std::vector<QPointF> spots) {
@@ -99,10 +119,18 @@ void KstScratchCard::Erase(const QRectF& rubbed) {
     return spot.x() >= rubbed.left() && spot.x() < rubbed.right() && spot.y() >= rubbed.top() &&
            spot.y() < rubbed.bottom();
   });
+  // A card rubbed but for a sliver is clear to the eye: nobody should have to hunt for its last spots.
+  if (_left.size() * 100 <= _keySpotsToErase.size() * (100 - ClearPercent)) return Clear();
   const double progress = 1 - static_cast<double>(_left.size()) / static_cast<double>(_keySpotsToErase.size());
   if (progress <= _markProgress) return;
   _markProgress = progress;
-  progress == 1 ? AllPointsErased.Raise() : PointErased.Raise(progress);
+  PointErased.Raise(progress);
+}
+
+void KstScratchCard::Clear() {
+  if (_markProgress >= 1) return;
+  _markProgress = 1;
+  AllPointsErased.Raise();
 }
 
 }  // namespace vorlix

@@ -28,6 +28,8 @@ public:
   Q_SIGNAL void rubStarted();
   /// Each rubbed rectangle, in the card's own coordinates from 0 to 1.
   Event<QRectF> Scratched;
+  /// After each stroke: the share of the card, from 0 to 1, whose coat is gone.
+  Event<double> Cleared;
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -38,6 +40,7 @@ protected:
 private:
   void Rub(QPointF to);
   void Coat();
+  double ClearedShare() const;
 
   QImage _coat;
   std::optional<QPointF> _last;
@@ -49,6 +52,9 @@ class KstScratchCard : public Component {
   WIRED(vorlix::ScratchMask*, mask)
 
 public:
+  /// The share of the key spots, or of the coat, in percent, whose erasing counts as the whole card.
+  static constexpr std::size_t ClearPercent = 95;
+
   void SetKeySpotsToErase(std::vector<QPointF> spots);
   void ResetScratchProgress();
   /// A spot lies in a rectangle from its lesser edges up to, not including, its greater ones.
@@ -62,6 +68,8 @@ protected:
   void Inject(Container& container) override;
 
 private:
+  void Clear();
+
   std::vector<QPointF> _keySpotsToErase;
   std::vector<QPointF> _left;
   double _markProgress = 0;

@@ -7,8 +7,9 @@
 namespace vorlix {
 namespace {
 
+// Chips are no money: a dollar sign belongs to prices alone.
 std::string ChipsLabel(std::int64_t amount) {
-  return "$ " + FormattingTools::FormatCoins(amount) + " CHIPS!";
+  return FormattingTools::FormatCoins(amount) + " CHIPS!";
 }
 
 }  // namespace

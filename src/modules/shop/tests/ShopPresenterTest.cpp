@@ -409,6 +409,7 @@ public:
   void SetMasterData(QQuickItem*, const std::vector<QQuickItem*>&, const std::vector<SubscreenData>&,
                      std::string) override {}
   void SelectPreviousSubscreen() override {}
+  bool HasPreviousSubscreen() const override { return false; }
   void SelectScreen(const std::string& id) override {
     if (id == current) return;
     current = id;

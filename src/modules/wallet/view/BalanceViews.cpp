@@ -15,6 +15,7 @@ void BalanceView::OnEnable() {
   _updates = _model->BalanceUpdatedStream.Subscribe([this, id](const BalanceUpdate& update) {
     if (update.BalanceId == id) UpdateBalance(update.OldValue, update.Value);
   });
+  if (!countsUpWhenShown) return Show(_model->GetBalance(id));
   Show(0);
   UpdateBalance(0, _model->GetBalance(id));
 }

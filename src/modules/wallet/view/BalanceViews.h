@@ -10,11 +10,12 @@ namespace vorlix {
 
 class IBalanceModel;
 
-/// Counts up when the balance grows, and from 0 each time that it comes into view.
+/// Counts up when the balance grows, and from 0 each time that it comes into view unless told to show it at once.
 class BalanceView : public Component {
   Q_OBJECT
   SHOWN(QString, balanceId, QStringLiteral("gold"))
   TUNED(double, countUpSeconds, 0.5)
+  TUNED(bool, countsUpWhenShown, true)
   SHOWN(QString, balanceText, QStringLiteral("0"))
   SHOWN(bool, counting, false)
 

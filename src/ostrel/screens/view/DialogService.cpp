@@ -27,6 +27,20 @@ void DialogService::ShowYesNoDialog(const std::string& title, const std::string&
   ShowModalScreen(_multiUsePopup, false, params, std::move(dialogShownCallback));
 }
 
+void DialogService::ShowYesNoDialogBackSaysYes(const std::string& title, const std::string& message,
+                                               const std::string& yesButtonText, const std::string& noButtonText,
+                                               Action yesCallback, Action noCallback) {
+  const MultiusePopUpParams params{.Type = TwoButtons,
+                                   .Title = title,
+                                   .Text = message,
+                                   .LeftButtonText = noButtonText,
+                                   .RightButtonText = yesButtonText,
+                                   .LeftButtonClicked = std::move(noCallback),
+                                   .RightButtonClicked = std::move(yesCallback),
+                                   .BackKeyAnswersYes = true};
+  ShowModalScreen(_multiUsePopup, false, params);
+}
+
 void DialogService::ShowThreeOptionsDialog(const std::string& title, const std::string& message,
                                            const std::string& smallButton1Text, const std::string& greenButtonText,
                                            const std::string& smallButton2Text, Action small1Callback,

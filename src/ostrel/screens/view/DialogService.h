@@ -12,6 +12,9 @@ public:
   void ShowYesNoDialog(const std::string& title, const std::string& message, const std::string& yesButtonText,
                        const std::string& noButtonText, Action yesCallback, Action noCallback,
                        Action dialogShownCallback) override;
+  void ShowYesNoDialogBackSaysYes(const std::string& title, const std::string& message,
+                                  const std::string& yesButtonText, const std::string& noButtonText, Action yesCallback,
+                                  Action noCallback) override;
   void ShowThreeOptionsDialog(const std::string& title, const std::string& message, const std::string& smallButton1Text,
                               const std::string& greenButtonText, const std::string& smallButton2Text,
                               Action small1Callback, Action greenCallback, Action small2Callback,

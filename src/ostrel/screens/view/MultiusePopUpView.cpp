@@ -62,7 +62,8 @@ void MultiusePopUpView::SetType(PopUpType type) {
   Show(buttonSmall2, hasSmall);
   Show(popUpInputText, type == PopUpType::TextInput);
   const bool backCloses = _currentParams.HasSeparatedCloseButton || hasSmall;
-  SetMappedBackButton(backCloses ? closeButton : hasLeft ? buttonLeft : buttonRight);
+  const bool backAnswersLeft = hasLeft && !_currentParams.BackKeyAnswersYes;
+  SetMappedBackButton(backCloses ? closeButton : backAnswersLeft ? buttonLeft : buttonRight);
   ShowContent();
 }
 

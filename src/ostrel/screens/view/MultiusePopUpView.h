@@ -25,6 +25,8 @@ struct MultiusePopUpParams {
   bool HasSeparatedCloseButton = false;
   std::string FootNote;
   Action CloseButtonClicked;
+  /// The back key presses the right button of a two-button dialog in place of the left one.
+  bool BackKeyAnswersYes = false;
   std::string InputText;
   std::string InputTextPlaceholder;
   /// Follows `RightButtonClicked`.

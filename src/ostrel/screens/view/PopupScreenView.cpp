@@ -59,7 +59,7 @@ void PopupScreenView::OnClick(Button* button, Action listener) {
 void PopupScreenView::OnBackButtonPressed() {
   if (!_mappedBackButton || !_mappedBackButton->IsActive()) return;
   const QQuickItem* const top = _screenModel->CurrentPopupOnTopTransform();
-  if (!top || top == this) _mappedBackButton->Press();
+  if ((!top || top == this) && _backButtonProxy->TakePress()) _mappedBackButton->Press();
 }
 
 }  // namespace vorlix

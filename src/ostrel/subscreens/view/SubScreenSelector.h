@@ -21,6 +21,7 @@ public:
   void SetMasterData(QQuickItem* parentTransform, const std::vector<QQuickItem*>& commonElements,
                      const std::vector<SubscreenData>& screens, std::string defaultScreenId) override;
   void SelectPreviousSubscreen() override;
+  bool HasPreviousSubscreen() const override { return !_breadcrumbs.empty(); }
   void SelectScreen(const std::string& id) override;
   std::string GetCurrentSubscreenId() const override { return _current ? _current->Id : ""; }
   bool IsAtDefaultSubscreen() const override { return _current && _current->Id == _defaultScreenId; }

@@ -35,8 +35,10 @@ void SubscreenView::Hide() {
 
 void SubscreenMasterView::Inject(Container& container) {
   _subScreenSelector = &container.Get<ISubScreenSelector>();
-  _subscriptions += container.Get<IBackButtonProxy>().BackButtonPressedWithoutOpenedPopups.Subscribe(
-      [this] { SelectPreviousSubscreen(); });
+  auto& backKey = container.Get<IBackButtonProxy>();
+  _subscriptions += backKey.BackButtonPressedWithoutOpenedPopups.Subscribe([this, &backKey] {
+    if (_subScreenSelector->HasPreviousSubscreen() && backKey.TakePress()) SelectPreviousSubscreen();
+  });
 
   _subScreenSelector->Dispose();
   _firstChange = _subScreenSelector->SubscreenChanged.Subscribe([this](const std::string&) {

@@ -70,8 +70,21 @@ TEST_F(FrameServicesTest, TheBackKeyRespectsWhatCoversTheScreen) {
   screen.LoadingScreen = true;
   EXPECT_EQ(AfterBackKey(), "back");
   screen.LoadingScreen = false;
-  watching += events.BackButtonPressed.Subscribe([&] { screen.SetModalState(true); });
-  EXPECT_EQ(AfterBackKey(), "back");
+
+  // What answers a press takes it, and what the answer uncovers does not hear the same press.
+  watching += events.BackButtonPressed.Subscribe([&] {
+    if (screen.ModalState() && events.TakePress()) {
+      screen.SetModalState(false);
+      trace += " closed";
+    }
+  });
+  watching += events.BackButtonPressed.Subscribe([&] {
+    if (events.TakePress()) trace += " taken";
+  });
+  screen.SetModalState(true);
+  EXPECT_EQ(AfterBackKey(), "back closed");
+  EXPECT_EQ(AfterBackKey(), "back taken");
+  EXPECT_FALSE(events.TakePress());
 }
 
 TEST_F(FrameServicesTest, PausesAreReportedAndWaitingCallbacksRunOnceOnReturn) {

@@ -66,10 +66,10 @@ void DesktopDevice::SetClipboard(const std::string& text) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-void DesktopDevice::OpenUrl(const std::string& url) {
-  if (!QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(url)))) {
-    Console::LogWarning("Nothing on this desktop opens " + url.substr(0, url.find('?')));
-  }
+bool DesktopDevice::OpenUrl(const std::string& url) {
+  if (QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(url)))) return true;
+  Console::LogWarning("Nothing on this desktop opens " + url.substr(0, url.find('?')));
+  return false;
 }
 
 }  // namespace vorlix

@@ -15,7 +15,7 @@ public:
 
   std::string Clipboard() const override;
   void SetClipboard(const std::string& text) override;
-  void OpenUrl(const std::string& url) override;
+  bool OpenUrl(const std::string& url) override;
 
 protected:
   void HoldScreenAwake(bool hold) override { _screenSaver.Hold(hold); }
