@@ -354,13 +354,11 @@ TEST_F(TableJourney, ChatShowsTheOwnBubble) {
   EXPECT_EQ(TextOf("OwnChatBubble"), "Good luck!");
   Snapshot("table-chat-bubble");
 
-  // The back key first closes what is open, then opens the menu, and then asks before leaving.
+  // The back key first closes what is open, and then asks before leaving.
   Click("TableChatButton");
   WaitFor("ChatField");
   PressBack();
   WaitUntilGone("ChatField");
-  PressBack();
-  WaitFor("LobbyButton");
   PressBack();
   Click("NO");
   WaitUntilGone("Leave the table?");

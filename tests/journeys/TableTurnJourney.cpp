@@ -39,11 +39,12 @@ protected:
         240s);
   }
 
-  /// The back key opens the menu, then asks before leaving; "NO" stays, and the menu stays closed.
+  /// The back key closes the open menu and does nothing more; the next press asks before leaving, and "NO" stays.
   void PressBackAtTheTable() {
-    EXPECT_FALSE(Shows("LobbyButton"));
-    PressBack();
+    Click("TableMenuButton");
     WaitFor("LobbyButton");
+    PressBack();
+    WaitUntilGone("LobbyButton");
     Run(0.5s);
     EXPECT_FALSE(Shows("Leave the table?"));
     PressBack();
@@ -66,7 +67,7 @@ TEST_F(TableTurnJourney, TheBackKeyAnswersAtATableReachedThroughEitherLobby) {
   Click("YES");
   WaitForState(KSTState::DASHBOARD);
 
-  // Over the waiting room there is no menu to open: the key asks at once.
+  // Over the waiting room the key asks too.
   EnterSitNGo();
   WaitFor("WaitingText", 60s);
   PressBack();
@@ -84,8 +85,6 @@ TEST_F(TableTurnJourney, TheBackKeyAnswersAtATableReachedThroughEitherLobby) {
   WaitUntilGone("HelpPopup");
   PressBackAtTheTable();
   // A tournament keeps its buy-in, and the dialog says so.
-  PressBack();
-  WaitFor("LobbyButton");
   PressBack();
   WaitFor("Leave the table?");
   EXPECT_TRUE(Shows("The Sit-n-Go goes on without you, and your buy-in stays in it."));

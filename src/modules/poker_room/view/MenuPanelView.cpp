@@ -42,9 +42,9 @@ void PokerRoomMenuPanelView::Inject(Container& container) {
   _subscriptions += _model->StateChanged.Subscribe([this] {
     if (_model->State()) sitOutShown = !_model->IsSitting();
   });
-  // The back key closes what is open, opens the menu, and then asks whether to leave the table. The dashboard's
-  // selector still names the lobby that the player came through, which says nothing of the table; only a sub-screen
-  // opened over the table takes the key from it, until the selector is back at its default.
+  // The back key closes what is open, and then asks whether to leave the table. The dashboard's selector still
+  // names the lobby that the player came through, which says nothing of the table; only a sub-screen opened over the
+  // table takes the key from it, until the selector is back at its default.
   _backButton = container.TryGet<IBackButtonProxy>();
   ListenToBackKey(true);
   if (auto* const selector = container.TryGet<ISubScreenSelector>()) {
@@ -193,15 +193,11 @@ void PokerRoomMenuPanelView::OnVolumeChanged(double value) {
   if (_audio) _audio->SetVolumeNormalized(static_cast<float>(value));
 }
 
-// What is open closes first. Over a table in view a closed menu opens, so that leaving is one more, deliberate, press
-// away.
 void PokerRoomMenuPanelView::OnBackButtonClicked() {
   Breadcrumb("OnBackButtonClicked");
   if (chatOpen) {
     CloseChat();
-  } else if (*menuState == 0 && !covered) {
-    menuState = 1;
-  } else if (*menuState == 2) {
+  } else if (*menuState != 0) {
     menuState = 0;
   } else {
     OnLobbyButtonClicked();

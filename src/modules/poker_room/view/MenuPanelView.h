@@ -23,8 +23,6 @@ class PokerRoomMenuPanelView : public Component {
   Q_OBJECT
   /// 0 closed, 1 the menu, 2 the settings.
   SHOWN(int, menuState, 0)
-  /// True while something lies over the table, such as the search or the waiting room: the back key asks at once.
-  TUNED(bool, covered, false)
   SHOWN(bool, chatOpen, false)
   SHOWN(bool, sitOutShown, false)
   SHOWN(bool, tournament, false)

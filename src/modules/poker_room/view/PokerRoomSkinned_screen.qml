@@ -308,7 +308,7 @@ PokerTableView {
 
         SitNGoInfo { id: levelPanel; anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 16 }
 
-        RoomMenu { id: roomMenu; anchors.fill: parent; covered: lobby.visible || waiting.visible }
+        RoomMenu { id: roomMenu; anchors.fill: parent }
     }
 
     // Testers' tools fill this layer from outside, over the table and under its lobby and results.
