@@ -19,6 +19,7 @@
 #include "ostrel/bundle_tasks/LoadBundleTasks.h"
 #include "ostrel/bundle_tasks/UnloadBundleTasks.h"
 #include "ostrel/device/EnableGuestModeIfNeededTask.h"
+#include "ostrel/device/LoadTokenKeyTask.h"
 #include "ostrel/feature_config/FeatureConfigTasks.h"
 #include "ostrel/network_devices/DeviceTasks.h"
 #include "ostrel/orchestration/FireTriggerTask.h"
@@ -83,6 +84,7 @@ void OrchestrationInitializer::ConfigureBootstrapState() {
 
   const SequencePtr sequence = CreateSequence("bootstrapSequence");
   const TaskPtr upToDate = sequence->AddChain({
+      CreateNamedTask<LoadTokenKeyTask>("loadTokenKey"),
       CreateNamedTask<EnableGuestModeIfNeededTask>("enableGuestIfNeeded"),
       CreateNamedTask<InitAudioManagerServiceTask>("audioManagerInit"),
       CreateNamedTask<SendDeviceInfoToDorrixTask>("sendDeviceInfoToDorrix"),

@@ -3,8 +3,11 @@
 #include "modules/poker/PokerModel.h"
 #include "modules/rooms/IRoomActivationService.h"
 #include "modules/rooms/internal/RoomAnalyticsService.h"
+#include "modules/signals/PokerSignals.h"
 #include "ostrel/balance/IBalanceModel.h"
+#include "ostrel/orchestration/IOrchestrator.h"
 #include "ostrel/progressions/ProgressionsModel.h"
+#include "platform/runtime/SignalBus.h"
 #include "platform/storage/Preferences.h"
 #include "tests/harness/TestLog.h"
 #include "tests/journeys/TableTest.h"
@@ -160,6 +163,35 @@ TEST_F(RoomJourney, AFoldedPlayerIsOfferedTheBigChipSaleAndGetsItsChips) {
   WaitUntil("the sale's chips on the player's balance", [&] { return shown() == counted + 5'000'000; });
   Run(3s);
   EXPECT_EQ(shown(), counted + 5'000'000);
+}
+
+TEST_F(RoomJourney, TheChipSalesChipsReachTheDashboardWhenTheTableClosesUnderThePaymentSheet) {
+  SitDownAtARingTable();
+  LetTheBotsPlayOn();
+  WaitUntil(
+      "the player's turn", [&] { return CanClick("FoldButton"); }, 120s);
+  Click("FoldButton");
+  WaitFor("ChipSaleButton");
+  Click("ChipSaleButton");
+  WaitFor("Would you like to purchase Big Chip Sale for 4.99 USD?");
+  Click("Purchase");
+  WaitFor("PaymentPay");
+
+  // The sheet lies above the table, so the table goes as its own leave sends it, not by a click through the sheet.
+  Service<SignalBus>().Fire(PokerTableExitSignal{});
+  Service<IOrchestrator>().Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {});
+  WaitForState(KSTState::DASHBOARD);
+  const std::int64_t chips = BackendBalance("chip");
+  const auto shown = [&] { return Service<IBalanceModel>().GetBalance(KSTBalanceType::CHIP); };
+  ASSERT_EQ(shown(), chips);
+
+  Click("PaymentPay");
+  WaitFor("Your chips are in your account!");
+  Click("OK");
+  WaitUntil("the sale's chips", [&] { return BackendBalance("chip") == chips + 5'000'000; });
+  WaitUntil("the sale's chips on the dashboard's balance", [&] { return shown() == chips + 5'000'000; });
+  Run(3s);
+  EXPECT_EQ(shown(), chips + 5'000'000);
 }
 
 TEST_F(RoomJourney, ALevelUpAtTheEndOfAHandGivesWayWhenThePlayersTurnComes) {

@@ -3,6 +3,7 @@
 #include "modules/poker/IPokerService.h"
 #include "modules/poker/PokerModel.h"
 #include "modules/poker/PokerProductsModel.h"
+#include "modules/poker_room/internal/ChipSaleBuyer.h"
 #include "modules/poker_room/internal/PokerTablePresenter.h"
 #include "modules/shop/ShopHelper.h"
 #include "ostrel/authentication/IAuthenticationService.h"
@@ -34,6 +35,11 @@ void PokerRoomInstaller::InstallBindings(Container& container) const {
       })
       .As<Presenter<PokerRoomMenuPanelView>>()
       .Transient();
+  container.BindFactory<ChipSaleBuyer>([](Container& self) {
+    std::shared_ptr<IInteractivePurchaseService> purchases;
+    if (self.Has<IInteractivePurchaseService>()) purchases = self.Make<IInteractivePurchaseService>();
+    return self.Create<ChipSaleBuyer>(purchases);
+  });
 }
 
 }  // namespace vorlix

@@ -104,7 +104,7 @@ struct DesktopPlatform::Parts {
   std::unique_ptr<IAudioOutput> audio = OpenAudioDevice();
   Preferences preferences{folders.Persistent / "preferences.json"};
   // Each data folder is a player of its own, with keys of its own.
-  SecretServiceKeyring keyring{std::filesystem::absolute(folders.Persistent).string()};
+  SecretServiceKeyring keyring{loop, std::filesystem::absolute(folders.Persistent).string()};
   Stage stage{application};
   Container services{nullptr};
 };

@@ -4,27 +4,49 @@
 #include <optional>
 #include <string>
 
+#include "platform/runtime/Callback.h"
+
 namespace vorlix {
 
-/// Secrets are text; each has a name, within the scope that the keyring was made for.
+/// Looks a secret up by its name and, where `Keep` is not empty, keeps that in its place: over what is there when
+/// `Replace`, else only where nothing is.
+struct KeyringRequest {
+  std::string Name;
+  std::string Keep;
+  bool Replace = false;
+};
+
+/// What a keyring made of a request.
+struct KeyringAnswer {
+  enum class Kind {
+    /// There is no keyring, or one that holds nothing under the name and cannot keep anything now.
+    Absent,
+    /// It answered: `Secret` is what it held, and `Kept` whether it kept what it was handed.
+    Open,
+    /// It holds something under the name that it hands over only after a prompt, or it did not answer in time: what
+    /// it holds may be there for a later run, and must not be replaced.
+    Withheld,
+  };
+
+  Kind State = Kind::Absent;
+  std::optional<std::string> Secret;
+  bool Kept = false;
+};
+
+/// Secrets are text; each has a name, within the scope that the keyring was made for. A keyring never prompts.
 class IKeyring {
 public:
   virtual ~IKeyring() = default;
 
-  /// Whether there is a keyring that answers. A keyring that fails or stalls once is not asked again.
-  virtual bool Available() = 0;
-  /// Nothing when it holds no such secret, or did not answer.
-  virtual std::optional<std::string> Find(const std::string& name) = 0;
-  /// Replaces what it holds under that name; false when it did not keep the secret.
-  virtual bool Keep(const std::string& name, const std::string& secret) = 0;
+  /// `done` is called once, on the frame loop (perhaps before this returns), within one bound for all that the
+  /// request takes.
+  virtual void Ask(KeyringRequest request, Callback<KeyringAnswer> done) = 0;
 };
 
 /// Where there is no keyring at all.
 class NoKeyring final : public IKeyring {
 public:
-  bool Available() override { return false; }
-  std::optional<std::string> Find(const std::string&) override { return std::nullopt; }
-  bool Keep(const std::string&, const std::string&) override { return false; }
+  void Ask(KeyringRequest, Callback<KeyringAnswer> done) override { Call(done, KeyringAnswer{}); }
 };
 
 }  // namespace vorlix

@@ -1,44 +1,45 @@
 // The desktop session's keyring, through the Secret Service (libsecret).
 #pragma once
 
-#include <chrono>
-#include <functional>
+#include <map>
+#include <memory>
 
 #include "platform/keyring/IKeyring.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Subscription.h"
 
 namespace vorlix {
 
-/// Its calls go over the session bus, and a keyring may hang or wait on a prompt: each one is bounded, and the first
-/// that fails or times out leaves the keyring unavailable for the rest of the run. Without a session bus it is never
-/// asked at all.
+class FrameLoop;
+
+/// Its calls go over the session bus, which may be slow or stall: each request runs on a thread of its own, and its
+/// answer comes back through the frame loop, or is given up on after the bound. It asks for nothing that would prompt
+/// the player: a locked keyring withholds what it holds and keeps nothing. Without a session bus it is never asked.
 class SecretServiceKeyring final : public IKeyring {
 public:
   /// Secrets are told apart by the scope (such as the data folder) as well as their name.
-  explicit SecretServiceKeyring(std::string scope, std::chrono::milliseconds bound = std::chrono::milliseconds(1500));
+  SecretServiceKeyring(FrameLoop& loop, std::string scope, Seconds bound = Seconds(1.5));
+  SecretServiceKeyring(const SecretServiceKeyring&) = delete;
+  SecretServiceKeyring& operator=(const SecretServiceKeyring&) = delete;
   ~SecretServiceKeyring() override;
 
-  bool Available() override;
-  std::optional<std::string> Find(const std::string& name) override;
-  bool Keep(const std::string& name, const std::string& secret) override;
+  void Ask(KeyringRequest request, Callback<KeyringAnswer> done) override;
 
   /// Whether this process has a session bus to reach a keyring on.
   static bool HasSessionBus();
 
-  /// What a call of the keyring came back with.
-  struct Reply {
-    bool Failed = true;
-    std::optional<std::string> Value;
-  };
-
 private:
-  struct Answer;
-  /// Runs the call on a thread of its own, and gives up on it after the bound. A failed reply leaves the keyring
-  /// unavailable.
-  Reply Ask(std::function<Reply()> call);
+  struct Mailbox;
+  void Settle(int request, KeyringAnswer answer);
 
+  FrameLoop& _loop;
   std::string _scope;
-  std::chrono::milliseconds _bound;
-  std::optional<bool> _available;
+  Seconds _bound;
+  std::shared_ptr<Mailbox> _mailbox;
+  int _requests = 0;
+  /// The requests still unanswered, with the timer of each one's bound.
+  std::map<int, std::pair<Callback<KeyringAnswer>, Subscription>> _waiting;
+  Lifetime _lifetime;
 };
 
 }  // namespace vorlix

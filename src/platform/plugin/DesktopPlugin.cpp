@@ -173,14 +173,22 @@ std::string DesktopPlugin::SystemInfoJson() const {
 
 /// A token that cannot be unsealed, as after the key was lost, counts as none.
 std::string DesktopPlugin::ReadToken(const std::string& file) {
+  if (const auto unsealed = _unsealedTokens.find(file); unsealed != _unsealedTokens.end()) return unsealed->second;
   const auto sealed = crypto::FromBase64(PreferencesFile(file).GetString(SessionTokenKey));
   if (!sealed || sealed->empty()) return {};
-  return crypto::Unseal(TokenKey(), *sealed).value_or("");
+  const std::optional<std::string> key = TokenKey();
+  return key ? crypto::Unseal(*key, *sealed).value_or("") : "";
 }
 
 void DesktopPlugin::WriteToken(const std::string& token, const std::string& file) {
-  const std::string sealed = token.empty() ? "" : crypto::Seal(TokenKey(), token);
-  Store(PreferencesFile(file), SessionTokenKey, crypto::ToBase64(sealed));
+  _unsealedTokens.erase(file);
+  const std::optional<std::string> key = token.empty() ? std::nullopt : TokenKey();
+  // The stored token stays for a run that can open it; an empty one, as a logout writes, is stored at once.
+  if (!token.empty() && !key) {
+    _unsealedTokens[file] = token;
+    return;
+  }
+  Store(PreferencesFile(file), SessionTokenKey, crypto::ToBase64(key ? crypto::Seal(*key, token) : ""));
 }
 
 std::string DesktopPlugin::KeptSecret(std::string_view name, std::size_t size) const {
@@ -192,40 +200,63 @@ std::string DesktopPlugin::KeptSecret(std::string_view name, std::size_t size) c
   return secret;
 }
 
-std::string DesktopPlugin::TokenKey() {
-  if (_tokenKey) return *_tokenKey;
+void DesktopPlugin::LoadTokenKey(Action ready) {
+  if (_keyLoaded) return Call(ready);
+  _keyWaiters.push_back(std::move(ready));
+  if (_keyWaiters.size() > 1) return;
+  std::string keyFromFile = files::Read(_folder / TokenKeyFile).value_or("");
+  if (keyFromFile.size() != crypto::SealKeySize) keyFromFile.clear();
+  const std::string drawnKey = keyFromFile.empty() ? crypto::RandomBytes(crypto::SealKeySize) : "";
+  _keyring.Ask({.Name = std::string(TokenKeyFile),
+                .Keep = crypto::ToBase64(keyFromFile.empty() ? drawnKey : keyFromFile),
+                .Replace = !keyFromFile.empty()},
+               _lifetime.Guard([this, keyFromFile, drawnKey](const KeyringAnswer& answer) {
+                 SettleTokenKey(answer, keyFromFile, drawnKey);
+                 _keyLoaded = true;
+                 for (const Action& waiter : std::exchange(_keyWaiters, {})) Call(waiter);
+               }));
+}
+
+void DesktopPlugin::SettleTokenKey(const KeyringAnswer& answer, const std::string& keyFromFile,
+                                   const std::string& drawnKey) {
+  using Kind = KeyringAnswer::Kind;
+  constexpr const char* InKeyring = "DesktopPlugin - The session token's key is kept in the session's keyring";
+  const std::filesystem::path file = _folder / TokenKeyFile;
+  if (!keyFromFile.empty() && answer.Kept) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    Console::Log(InKeyring);
+    _tokenKey = keyFromFile;
+    return;
+  }
+  if (keyFromFile.empty() && answer.State == Kind::Open) {
+    const std::string found = answer.Secret ? crypto::FromBase64(*answer.Secret).value_or("") : "";
+    if (found.size() == crypto::SealKeySize || answer.Kept) {
+      Console::Log(InKeyring);
+      _tokenKey = found.size() == crypto::SealKeySize ? found : drawnKey;
+      return;
+    }
+  }
+  if (keyFromFile.empty() && answer.State == Kind::Withheld) {
+    Console::Log(
+        "DesktopPlugin - The keyring is locked or did not answer: the stored session stays for a later run, and a new "
+        "one is held for this run alone");
+    return;
+  }
+  if (answer.State == Kind::Absent) {
+    Console::Log("DesktopPlugin - There is no keyring: the session token's key is kept in an owner-only file");
+  } else {
+    Console::Log("DesktopPlugin - The keyring did not keep the session token's key: it is kept in an owner-only file");
+  }
+  if (keyFromFile.empty()) files::Write(file, drawnKey, files::Access::OwnerOnly);
+  _keyInFile = true;
+}
+
+std::optional<std::string> DesktopPlugin::TokenKey() const {
+  if (_tokenKey) return _tokenKey;
   // A key kept in the file is read anew each time, as the file is the only place that holds it.
   if (_keyInFile) return KeptSecret(TokenKeyFile, crypto::SealKeySize);
-  const std::filesystem::path file = _folder / TokenKeyFile;
-  if (_keyring.Available()) {
-    const auto bytesOf = [](const std::optional<std::string>& text) {
-      return text ? crypto::FromBase64(*text).value_or("") : std::string();
-    };
-    constexpr const char* InKeyring = "DesktopPlugin - The session token's key is kept in the session's keyring";
-    std::string key = files::Read(file).value_or("");
-    const bool fromFile = key.size() == crypto::SealKeySize;
-    if (!fromFile) {
-      key = bytesOf(_keyring.Find(std::string(TokenKeyFile)));
-      if (key.size() == crypto::SealKeySize) {
-        Console::Log(InKeyring);
-        return _tokenKey.emplace(std::move(key));
-      }
-      key = crypto::RandomBytes(crypto::SealKeySize);
-    }
-    if (_keyring.Keep(std::string(TokenKeyFile), crypto::ToBase64(key))) {
-      std::error_code ignored;
-      if (fromFile) std::filesystem::remove(file, ignored);
-      Console::Log(InKeyring);
-      return _tokenKey.emplace(std::move(key));
-    }
-    // It stalled or refused: the file keeps the key, as where there is no keyring.
-    if (!fromFile) files::Write(file, key, files::Access::OwnerOnly);
-    Console::Log("DesktopPlugin - The keyring did not keep the session token's key: it is kept in an owner-only file");
-  } else {
-    Console::Log("DesktopPlugin - There is no keyring: the session token's key is kept in an owner-only file");
-  }
-  _keyInFile = true;
-  return KeptSecret(TokenKeyFile, crypto::SealKeySize);
+  return std::nullopt;
 }
 
 Preferences& DesktopPlugin::PreferencesFile(const std::string& name) {

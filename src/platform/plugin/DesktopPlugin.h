@@ -22,6 +22,12 @@ public:
 
   JavaValue Invoke(std::string_view javaClassName, std::string_view methodName, const JavaArguments& args) override;
 
+  /// Fetches the key that seals the session token, without waiting for the keyring; `ready` once it is known. Until
+  /// then, and for the whole run when the keyring withholds the key (as a locked one does), no stored token is opened
+  /// and a new one is held for this run alone, so that the stored one opens again once the key can be had.
+  void LoadTokenKey(Action ready);
+  bool TokenKeyLoaded() const { return _keyLoaded; }
+
 private:
   using Method = std::function<JavaValue(const JavaArguments&)>;
 
@@ -39,9 +45,11 @@ private:
   void WriteToken(const std::string& token, const std::string& file);
   /// The bytes of a file of the plugin's folder, drawn at random when it does not hold that many.
   std::string KeptSecret(std::string_view name, std::size_t size) const;
-  /// The key that seals the session token, looked for once. A key left in the file, as by an older version or by a
-  /// run without a keyring, sealed the latest token: it moves into the keyring.
-  std::string TokenKey();
+  /// A key left in the file, as by an older version or by a run without a keyring, sealed the latest token: it moves
+  /// into the keyring.
+  void SettleTokenKey(const KeyringAnswer& answer, const std::string& keyFromFile, const std::string& drawnKey);
+  /// Nothing while the key is not to be had.
+  std::optional<std::string> TokenKey() const;
   Preferences& PreferencesFile(const std::string& name);
 
   IDevice& _device;
@@ -50,11 +58,16 @@ private:
   std::optional<std::string> _tokenKey;
   /// Whether the key is kept in the owner-only file instead.
   bool _keyInFile = false;
+  bool _keyLoaded = false;
+  std::vector<Action> _keyWaiters;
+  /// By preferences file, the tokens of this run that could not be sealed.
+  std::map<std::string, std::string> _unsealedTokens;
   std::string _chosenId;
   std::string _chosenCountry;
   std::filesystem::path _folder;
   std::map<std::string, Method> _methods;
   std::map<std::string, Preferences> _files;
+  Lifetime _lifetime;
 };
 
 }  // namespace vorlix

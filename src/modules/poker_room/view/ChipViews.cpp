@@ -3,10 +3,9 @@
 #include "modules/poker/IPokerService.h"
 #include "modules/poker/PokerProductsModel.h"
 #include "modules/poker_room/TableRules.h"
+#include "modules/poker_room/internal/ChipSaleBuyer.h"
 #include "modules/poker_room/view/SeatViews.h"
 #include "modules/signals/PokerSignals.h"
-#include "ostrel/balance/IBalanceModel.h"
-#include "ostrel/purchases/IInteractivePurchaseService.h"
 #include "platform/runtime/SignalBus.h"
 #include "platform/scene/Scene.h"
 
@@ -116,8 +115,7 @@ void PokerGameResultView::Inject(Container& container) {
   _signals = &container.Get<SignalBus>();
   _model = &container.Get<PokerModel>();
   _products = container.TryGet<PokerProductsModel>();
-  _balances = &container.Get<IBalanceModel>();
-  _container = &container;
+  _buyer = container.TryGet<ChipSaleBuyer>();
 }
 
 void PokerGameResultView::Open(const char* which) {
@@ -177,15 +175,7 @@ void PokerGameResultView::ShowBigChipSalePanel() {
 }
 
 void PokerGameResultView::OnBigChipSaleClick() {
-  if (!_chipSale || !_container->Has<IInteractivePurchaseService>()) return;
-  // Each view has a purchase service of its own, which must live while its dialogs are up.
-  if (!_purchases) _purchases = _container->Make<IInteractivePurchaseService>();
-  // Not guarded: the chips must be counted even if the table has closed by then.
-  _purchases->PurchaseItem(_chipSale, chipSaleSuccessMessage.toStdString(),
-                           [&balances = *_balances, amount = _chipSale->BalanceAmount()](const std::string&) {
-                             balances.AdjustBalance(amount, KSTBalanceType::CHIP);
-                           },
-                           {}, {});
+  if (_chipSale && _buyer) _buyer->Buy(_chipSale, chipSaleSuccessMessage.toStdString());
 }
 
 void PokerGameResultView::SitBackInClicked() {

@@ -13,8 +13,7 @@
 
 namespace vorlix {
 
-class IBalanceModel;
-class IInteractivePurchaseService;
+class ChipSaleBuyer;
 class IPokerService;
 class PokerModel;
 class PokerProductsModel;
@@ -135,10 +134,8 @@ private:
   SignalBus* _signals = nullptr;
   PokerModel* _model = nullptr;
   PokerProductsModel* _products = nullptr;
-  IBalanceModel* _balances = nullptr;
-  Container* _container = nullptr;
+  ChipSaleBuyer* _buyer = nullptr;
   std::shared_ptr<VirtualCurrencyProduct> _chipSale;
-  std::shared_ptr<IInteractivePurchaseService> _purchases;
 };
 
 /// The chips of a betting round gathering into the pot, and each pot going to its winners.

@@ -6,6 +6,7 @@
 #include "ostrel/device/IDeviceInfoService.h"
 #include "ostrel/device/IKeepAliveService.h"
 #include "platform/device/NetworkAdapters.h"
+#include "platform/plugin/DesktopPlugin.h"
 #include "tests/harness/TestPlatform.h"
 
 namespace vorlix {
@@ -22,7 +23,11 @@ protected:
   }
 
   std::optional<std::vector<NetworkAdapter>> List() const override { return adapters; }
-  INativeInterface& Native() { return app->Get<INativeInterface>(); }
+  /// Once the session token's key has come, as the start's first task waits for it.
+  INativeInterface& Native() {
+    app->Get<DesktopPlugin>().LoadTokenKey({});
+    return app->Get<INativeInterface>();
+  }
   DeviceInfoAndroidWrapper& Wrapper() { return app->Get<DeviceInfoAndroidWrapper>(); }
   const DeviceInfoModel& Info() { return app->Get<IDeviceInfoService>().GetDeviceInfo(); }
 

@@ -1,8 +1,8 @@
 // The Linux desktop that the game runs on.
 #pragma once
 
+#include "platform/desktop/internal/ScreenSaverInhibitor.h"
 #include "platform/device/IDevice.h"
-#include "platform/device/ScreenSaverInhibitor.h"
 
 namespace vorlix {
 

@@ -1,6 +1,6 @@
 // What the desktop does for the game that a test can watch offscreen: the clipboard, and addresses handed to the
 // desktop's opener. Vibration has nothing on a desktop to watch; the device only records it. The screen kept awake is
-// the session bus's concern, which the device's own tests watch.
+// the session bus's concern, which the inhibitor's own tests watch.
 #include <QDesktopServices>
 #include <QQmlComponent>
 #include <QQmlEngine>

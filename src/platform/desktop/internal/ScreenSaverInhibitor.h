@@ -1,15 +1,15 @@
 // Holds the desktop session's screen saver off, through its own inhibition on the session bus.
 #pragma once
 
-#include <QObject>
-#include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 
 namespace vorlix {
 
 /// Speaks `org.freedesktop.ScreenSaver`: `Inhibit` when it is first held, `UnInhibit` with the cookie when let go or
-/// destroyed. The calls do not wait for an answer; a session without a bus or a screen saver is logged once.
+/// destroyed. Nothing waits on the bus: the connection is made on a thread of its own, the first time that the screen
+/// is held, and the calls do not wait for their answers. A hold that the session grants after it was let go, or after
+/// the inhibitor has gone, is ended as soon as it arrives. A session without a bus or a screen saver is logged once.
 class ScreenSaverInhibitor {
 public:
   static constexpr char Service[] = "org.freedesktop.ScreenSaver";
@@ -23,21 +23,15 @@ public:
 
   void Hold(bool hold);
   /// Whether the session has granted the hold and not yet been asked to end it.
-  bool Granted() const { return _cookie.has_value(); }
+  bool Granted() const;
+  /// Whether it is connecting to the bus, or waiting for the session to answer.
+  bool Pending() const;
+
+  /// What a connection and its answers share; they may outlive the inhibitor.
+  struct Link;
 
 private:
-  void Ask();
-  void Release();
-  void Unavailable(std::string_view why);
-
-  std::string _busAddress;
-  std::string _connectionName;
-  bool _wanted = false;
-  bool _asking = false;
-  bool _warned = false;
-  std::optional<std::uint32_t> _cookie;
-  /// Answers that come after this object has gone die with it.
-  QObject _answers;
+  std::shared_ptr<Link> _link;
 };
 
 }  // namespace vorlix
