@@ -39,7 +39,7 @@ public:
         _database(options.StoreFile),
         _random(options.Seed ^ (CountStart(_database) << 32)),
         _storeKey(options.Keys.StorePublicKey),
-        _router(options.Keys, _sessions) {
+        _router(options.Keys, options.TestersPrivileges, _sessions, _clock) {
     _router.Serve(_users, _devices, _featureConfig, _legal, _balance, _progression, _poker, _analytics, _promotions,
                   _catalogue, _orders, _hourlyBonus, _dailyBonus, _scratchers, _gifts, _challenges, _leaderboards);
   }
