@@ -175,6 +175,40 @@ TEST_F(RealSocketsTest, OnlyTheOwnerOfALiveSessionPlaysUnlessTheSandboxIsForTest
   ASSERT_TRUE(program.waitForFinished());
 }
 
+TEST_F(RealSocketsTest, AMatchTokenEndsWithTheBackendSessionThatItsLoginProved) {
+  QProcess program;
+  Launch(program);
+  const Settings client = Settings::Load(settingsFile);
+  MatchClient matches({"http", client.GetString("matchServer.host"), client.GetInt("matchServer.port"),
+                       client.GetString("matchServer.serverKey")},
+                      30s, tcp, tcp, loop);
+  const Player me = SignInAsGuest("my-device");
+  const auto logIn = [&] {
+    std::optional<AsyncResult<MatchSession>> answer;
+    const Subscription request =
+        matches.AuthenticateCustom(me.Id, {{"session_token", me.Token}}, [&](const auto& result) { answer = result; });
+    EXPECT_TRUE(WaitFor([&] { return answer.has_value(); }));
+    return answer.value();
+  };
+  const auto open = [&](const MatchSession& session) {
+    auto socket = matches.OpenSocket(session, {.ConnectTimeout = 30s, .KeepAliveInterval = 2s, .SendTimeout = 30s});
+    EXPECT_TRUE(WaitFor([&] { return socket->IsConnected() || socket->IsClosed(); }));
+    return socket;
+  };
+  const auto session = logIn();
+  ASSERT_TRUE(session.Succeed()) << session.Error->what();
+  EXPECT_FALSE(text::Contains(crypto::FromBase64(text::Split(session.Result.Token, '.').at(1)).value(), me.Token));
+  const auto socket = open(session.Result);
+  ASSERT_TRUE(socket->IsConnected());
+
+  EXPECT_EQ(StatusOf(DorrixUsersClient(context).postUsersLogout, me.Token), 200);
+  EXPECT_TRUE(WaitFor([&] { return socket->IsClosed(); })) << "the open socket closes";
+  EXPECT_EQ(open(session.Result)->Error().value().Status(), 401);
+  EXPECT_EQ(logIn().Error.value().Status(), 401);
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished());
+}
+
 TEST_F(RealSocketsTest, ABundleArrivesByteForByte) {
   std::string bundle(3 << 20, '\0');
   for (char& byte : bundle) byte = static_cast<char>(random.NextBits());
