@@ -39,7 +39,7 @@ public:
         _database(options.StoreFile),
         _random(options.Seed ^ (CountStart(_database) << 32)),
         _storeKey(options.Keys.StorePublicKey),
-        _router(options.Keys, _sessions) {
+        _router(options.Keys, options.TestersPrivileges, _sessions, _clock) {
     _router.Serve(_users, _devices, _featureConfig, _legal, _balance, _progression, _poker, _analytics, _promotions,
                   _catalogue, _orders, _hourlyBonus, _dailyBonus, _scratchers, _gifts, _challenges, _leaderboards);
   }
@@ -49,10 +49,13 @@ public:
       Transaction transaction(_database);
       HttpResponse response = _router.Dispatch(request);
       transaction.Commit();
+      AnnounceEndedSessions();
       return response;
     } catch (const Refusal& refusal) {
+      _sessions.TakeEnded();
       return refusal.ToResponse();
     } catch (const BadField& mistake) {
+      _sessions.TakeEnded();
       return Refusal(Status::BadRequest, mistake.what()).ToResponse();
     }
   }
@@ -69,10 +72,18 @@ public:
   }
   void SetFeatureConfig(const std::string& key, const Json& value) override { _featureConfig.Set(key, value); }
   std::string OpenSession(const std::string& userId) override { return _sessions.Open(userId); }
-  void ExpireSessions() override { _sessions.ExpireAll(); }
+  void ExpireSessions() override {
+    _sessions.ExpireAll();
+    AnnounceEndedSessions();
+  }
   std::vector<Json> AnalyticsTail() override { return _analytics.Tail(); }
 
 private:
+  /// Once the change is stored, so that the match server sees it when it asks.
+  void AnnounceEndedSessions() {
+    if (_sessions.TakeEnded()) _accounts.SessionsEnded.Raise();
+  }
+
   const IClock& _clock;
   Seeds _seeds;
   Database _database;

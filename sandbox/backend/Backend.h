@@ -17,6 +17,8 @@ struct BackendOptions {
   /// What "{assets}" stands for in the seed files.
   std::string AssetsAddress;
   BackendKeys Keys;
+  /// Lets the master secret sign: with it a client may set any player's balance and delete any account.
+  bool TestersPrivileges = false;
   std::uint64_t Seed = 0;
 };
 

@@ -88,6 +88,7 @@ Sandbox::Sandbox(const SandboxOptions& options, FrameLoop& loop)
                 .SeedFolder = options.SeedFolder,
                 .AssetsAddress = fmt::format("http://{}{}", Authority(), AssetsPath),
                 .Keys = KeysOf(_secrets),
+                .TestersPrivileges = options.TestersPrivileges,
                 .Seed = options.Seed},
                loop.Clock()),
       _matches(MatchSettingsOf(options, _secrets), loop, _backend.Accounts()) {}
@@ -124,12 +125,13 @@ std::filesystem::path Sandbox::WriteClientSettings() const {
 
 Json Sandbox::DescribeForClients() const {
   const BackendKeys keys = KeysOf(_secrets);
-  const Json backend{{"endPoint", fmt::format("http://{}/", Authority())},
-                     {"stage", keys.Stage},
-                     {"appId", keys.AppId},
-                     {"appSecret", keys.AppSecret},
-                     {"userSecret", keys.UserSecret},
-                     {"masterSecret", keys.MasterSecret}};
+  Json backend{{"endPoint", fmt::format("http://{}/", Authority())},
+               {"stage", keys.Stage},
+               {"appId", keys.AppId},
+               {"appSecret", keys.AppSecret},
+               {"userSecret", keys.UserSecret}};
+  // The master secret acts on every player, so only testers are handed it, and only their sandbox hears it.
+  if (_options.TestersPrivileges) backend["masterSecret"] = keys.MasterSecret;
   const Json matchServer{
       {"scheme", "http"}, {"host", Host}, {"port", _options.Port}, {"serverKey", _secrets.GetString("serverKey")}};
   // The local billing kit plays the platform's store, whose signing service the sandbox stands in for.

@@ -18,8 +18,9 @@ struct SandboxOptions {
   std::uint64_t Seed = 0;
   /// Shortens every pause at the tables.
   bool Fast = false;
-  /// Gives every client testers' privileges at the tables (`MatchSettings::Debug`). Only for a sandbox whose players
-  /// are all testers, such as the one inside a game.
+  /// Gives every client testers' privileges: at the tables (`MatchSettings::Debug`), and the master secret, which sets
+  /// any balance and deletes any account. Only for a sandbox whose players are all testers, such as the one inside a
+  /// game.
   bool TestersPrivileges = false;
   /// The match server's settings, all optional, in seconds: "match.seatHold", "match.sitOutLimit" and "match.pauses."
   /// with "botMove", "newCards", "handEnd", "potPayout" or "waitingRoom".
@@ -41,7 +42,8 @@ public:
 
   /// Host and port, as `InProcessNetwork::Listen` wants them.
   std::string Authority() const;
-  /// The sections "backend" and "matchServer" that lead a game here. They hold the secrets.
+  /// The sections "backend" and "matchServer" that lead a game here. They hold the secrets, the master secret only
+  /// with testers' privileges.
   Settings ClientSettings() const;
   /// Writes them to "client-settings.json" in the data folder, for the owner alone, and gives that file.
   std::filesystem::path WriteClientSettings() const;

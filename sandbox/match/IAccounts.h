@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Event.h"
+
 namespace vorlix::sandbox {
 
 /// What a ring table and a Sit-n-Go have in common.
@@ -82,6 +84,12 @@ struct PlayedHand {
   int WinningHandValue = 0;
 };
 
+/// A live backend session, as the match server may keep it: whose it is, and an id that opens nothing.
+struct BackendSession {
+  std::string UserId;
+  std::string Id;
+};
+
 /// Chips that have left a player's balance for a seat. The id is the match server's, and is never used twice.
 struct Stake {
   std::string Id;
@@ -99,8 +107,10 @@ public:
 
   /// Nothing for an id that the backend does not know.
   virtual std::optional<PlayerProfile> FindProfile(const std::string& userId) = 0;
-  /// The user whose live session the token opens; nothing for a token that is unknown, closed or expired.
-  virtual std::optional<std::string> OwnerOfSession(const std::string& sessionToken) = 0;
+  /// The live session that the token opens; nothing for a token that is unknown, closed or expired.
+  virtual std::optional<BackendSession> FindSession(const std::string& sessionToken) = 0;
+  /// Whether the session with that `BackendSession::Id` is still live.
+  virtual bool IsSessionLive(const std::string& sessionId) = 0;
   virtual std::int64_t ChipBalance(const std::string& userId) = 0;
 
   /// Moves chips from the balance into the stake, opening it if need be. False, with no change, when they are lacking.
@@ -111,6 +121,10 @@ public:
   virtual void CashOut(const Stake& stake) = 0;
   /// For the statistics alone; the prize itself comes through `CashOut`.
   virtual void RecordSitAndGo(const std::string& userId, int position, std::int64_t prize) = 0;
+
+  /// Raised once sessions have ended before their time, by a logout or a deleted account. Whatever is kept open for a
+  /// session has to ask again whether it is live.
+  Event<> SessionsEnded;
 };
 
 }  // namespace vorlix::sandbox

@@ -16,6 +16,7 @@ constexpr std::size_t MaxUserIdSize = 128;
 /// The login's variable that carries the player's backend session.
 constexpr const char* SessionTokenVar = "session_token";
 constexpr int RefusalCode = 3;
+constexpr const char* SessionEnded = "The backend session of this socket has ended";
 
 HttpResponse JsonResponse(int status, const JsonObject& body) {
   return {.Status = status, .Body = body.Text(), .Headers = {{"Content-Type", "application/json"}}};
@@ -55,7 +56,8 @@ MatchServer::MatchServer(MatchSettings settings, FrameLoop& loop, IAccounts& acc
     : _settings(std::move(settings)),
       _accounts(accounts),
       _sessions(std::make_unique<Sessions>(_settings, loop.Clock())),
-      _lobby(std::make_unique<Lobby>(_settings, loop, accounts)) {}
+      _lobby(std::make_unique<Lobby>(_settings, loop, accounts)),
+      _sessionsEnded(accounts.SessionsEnded.Subscribe([this] { CloseEndedSessions(); })) {}
 
 MatchServer::~MatchServer() {
   _lobby->AnnounceClosing();
@@ -76,25 +78,27 @@ HttpResponse MatchServer::Handle(const HttpRequest& request) {
   // Ids are no secret: every snapshot shows them. Only a live backend session proves that the caller is the player.
   const bool known = _accounts.FindProfile(userId).has_value();
   const auto sessionToken = vars.find(SessionTokenVar);
-  const bool proven = known && sessionToken != vars.end() && !sessionToken->second.empty() &&
-                      _accounts.OwnerOfSession(sessionToken->second) == userId;
+  const auto session = known && sessionToken != vars.end() && !sessionToken->second.empty()
+                           ? _accounts.FindSession(sessionToken->second)
+                           : std::nullopt;
+  const bool proven = session && session->UserId == userId;
   if (!proven && (known || !_settings.Debug)) return Failure(401, "No live session of that account");
-  return JsonResponse(200, JsonObject().Add("token", _sessions->Issue(userId, vars)).Add("created", !known));
+  const std::string token = _sessions->Issue(userId, vars, proven ? session->Id : "");
+  return JsonResponse(200, JsonObject().Add("token", token).Add("created", !known));
 }
 
 std::optional<HttpResponse> MatchServer::RefuseSocket(const HttpRequest& request) {
   if (UrlParts::Of(request.Url).Path != SocketPath) return Failure(404, "Not found");
-  if (!UserOf(request)) return Failure(401, "Missing or invalid token");
+  if (!Admit(request)) return Failure(401, "Missing or invalid token, or its backend session has ended");
   return std::nullopt;
 }
 
 void MatchServer::AcceptSocket(const HttpRequest& request, std::unique_ptr<IWebSocket> socket) {
-  const auto userId = UserOf(request);
-  if (!userId) return;
-  const bool known = _accounts.FindProfile(*userId).has_value();
-  if (!known && !_settings.Debug) return;
-
-  const auto connection = _connections.emplace_back(std::make_shared<Connection>(*userId, known, std::move(socket)));
+  auto claims = Admit(request);
+  if (!claims) return;
+  const bool known = !claims->BackendSession.empty();
+  const auto connection = _connections.emplace_back(std::make_shared<Connection>(
+      std::move(claims->UserId), known, std::move(claims->BackendSession), std::move(socket)));
   const std::weak_ptr weak = connection;
   connection->Listen([this, weak](const std::string& text) { Receive(weak.lock(), text); },
                      [this, weak] { Forget(weak.lock()); });
@@ -104,8 +108,17 @@ ITablesBackDoor& MatchServer::BackDoor() {
   return *_lobby;
 }
 
-std::optional<std::string> MatchServer::UserOf(const HttpRequest& socketRequest) const {
-  return _sessions->UserOf(UrlParts::Of(socketRequest.Url).Parameter("token").value_or(""));
+std::optional<TokenClaims> MatchServer::Admit(const HttpRequest& socketRequest) const {
+  auto claims = _sessions->Read(UrlParts::Of(socketRequest.Url).Parameter("token").value_or(""));
+  if (!claims) return std::nullopt;
+  // Only an id that the backend does not know logs in without a session, and only on a sandbox for testers.
+  const bool admitted = claims->BackendSession.empty() ? _settings.Debug && !_accounts.FindProfile(claims->UserId)
+                                                       : _accounts.IsSessionLive(claims->BackendSession);
+  return admitted ? claims : std::nullopt;
+}
+
+bool MatchServer::IsLive(const Connection& connection) const {
+  return connection.BackendSession().empty() || _accounts.IsSessionLive(connection.BackendSession());
 }
 
 void MatchServer::Receive(const std::shared_ptr<Connection>& from, const std::string& text) {
@@ -113,6 +126,11 @@ void MatchServer::Receive(const std::shared_ptr<Connection>& from, const std::st
   const auto answer = [&](std::string_view key, const JsonObject& body) {
     from->SendEnvelope(JsonObject().Add("cid", envelope["cid"].Text()).Add(key, body));
   };
+  // A session can also end by its age, which nobody announces.
+  if (!IsLive(*from)) {
+    if (envelope["cid"]) answer("error", ErrorBody(SessionEnded));
+    return Close(from);
+  }
   try {
     Dispatch(*_lobby, from, envelope, answer);
   } catch (const Refusal& refusal) {
@@ -120,8 +138,20 @@ void MatchServer::Receive(const std::shared_ptr<Connection>& from, const std::st
   }
 }
 
+void MatchServer::CloseEndedSessions() {
+  for (const auto& connection : std::vector(_connections)) {
+    if (!IsLive(*connection)) Close(connection);
+  }
+}
+
+/// The seat waits for the player as for one whose connection has dropped.
+void MatchServer::Close(const std::shared_ptr<Connection>& connection) {
+  connection->Close();
+  Forget(connection);
+}
+
 void MatchServer::Forget(const std::shared_ptr<Connection>& connection) {
-  std::erase(_connections, connection);
+  if (!connection || std::erase(_connections, connection) == 0) return;
   _lobby->Drop(*connection);
 }
 

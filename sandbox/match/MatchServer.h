@@ -13,6 +13,7 @@ namespace match {
 class Connection;
 class Lobby;
 class Sessions;
+struct TokenClaims;
 }  // namespace match
 
 class MatchServer final : public IServer {
@@ -31,8 +32,13 @@ public:
   ITablesBackDoor& BackDoor();
 
 private:
-  std::optional<std::string> UserOf(const HttpRequest& socketRequest) const;
+  /// The claims of the socket's token, if they let it in now.
+  std::optional<match::TokenClaims> Admit(const HttpRequest& socketRequest) const;
+  /// A socket of a known player lasts only as long as the backend session that its login proved.
+  bool IsLive(const match::Connection& connection) const;
   void Receive(const std::shared_ptr<match::Connection>& from, const std::string& text);
+  void CloseEndedSessions();
+  void Close(const std::shared_ptr<match::Connection>& connection);
   void Forget(const std::shared_ptr<match::Connection>& connection);
 
   MatchSettings _settings;
@@ -40,6 +46,7 @@ private:
   std::unique_ptr<match::Sessions> _sessions;
   std::unique_ptr<match::Lobby> _lobby;
   std::vector<std::shared_ptr<match::Connection>> _connections;
+  Subscription _sessionsEnded;
 };
 
 }  // namespace vorlix::sandbox

@@ -115,11 +115,38 @@ TEST_F(DebugJourney, F12OpensThePanelWhoseBalancePageChangesTheChips) {
   WaitUntil("the chips to be added", [&] { return BackendBalance("chip") == before + 5000; });
   Click("DebugEntry_Chips Balance Deduct");
   WaitUntil("the chips to be taken", [&] { return BackendBalance("chip") == before; });
+  Press("Gold Balance Create");
+  WaitUntil("the gold to be set to nothing", [&] { return BackendBalance("gold") == 0; });
   Run(0.5s);
   Snapshot("debug-panel-balance");
 
   PressKey(Qt::Key_F12);
   WaitUntilGone("DebugPanel");
+}
+
+TEST_F(DebugJourney, WithoutTestersPrivilegesWhatNeedsTheMasterSecretIsUnavailable) {
+  sandboxOptions.TestersPrivileges = false;
+  StartSandbox();
+  ReachDashboard();
+  const std::int64_t before = BackendBalance("chip");
+  OpenPage("Balance");
+  const std::pair<const char*, const char*> actions[] = {{"Balance", "Chips Balance Create"},
+                                                         {"Credentials", "Delete DORRIX user on server"}};
+  for (const auto& [page, action] : actions) {
+    SCOPED_TRACE(action);
+    OpenPage(page);
+    Reveal(std::string("DebugEntry_") + action);
+    EXPECT_FALSE(CanClick(std::string("DebugEntry_") + action));
+    EXPECT_EQ(Get(std::string("DebugEntry_") + action).property("text").toString().toStdString(),
+              MasterSecretUnavailable);
+  }
+  Snapshot("debug-panel-without-master-secret");
+
+  // What the player's own session signs still works.
+  OpenPage("Balance");
+  Enter("ChipsAmount", "700");
+  Press("Chips Balance Add");
+  WaitUntil("the chips to be added", [&] { return BackendBalance("chip") == before + 700; });
 }
 
 TEST_F(DebugJourney, TheCredentialsPageMasksTheSessionTokenAndReplacesItInBothPlaces) {

@@ -9,10 +9,13 @@
 #include "modules/user_profile/IUserProfileService.h"
 #include "ostrel/audio_manager/IAudioManagerService.h"
 #include "ostrel/balance/IBalanceModel.h"
+#include "ostrel/device/INativeInterface.h"
 #include "ostrel/progressions/ProgressionsModel.h"
 #include "ostrel/utils/FormattingTools.h"
+#include "platform/crypto/Crypto.h"
 #include "platform/storage/Preferences.h"
 #include "platform/vendors/billing/LocalBilling.h"
+#include "tests/harness/TestLog.h"
 #include "tests/journeys/TableTest.h"
 
 namespace vorlix {
@@ -491,6 +494,31 @@ TEST_F(TableJourney, ALostConnectionShowsItselfAndTheHandGoesOn) {
       [&] { return Service<PokerModel>().State()->match_id == Truth().MatchId && Truth().HandsDealt >= hand; }, 60s);
   PlayHandByClicks();
   EXPECT_EQ(Table().communityHand->cardsOnTable, std::ssize(Truth().Board));
+}
+
+TEST_F(TableJourney, AfterALogoutAndANewLoginThePlayerSitsDownAgainAndNoTokenReachesTheLog) {
+  EnterTable();
+  WaitUntil(
+      "the first hand", [&] { return Truth().HandsDealt > 0; }, 120s);
+  const std::string player = UserId();
+  Click("TableMenuButton");
+  Click("LobbyButton");
+  Click("YES");
+  WaitForState(KSTState::DASHBOARD);
+  ReachDashboard();
+  Click("SettingsButton");
+  Click("LogOutButton");
+  Click("GuestButton");
+  ReachDashboard();
+  // The same guest, whose earlier match session ended with the backend session that its login proved.
+  ASSERT_EQ(UserId(), player);
+  EnterTable();
+  WaitUntil(
+      "a hand at the table", [&] { return Truth().HandsDealt > 0 && Service<PokerModel>().HasCardsInHand(); }, 120s);
+
+  // Whoever reads the log learns neither session: every match token begins with the same header.
+  EXPECT_FALSE(TestLog::Contains(crypto::ToBase64Url(R"({"alg":"HS256","typ":"JWT"})")));
+  EXPECT_FALSE(TestLog::Contains(Service<INativeInterface>().DORRIXSessionToken()));
 }
 
 TEST_F(TableJourney, AStoredSitNGoIsJoinedInsteadOfTheLobbysChoiceAndARingGameForgetsABlankOne) {

@@ -43,6 +43,11 @@ Accounts::Accounts(Database& database, const PokerService& poker, const Sessions
   transaction.Commit();
 }
 
+std::optional<BackendSession> Accounts::FindSession(const std::string& sessionToken) {
+  const auto userId = _sessions.FindUser(sessionToken);
+  return userId ? std::optional(BackendSession{*userId, DigestOf(sessionToken)}) : std::nullopt;
+}
+
 std::optional<PlayerProfile> Accounts::FindProfile(const std::string& userId) {
   if (!_profiles.Exists(userId)) return std::nullopt;
   const Json profile = _profiles.Get(userId);

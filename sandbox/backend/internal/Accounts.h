@@ -18,9 +18,8 @@ public:
   std::vector<SitAndGoConfig> SitAndGoConfigs() override { return _poker.SitAndGoConfigs(); }
 
   std::optional<PlayerProfile> FindProfile(const std::string& userId) override;
-  std::optional<std::string> OwnerOfSession(const std::string& sessionToken) override {
-    return _sessions.FindUser(sessionToken);
-  }
+  std::optional<BackendSession> FindSession(const std::string& sessionToken) override;
+  bool IsSessionLive(const std::string& sessionId) override { return _sessions.IsLive(sessionId); }
   std::int64_t ChipBalance(const std::string& userId) override { return _wallets.Balance(userId, Chip); }
 
   bool BuyIn(const std::string& userId, const Stake& stake) override;

@@ -31,16 +31,27 @@ void Sessions::Renew(const std::string& token, const std::string& userId) {
 
 void Sessions::Close(const std::string& token) {
   _database.Run("UPDATE sessions SET expires = 0 WHERE digest = ?", {DigestOf(token)});
+  _ended = true;
+}
+
+void Sessions::CloseAllOf(const std::string& userId) {
+  _database.Run("UPDATE sessions SET expires = 0 WHERE user_id = ?", {userId});
+  _ended = true;
 }
 
 void Sessions::ExpireAll() {
   _database.Run("UPDATE sessions SET expires = 0");
+  _ended = true;
 }
 
 std::optional<std::string> Sessions::FindUser(const std::string& token) const {
   const auto row =
       _database.First("SELECT user_id FROM sessions WHERE digest = ? AND expires > ?", {DigestOf(token), Now()});
   return row ? std::optional(row->Text(0)) : std::nullopt;
+}
+
+bool Sessions::IsLive(const std::string& digest) const {
+  return _database.First("SELECT 1 FROM sessions WHERE digest = ? AND expires > ?", {digest, Now()}).has_value();
 }
 
 std::string Sessions::RequireUser(const std::string& token) const {

@@ -17,9 +17,14 @@ public:
   std::string Open(const std::string& userId);
   void Renew(const std::string& token, const std::string& userId);
   void Close(const std::string& token);
+  void CloseAllOf(const std::string& userId);
   void ExpireAll();
+  /// Whether sessions have been closed or expired since the last call.
+  bool TakeEnded() { return std::exchange(_ended, false); }
 
   std::optional<std::string> FindUser(const std::string& token) const;
+  /// Of the session whose token has this `DigestOf`.
+  bool IsLive(const std::string& digest) const;
   /// Refuses the request unless the session is live.
   std::string RequireUser(const std::string& token) const;
   std::string LastUserId() const;
@@ -29,6 +34,7 @@ private:
 
   Database& _database;
   const IClock& _clock;
+  bool _ended = false;
 };
 
 /// The form in which something that signs a user in is stored.

@@ -8,9 +8,11 @@ std::string NewId() {
   return crypto::ToHex(crypto::RandomBytes(12));
 }
 
-Connection::Connection(std::string userId, bool hasAccount, std::unique_ptr<IWebSocket> socket)
+Connection::Connection(std::string userId, bool hasAccount, std::string backendSession,
+                       std::unique_ptr<IWebSocket> socket)
     : _userId(std::move(userId)),
       _hasAccount(hasAccount),
+      _backendSession(std::move(backendSession)),
       _playerKey(hasAccount ? _userId : NewId()),
       _socket(std::move(socket)) {}
 

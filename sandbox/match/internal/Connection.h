@@ -12,9 +12,12 @@ std::string NewId();
 
 class Connection {
 public:
-  Connection(std::string userId, bool hasAccount, std::unique_ptr<IWebSocket> socket);
+  /// The backend session is the one that the login proved, if it had to prove one.
+  Connection(std::string userId, bool hasAccount, std::string backendSession, std::unique_ptr<IWebSocket> socket);
 
   const std::string& UserId() const { return _userId; }
+  /// Empty for a tester's id that the backend does not know.
+  const std::string& BackendSession() const { return _backendSession; }
   /// Without an account one plays with house chips.
   bool HasAccount() const { return _hasAccount; }
   /// Tells players apart. Test players share a user id, so without an account each connection is a player of its own.
@@ -23,10 +26,12 @@ public:
   void Listen(Callback<const std::string&> received, Action closed);
   void SendEnvelope(const JsonObject& envelope) const;
   void Send(const std::string& matchId, Op op, std::string_view payload = {}) const;
+  void Close() const { _socket->Close(); }
 
 private:
   std::string _userId;
   bool _hasAccount;
+  std::string _backendSession;
   std::string _playerKey;
   std::unique_ptr<IWebSocket> _socket;
   Subscriptions _subscriptions;

@@ -18,9 +18,23 @@ std::optional<PlayerProfile> MemoryAccounts::FindProfile(const std::string& user
   return PlayerProfile{.UserId = userId, .Nickname = userId};
 }
 
-std::optional<std::string> MemoryAccounts::OwnerOfSession(const std::string& sessionToken) {
+std::optional<BackendSession> MemoryAccounts::FindSession(const std::string& sessionToken) {
   const auto session = sessions.find(sessionToken);
-  return session == sessions.end() ? std::nullopt : std::optional(session->second);
+  return session == sessions.end() ? std::nullopt
+                                   : std::optional(BackendSession{session->second, IdOf(session->first)});
+}
+
+bool MemoryAccounts::IsSessionLive(const std::string& sessionId) {
+  return std::ranges::any_of(sessions, [&](const auto& session) { return IdOf(session.first) == sessionId; });
+}
+
+void MemoryAccounts::LogOut(const std::string& sessionToken) {
+  sessions.erase(sessionToken);
+  SessionsEnded.Raise();
+}
+
+std::string MemoryAccounts::IdOf(const std::string& sessionToken) {
+  return crypto::ToHex(crypto::Sha256(sessionToken));
 }
 
 bool MemoryAccounts::BuyIn(const std::string& userId, const Stake& stake) {

@@ -16,12 +16,24 @@ public:
   }
 
   std::optional<PlayerProfile> FindProfile(const std::string& userId) override;
-  std::optional<std::string> OwnerOfSession(const std::string& sessionToken) override;
+  std::optional<BackendSession> FindSession(const std::string& sessionToken) override;
+  bool IsSessionLive(const std::string& sessionId) override;
+  /// Ends the session as a logout would, and says so.
+  void LogOut(const std::string& sessionToken);
   std::int64_t ChipBalance(const std::string& userId) override { return balances.at(userId); }
   bool BuyIn(const std::string& userId, const Stake& stake) override;
   void RecordHand(const std::vector<Stake>& sizes, const std::vector<PlayedHand>& players) override;
   void CashOut(const Stake& stake) override;
   void RecordSitAndGo(const std::string& userId, int position, std::int64_t) override { places[userId] = position; }
+
+  /// Forgets every account, session and stake.
+  void Reset() {
+    balances.clear();
+    sessions.clear();
+    lastHands.clear();
+    places.clear();
+    _stakes.clear();
+  }
 
   /// What the user would have after a kill and a restart.
   std::int64_t Worth(const std::string& userId) const;
@@ -29,6 +41,7 @@ public:
   std::map<std::string, std::int64_t> balances;
   /// The live backend sessions, and whose they are.
   std::map<std::string, std::string> sessions;
+  static std::string IdOf(const std::string& sessionToken);
   std::map<std::string, PlayedHand> lastHands;
   std::map<std::string, int> places;
 

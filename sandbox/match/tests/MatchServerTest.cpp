@@ -60,9 +60,12 @@ TEST_F(MatchServerTest, ATokenCarriesTheLoginsVariablesAndOnlyLivesSoLong) {
   // A variable's name must not be able to end the claim early and add one of its own.
   const Json vars{{"session_token", "ann's"}, {R"(x"},"uid":"bob","y":{")", "z"}};
   const std::string token = Json::parse(WireClient::LogIn(*server, "ann", vars).Body).at("token");
-  const Json claims = Json::parse(crypto::FromBase64(text::Split(token, '.').at(1)).value());
+  const std::string readable = crypto::FromBase64(text::Split(token, '.').at(1)).value();
+  const Json claims = Json::parse(readable);
   EXPECT_EQ(claims["uid"], "ann");
-  EXPECT_EQ(claims["vrs"], vars);
+  // The backend session's token would open the whole account to whoever sees the socket's address.
+  EXPECT_FALSE(text::Contains(readable, "ann's"));
+  EXPECT_EQ(claims["vrs"], (Json{{"session_id", MemoryAccounts::IdOf("ann's")}, {R"(x"},"uid":"bob","y":{")", "z"}}));
 
   // Strangers, whom testers' privileges let in.
   const auto tokenOf = [&](const char* user) {
@@ -78,6 +81,43 @@ TEST_F(MatchServerTest, ATokenCarriesTheLoginsVariablesAndOnlyLivesSoLong) {
   EXPECT_EQ(statusWith(""), 401);
   Skip(2h);
   EXPECT_EQ(statusWith(cat), 401);
+}
+
+TEST_F(MatchServerTest, ATokenEndsWithTheBackendSessionThatItsLoginProved) {
+  auto [ann, bob] = Seated("ring", "ann", "bob");
+  const std::string annsSession = ann.SessionToken;
+  const auto tokenOf = [&](const std::string& session) {
+    return Json::parse(WireClient::LogIn(*server, "ann", {{"session_token", session}}).Body).value("token", "");
+  };
+  const auto statusWith = [&](const std::string& token) {
+    return server->RefuseSocket({.Url = "/ws?token=" + token}).value_or(HttpResponse{101}).Status;
+  };
+  const std::string token = tokenOf(annsSession);
+  ASSERT_EQ(statusWith(token), 101);
+  // One session of ann's, to another device, which stays.
+  accounts.sessions["ann's phone"] = "ann";
+  WireClient& phone = clients.emplace_back(*server, "ann", "ann's phone");
+
+  accounts.LogOut(annsSession);
+  EXPECT_FALSE(ann.IsConnected()) << "the open socket closes";
+  EXPECT_EQ(statusWith(token), 401);
+  EXPECT_EQ(tokenOf(annsSession), "");
+  EXPECT_TRUE(phone.IsConnected());
+  EXPECT_TRUE(bob.IsConnected());
+  EXPECT_TRUE(bob.Request("ping", Json::object()).contains("pong"));
+
+  // A session that the clock ends is not announced: the socket's next request finds it out.
+  for (const char* request : {"rpc", "match_join"}) {
+    SCOPED_TRACE(request);
+    accounts.sessions["ann's phone"] = "ann";
+    phone.Connect();
+    ASSERT_TRUE(phone.IsConnected());
+    accounts.sessions.erase("ann's phone");
+    const Json body = *request == 'r' ? Json{{"id", "play_poker"}, {"payload", R"({"table_config_id":"ring"})"}}
+                                      : Json{{"match_id", bob.MatchId}};
+    EXPECT_EQ(phone.Request(request, body)["error"]["message"], "The backend session of this socket has ended");
+    EXPECT_FALSE(phone.IsConnected());
+  }
 }
 
 TEST_F(MatchServerTest, ShrugsOffMalformedMessages) {
@@ -311,7 +351,7 @@ TEST_F(SitAndGoTest, ThoseWhoGoOutInOneHandArePlacedByTheStacksTheyBroughtAndSha
     SCOPED_TRACE(shortened);
     Restart();
     clients.clear();
-    accounts = {};
+    accounts.Reset();
     server->BackDoor().RigNextDeal(
         {{{1, CardsNamed("AH AS")}, {4, CardsNamed("7C 2D")}, {7, CardsNamed("8C 2S")}}, CardsNamed("AD KS 9C 4H 3H")});
     auto [ann, bob, eve] = Seated("sng", "ann", "bob", "eve");

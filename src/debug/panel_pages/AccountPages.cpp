@@ -1,6 +1,7 @@
 #include "debug/panel_pages/AccountPages.h"
 
 #include "debug/panel_pages/DebugServices.h"
+#include "dorrix/core/DorrixEnvironment.h"
 #include "ostrel/authentication/AuthenticationService.h"
 #include "ostrel/balance/IBalanceService.h"
 #include "ostrel/device/DeviceInfoAndroidWrapper.h"
@@ -12,6 +13,22 @@
 #include "platform/storage/Preferences.h"
 
 namespace vorlix {
+namespace {
+
+/// Only a backend for testers hands out the master secret, with which these actions act on any player.
+bool HoldsMasterSecret() {
+  const auto* const environment = TryDebugService<dorrix::DorrixEnvironment>();
+  return environment && !environment->masterSecret.empty();
+}
+
+/// The action's button, or where the backend has handed out no master secret, a line that says it is unavailable.
+DebugEntry NeedingMasterSecret(std::string category, std::string label, int order, std::function<void()> press) {
+  if (HoldsMasterSecret()) return DebugEntry::Button(std::move(category), std::move(label), order, std::move(press));
+  return DebugEntry::ReadOnly(std::move(category), std::move(label), order,
+                              [] { return DebugValue(std::string(MasterSecretUnavailable)); });
+}
+
+}  // namespace
 
 std::vector<DebugEntry> BalanceSROptions::MakeEntries() {
   struct Kind {
@@ -39,8 +56,8 @@ std::vector<DebugEntry> BalanceSROptions::MakeEntries() {
     entries.push_back(DebugEntry::Number(
         kind.Category, kind.AmountName, 2, [&amount] { return amount; }, [&amount](double value) { amount = value; }));
     entries.push_back(DebugEntry::Button(kind.Category, "Add", 3, [adjust] { adjust(1); }));
-    entries.push_back(DebugEntry::Button(kind.Category, "Create", 4,
-                                         [type] { DebugService<IBalanceService>().SetBalanceAsync(type, 0); }));
+    entries.push_back(NeedingMasterSecret(kind.Category, "Create", 4,
+                                          [type] { DebugService<IBalanceService>().SetBalanceAsync(type, 0); }));
   }
   return entries;
 }
@@ -148,7 +165,7 @@ std::vector<DebugEntry> CredentialsSROptions::MakeEntries() {
                          [] { DebugService<ILegalService>().RemoveLocalOptInAndTerms(); }),
       DebugEntry::Button(Category, "Save GDPR optin as guest", 4, [optIn] { optIn(false); }),
       DebugEntry::Button(Category, "Save GDPR optin as FB", 5, [optIn] { optIn(true); }),
-      DebugEntry::Button(Category, "Delete DORRIX user on server", 6, [this] { DeleteUserOnServer(); }),
+      NeedingMasterSecret(Category, "Delete DORRIX user on server", 6, [this] { DeleteUserOnServer(); }),
       DebugEntry::Text(
           Category, "DORRIXSessionToken", 7, [native] { return MaskToken(native().DORRIXSessionToken()); },
           [this](const std::string& token) {

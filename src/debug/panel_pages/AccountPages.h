@@ -6,6 +6,9 @@
 
 namespace vorlix {
 
+/// What the panel shows in place of an action that needs the master secret, when the settings hold none.
+inline constexpr const char* MasterSecretUnavailable = "Unavailable: no master secret";
+
 class BalanceSROptions final : public DebugPage {
 public:
   static constexpr const char* BalanceUpdateSource = "srOptions";

@@ -173,16 +173,22 @@ Routine NakamaService::Attempt() {
 }
 
 Routine NakamaService::EnsureSession() {
-  if (_session && !_session->HasExpired(_loop.Clock().UtcNow() + SessionExpiredOffsetMinutes)) co_return;
+  const std::string token = _backendSession ? _backendSession() : "";
+  if (_session && token == _sessionProof &&
+      !_session->HasExpired(_loop.Clock().UtcNow() + SessionExpiredOffsetMinutes)) {
+    co_return;
+  }
   _session.reset();
   Pending<AsyncResult<MatchSession>> answer;
   // The id alone is no proof: every player at a table sees the others' ids.
   MatchClient::Vars vars;
-  const std::string token = _backendSession ? _backendSession() : "";
   if (!token.empty()) vars.emplace(SessionTokenVar, token);
   const Subscription request = _client.AuthenticateCustom(_userId, vars, answer.Resolver());
   const AsyncResult<MatchSession> login = co_await answer;
-  if (login.Succeed()) _session = login.Result;
+  if (login.Succeed()) {
+    _session = login.Result;
+    _sessionProof = token;
+  }
 }
 
 Routine NakamaService::BackOff(int attempt) {

@@ -102,6 +102,8 @@ private:
   /// Whom the session and the socket belong to.
   std::string _userId;
   std::optional<MatchSession> _session;
+  /// The backend session that the match session's login proved; the match session ends with it.
+  std::string _sessionProof;
   std::unique_ptr<MatchSocket> _socket;
   std::vector<Callback<bool>> _waitingForConnection;
 

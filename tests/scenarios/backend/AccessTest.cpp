@@ -1,4 +1,7 @@
 // Who is heard, and what a request that is not in order can do.
+#include <fmt/chrono.h>
+
+#include "dorrix/core/SecurityUtil.h"
 #include "dorrix/leaderboard/DorrixLeaderboardClient.h"
 #include "dorrix/poker/DorrixPokerClient.h"
 #include "dorrix/progression/DorrixProgressionClient.h"
@@ -6,6 +9,8 @@
 
 namespace vorlix::dorrix {
 namespace {
+
+using testing::HasSubstr;
 
 class AccessTest : public BackendTest {
 protected:
@@ -21,6 +26,11 @@ protected:
     EXPECT_TRUE(RunUntil([&] { return sent.has_value(); }));
     network.SetFaults({});
     return sent.value();
+  }
+
+  /// What the sandbox's owner has, and a client of a sandbox without testers' privileges does not.
+  void HoldMasterSecret() {
+    environment.masterSecret = Settings::Load(sandboxOptions.DataFolder / "secrets.json").GetString("masterSecret");
   }
 
   void ExpectRefused(const HttpRequest& request, int status) {
@@ -55,6 +65,9 @@ TEST_F(AccessTest, ARequestThatWasChangedAfterSigningIsRefused) {
 }
 
 TEST_F(AccessTest, EachRouteTakesOnlyTheSecretOfItsMode) {
+  sandboxOptions.TestersPrivileges = true;
+  Restart();
+  Use(server->ClientSettings());
   ExpectRefused(Signed("POST", adjustment, credit, SigningMode::App), 401);
   ExpectRefused(Signed("POST", adjustment, credit, SigningMode::Master), 401);
   ExpectRefused(Signed("POST", chips, credit, SigningMode::User), 401);
@@ -62,6 +75,63 @@ TEST_F(AccessTest, EachRouteTakesOnlyTheSecretOfItsMode) {
 
   EXPECT_EQ(server->Handle(Signed("POST", chips, R"({"value":1E+15})", SigningMode::Master)).Status, 200);
   EXPECT_EQ(Get(DorrixBalanceClient(context).getBalance, AddressOf(me), me.Token).value, 1e15);
+}
+
+TEST_F(AccessTest, WithoutTestersPrivilegesTheMasterSecretIsNeitherHandedOutNorHeard) {
+  EXPECT_FALSE(server->ClientSettings().Has("backend.masterSecret"));
+  EXPECT_FALSE(text::Contains(files::Read(server->WriteClientSettings()).value(), "master"));
+
+  HoldMasterSecret();
+  const Player other = SignInAsGuest("other-device");
+  const Json profile = BackDoor().Profile(other.Id);
+  const HttpRequest refused[] = {
+      Signed("POST", "/balance/v1/balance/dorrix/kst/user/" + other.Id + "/chip", R"({"value":0})",
+             SigningMode::Master),
+      Signed("POST", "/balance/v1/balance/dorrix/kst/user/" + me.Id + "/gold", R"({"value":1000000000})",
+             SigningMode::Master),
+      Signed("DELETE", "/users/delete/" + other.Id, "", SigningMode::Master),
+  };
+  for (const HttpRequest& request : refused) {
+    SCOPED_TRACE(request.Url);
+    ExpectRefused(request, 403);
+    EXPECT_THAT(server->Handle(request).Body, HasSubstr("testers' privileges"));
+  }
+  EXPECT_EQ(BackDoor().Balance(other.Id, "chip"), StartingChips);
+  EXPECT_EQ(Balance("gold"), BackDoor().Balance(other.Id, "gold"));
+  EXPECT_EQ(BackDoor().Profile(other.Id), profile);
+}
+
+TEST_F(AccessTest, ASignatureDatedFarFromTheSandboxsClockIsRefused) {
+  const auto signedOn = [&](const std::string& date) {
+    const std::string body = R"({"value":5,"clientUUID":")" + date + R"("})";
+    const std::string signature = SecurityUtil::Sign(
+        environment.userSecret,
+        {.Method = "POST", .Path = adjustment, .Date = date, .Body = body, .ContentType = "application/json"});
+    return HttpRequest{.Method = "POST",
+                       .Url = "/sandbox" + adjustment,
+                       .Headers = {{"Content-Type", "application/json"},
+                                   {"Authorization", SecurityUtil::BuildAuthHeader("kst", me.Token, date, signature)}},
+                       .Body = body};
+  };
+  // The local time, as the SDK writes it, moved by so much; the sandbox's clock stays where it is.
+  const auto signedAt = [&](Seconds shift) {
+    return signedOn(fmt::format("{:%d/%m/%Y-%H.%M.%S}",
+                                std::chrono::floor<std::chrono::seconds>(clock.UtcNow() + clock.UtcOffset() + shift)));
+  };
+  clock.SetZone("CET", 1h);
+  for (const Seconds shift : {Seconds(-16min), Seconds(15min + 1s), Seconds(1h), Seconds(-26 * 365 * 24h)}) {
+    SCOPED_TRACE(shift.count());
+    ExpectRefused(signedAt(shift), 401);
+    EXPECT_THAT(server->Handle(signedAt(shift)).Body, HasSubstr("clock skew"));
+  }
+  for (const std::string date : {"01/01/2000-00.00.00", "31/02/2026-11.00.00", "2/3/2026-11.00.00",
+                                 "02/03/2026-24.00.00", "02/03/2026-11.00.00 ", "now"}) {
+    SCOPED_TRACE(date);
+    ExpectRefused(signedOn(date), 401);
+  }
+  for (const Seconds shift : {Seconds(-15min), Seconds(0s), Seconds(15min)}) {
+    EXPECT_EQ(server->Handle(signedAt(shift)).Status, 200);
+  }
 }
 
 TEST_F(AccessTest, AUserNeedsALiveSession) {
@@ -118,6 +188,7 @@ TEST_F(AccessTest, AMalformedRequestChangesNothing) {
 }
 
 TEST_F(AccessTest, WhatTheGameDoesNotCallIsNotFound) {
+  HoldMasterSecret();
   ExpectRefused(Signed("DELETE", chips, "", SigningMode::Master), 404);
   ExpectRefused(Signed("GET", chips + "s", ""), 404);
   ExpectRefused(Signed("GET", "/store/v1/product/'%20OR%201=1", ""), 404);

@@ -84,12 +84,20 @@ TEST_F(AccountTest, AnUpdateMergesAndOthersSeeOnlyThePublicProfile) {
 }
 
 TEST_F(AccountTest, ADeletedUserLeavesNothingBehind) {
+  // Only testers may delete an account.
+  sandboxOptions.TestersPrivileges = true;
+  Restart();
+  Use(server->ClientSettings());
+  const DorrixUsersClient testers{context, MasterSecret::Included};
   const DorrixDevicesClient devices(context);
   Get(devices.register_, DevicesV1DeviceModel{.id = "ANDROID_ID:my-device"});
   Get(devices.link, DeviceIdPath{"ANDROID_ID:my-device"}, me.Token);
   Gain(500);
 
-  EXPECT_EQ(StatusOf(users.deleteUsersUser, IdPath{me.Id}), 200);
+  int ended = 0;
+  const Subscription listening = server->Accounts().SessionsEnded.Subscribe([&] { ++ended; });
+  EXPECT_EQ(StatusOf(testers.deleteUsersUser, IdPath{me.Id}), 200);
+  EXPECT_EQ(ended, 1) << "the match server closes the sockets of the account's sessions";
   EXPECT_EQ(ErrorOf(levels.myProgression, me.Token), 200010);
   EXPECT_EQ(Balance("chip"), 0);
   EXPECT_NE(SignInAsGuest("my-device").Id, me.Id);

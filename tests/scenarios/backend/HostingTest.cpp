@@ -62,6 +62,13 @@ TEST_F(StartTest, AFolderFromBeforeTheMatchTokenSecretKeepsItsSecretsAndGetsOne)
 
 class RealSocketsTest : public SdkTest {
 protected:
+  // The program signs on the system's clock, and so must the requests that it is to take.
+  RealSocketsTest() {
+    const SystemClock system;
+    clock.SetUtcNow(system.UtcNow());
+    clock.SetZone(system.ZoneName(), system.UtcOffset());
+  }
+
   IHttpClient& Network() override { return tcp; }
   bool WaitFor(const std::function<bool()>& condition) override { return qt.RunInRealTimeUntil(condition); }
 
@@ -125,8 +132,10 @@ TEST_F(RealSocketsTest, OnlyTheOwnerOfALiveSessionPlaysUnlessTheSandboxIsForTest
   EXPECT_EQ(status(me.Id, {{"session_token", rival.Token}}), 401) << "a rival's session";
   EXPECT_EQ(status("7e577e577e577e577e577e57", {}), 401) << "a stranger";
 
-  // Every client has the master secret, so nothing that it can work out from it may sign a session.
-  const std::string master = Settings::Load(settingsFile).GetString("backend.masterSecret");
+  // Testers' clients have the master secret, so nothing that they can work out from it may sign a session.
+  EXPECT_FALSE(Settings::Load(settingsFile).Has("backend.masterSecret"));
+  const std::string master = Settings::Load(dataFolder / "secrets.json").GetString("masterSecret");
+  ASSERT_FALSE(master.empty());
   const std::string forged = crypto::ToBase64Url(R"({"alg":"HS256","typ":"JWT"})") + "." +
                              crypto::ToBase64Url(Json{{"uid", me.Id}, {"exp", 4'000'000'000}}.dump());
   const auto refused = matches.OpenSocket(
@@ -158,9 +167,44 @@ TEST_F(RealSocketsTest, OnlyTheOwnerOfALiveSessionPlaysUnlessTheSandboxIsForTest
   ASSERT_TRUE(program.waitForFinished());
 
   Launch(program, {"--debug"});
+  EXPECT_EQ(Settings::Load(settingsFile).GetString("backend.masterSecret"), master);
   matches.SetAddress(addressOf(Settings::Load(settingsFile)));
   EXPECT_EQ(status("7e577e577e577e577e577e57", {}), 200) << "a stranger, on a sandbox for testers";
   EXPECT_EQ(status(me.Id, {}), 401) << "the id alone, on a sandbox for testers";
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished());
+}
+
+TEST_F(RealSocketsTest, AMatchTokenEndsWithTheBackendSessionThatItsLoginProved) {
+  QProcess program;
+  Launch(program);
+  const Settings client = Settings::Load(settingsFile);
+  MatchClient matches({"http", client.GetString("matchServer.host"), client.GetInt("matchServer.port"),
+                       client.GetString("matchServer.serverKey")},
+                      30s, tcp, tcp, loop);
+  const Player me = SignInAsGuest("my-device");
+  const auto logIn = [&] {
+    std::optional<AsyncResult<MatchSession>> answer;
+    const Subscription request =
+        matches.AuthenticateCustom(me.Id, {{"session_token", me.Token}}, [&](const auto& result) { answer = result; });
+    EXPECT_TRUE(WaitFor([&] { return answer.has_value(); }));
+    return answer.value();
+  };
+  const auto open = [&](const MatchSession& session) {
+    auto socket = matches.OpenSocket(session, {.ConnectTimeout = 30s, .KeepAliveInterval = 2s, .SendTimeout = 30s});
+    EXPECT_TRUE(WaitFor([&] { return socket->IsConnected() || socket->IsClosed(); }));
+    return socket;
+  };
+  const auto session = logIn();
+  ASSERT_TRUE(session.Succeed()) << session.Error->what();
+  EXPECT_FALSE(text::Contains(crypto::FromBase64(text::Split(session.Result.Token, '.').at(1)).value(), me.Token));
+  const auto socket = open(session.Result);
+  ASSERT_TRUE(socket->IsConnected());
+
+  EXPECT_EQ(StatusOf(DorrixUsersClient(context).postUsersLogout, me.Token), 200);
+  EXPECT_TRUE(WaitFor([&] { return socket->IsClosed(); })) << "the open socket closes";
+  EXPECT_EQ(open(session.Result)->Error().value().Status(), 401);
+  EXPECT_EQ(logIn().Error.value().Status(), 401);
   program.terminate();
   ASSERT_TRUE(program.waitForFinished());
 }

@@ -1,5 +1,6 @@
 // What the lobbies and the match server get from the backend.
 #include "dorrix/poker/DorrixPokerClient.h"
+#include "dorrix/users/DorrixUsersClient.h"
 #include "tests/scenarios/backend/BackendTest.h"
 
 namespace vorlix::dorrix {
@@ -29,6 +30,27 @@ TEST_F(TablesTest, TheLobbiesShowTheTablesThatTheMatchServerRuns) {
     EXPECT_EQ(std::tie(shown._id, shown.buyin), std::tie(run.Format.Id, run.BuyIn));
     EXPECT_EQ(std::tie(shown.prizes.at(1).position, shown.prizes.at(1).value), std::tuple(2, run.Prizes.at(1)));
   }
+}
+
+TEST_F(TablesTest, TheMatchServerHearsWhenASessionEndsBeforeItsTime) {
+  int announced = 0;
+  const Subscription listening = Accounts().SessionsEnded.Subscribe([&] { ++announced; });
+  const auto session = Accounts().FindSession(me.Token);
+  ASSERT_TRUE(session);
+  EXPECT_EQ(session->UserId, me.Id);
+  EXPECT_EQ(session->Id.find(me.Token), std::string::npos);
+  EXPECT_TRUE(Accounts().IsSessionLive(session->Id));
+
+  EXPECT_EQ(StatusOf(DorrixUsersClient(context).postUsersLogout, "made-up"), 401);
+  EXPECT_EQ(announced, 0);
+  EXPECT_EQ(StatusOf(DorrixUsersClient(context).postUsersLogout, me.Token), 200);
+  EXPECT_EQ(announced, 1);
+  EXPECT_FALSE(Accounts().IsSessionLive(session->Id));
+
+  const std::string token = SignInAsGuest("my-device").Token;
+  const std::string id = Accounts().FindSession(token).value().Id;
+  Skip(30 * 24h);
+  EXPECT_FALSE(Accounts().IsSessionLive(id)) << "by its age";
 }
 
 TEST_F(TablesTest, AStakeIsCashedOutOnce) {

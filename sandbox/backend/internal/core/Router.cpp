@@ -45,10 +45,17 @@ HttpResponse Router::Dispatch(const HttpRequest& request) const {
 }
 
 void Router::Authorize(ApiCall& call, Mode mode, std::string_view path) const {
+  // Whoever holds the master secret may act on every player, so only a sandbox of testers hears it.
+  if (mode == Mode::Master && !_testersPrivileges) {
+    throw Refusal(Status::Forbidden,
+                  "This operation is signed with the master secret, which only a sandbox with testers' privileges "
+                  "(--debug) accepts");
+  }
   const auto signature = Signature::Parse(FindHeader(call.Request.Headers, "Authorization"));
   if (!signature || signature->AppId != _keys.AppId || !signature->Covers(call.Request, path, SecretOf(mode))) {
     throw Refusal(Status::Unauthorized, "The request is not signed correctly");
   }
+  RequireFreshDate(*signature);
   if (mode != Mode::User) return;
 
   if (signature->SessionToken.empty()) {
@@ -56,6 +63,19 @@ void Router::Authorize(ApiCall& call, Mode mode, std::string_view path) const {
   }
   call.SessionToken = signature->SessionToken;
   call.UserId = _sessions.RequireUser(call.SessionToken);
+}
+
+void Router::RequireFreshDate(const Signature& signature) const {
+  // The date carries no zone. The sandbox listens on loopback only, so its clients share its zone.
+  const auto signedAt = signature.SignedAt();
+  if (!signedAt) throw Refusal(Status::Unauthorized, "The request's signed date cannot be read");
+  const auto skew = std::chrono::abs(*signedAt - std::chrono::floor<std::chrono::seconds>(_clock.LocalNow()));
+  if (skew > MaxClockSkew) {
+    throw Refusal(Status::Unauthorized,
+                  fmt::format("The request's signed date is {} minutes from the sandbox's clock, and the clock skew "
+                              "may be at most {} minutes",
+                              std::chrono::duration_cast<std::chrono::minutes>(skew).count(), MaxClockSkew.count()));
+  }
 }
 
 const std::string& Router::SecretOf(Mode mode) const {

@@ -4,12 +4,18 @@
 #include "sandbox/backend/BackendKeys.h"
 #include "sandbox/backend/internal/Sessions.h"
 #include "sandbox/backend/internal/core/Route.h"
+#include "sandbox/backend/internal/core/Signature.h"
 
 namespace vorlix::sandbox::backend {
 
 class Router {
 public:
-  Router(BackendKeys keys, const Sessions& sessions) : _keys(std::move(keys)), _sessions(sessions) {}
+  /// How far a signed date may lie from the clock, either way, before the request counts as a replay.
+  static constexpr std::chrono::minutes MaxClockSkew{15};
+
+  /// Without testers' privileges the routes that the master secret signs are refused to everyone.
+  Router(BackendKeys keys, bool testersPrivileges, const Sessions& sessions, const IClock& clock)
+      : _keys(std::move(keys)), _testersPrivileges(testersPrivileges), _sessions(sessions), _clock(clock) {}
 
   /// Of two routes that fit a request, the one listed first gets it.
   void Serve(auto&... services) { (std::ranges::move(services.Routes(), std::back_inserter(_routes)), ...); }
@@ -19,10 +25,14 @@ public:
 
 private:
   void Authorize(ApiCall& call, Mode mode, std::string_view path) const;
+  /// Refuses a signature dated further than `MaxClockSkew` from the clock, which could be an old one sent again.
+  void RequireFreshDate(const Signature& signature) const;
   const std::string& SecretOf(Mode mode) const;
 
   BackendKeys _keys;
+  bool _testersPrivileges;
   const Sessions& _sessions;
+  const IClock& _clock;
   std::vector<Route> _routes;
 };
 

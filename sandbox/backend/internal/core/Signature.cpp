@@ -16,6 +16,24 @@ std::optional<std::string_view> TakeUntil(std::string_view& text, std::string_vi
   return taken;
 }
 
+/// The number that the text starts with, of exactly so many digits; they are cut off.
+std::optional<int> TakeDigits(std::string_view& text, std::size_t count) {
+  if (text.size() < count) return std::nullopt;
+  int number = 0;
+  for (const char digit : text.substr(0, count)) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    number = number * 10 + (digit - '0');
+  }
+  text.remove_prefix(count);
+  return number;
+}
+
+bool TakeSeparator(std::string_view& text, char separator) {
+  if (!text.starts_with(separator)) return false;
+  text.remove_prefix(1);
+  return true;
+}
+
 }  // namespace
 
 // ORLUND1-HMAC-SHA256 Credentials:APP|appId|DATE Signature:DIGEST
@@ -36,6 +54,22 @@ bool Signature::Covers(const HttpRequest& request, std::string_view path, std::s
                                                                  FindHeader(request.Headers, "Content-Type"));
   const std::string signedText = fmt::format("{}\n{}{}\n{}", request.Method, content, path, Date);
   return crypto::EqualsInConstantTime(Digest, crypto::ToHex(crypto::HmacSha256(secret, signedText)));
+}
+
+std::optional<LocalTime> Signature::SignedAt() const {
+  using namespace std::chrono;
+  std::string_view text = Date;
+  const auto day = TakeDigits(text, 2);
+  const auto month = TakeSeparator(text, '/') ? TakeDigits(text, 2) : std::nullopt;
+  const auto year = TakeSeparator(text, '/') ? TakeDigits(text, 4) : std::nullopt;
+  const auto hour = TakeSeparator(text, '-') ? TakeDigits(text, 2) : std::nullopt;
+  const auto minute = TakeSeparator(text, '.') ? TakeDigits(text, 2) : std::nullopt;
+  const auto second = TakeSeparator(text, '.') ? TakeDigits(text, 2) : std::nullopt;
+  if (!day || !month || !year || !hour || !minute || !second || !text.empty()) return std::nullopt;
+  const year_month_day date{std::chrono::year(*year), std::chrono::month(static_cast<unsigned>(*month)),
+                            std::chrono::day(static_cast<unsigned>(*day))};
+  if (!date.ok() || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
+  return LocalTime{local_days(date).time_since_epoch() + hours(*hour) + minutes(*minute) + seconds(*second)};
 }
 
 }  // namespace vorlix::sandbox::backend

@@ -117,6 +117,7 @@ Json UsersService::Search(const ApiCall& call) const {
 }
 
 Json UsersService::Delete(const ApiCall& call) {
+  _sessions.CloseAllOf(call.Path.at("user"));
   _profiles.Delete(call.Path.at("user"));
   return Json::object();
 }

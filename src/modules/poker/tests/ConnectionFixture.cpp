@@ -8,7 +8,9 @@
 namespace vorlix {
 
 HttpResponse ScriptedMatchServer::Handle(const HttpRequest& request) {
-  logins.emplace_back(Json::parse(request.Body).at("id"), _clock.RealTime());
+  const Json body = Json::parse(request.Body);
+  logins.emplace_back(body.at("id"), _clock.RealTime());
+  proofs.push_back(body.value("vars", Json::object()).value("session_token", ""));
   if (loginsFail) return {.Status = 503};
   const Json claims{{"exp", ToUnixSeconds(_clock.UtcNow() + sessionLength)}};
   return {.Status = 200, .Body = Json{{"token", "head." + crypto::ToBase64Url(claims.dump()) + ".signature"}}.dump()};
@@ -51,6 +53,7 @@ ConnectionFixture::ConnectionFixture() {
 
 Container& ConnectionFixture::Install() {
   container.BindInstance(user).As<IUser>();
+  container.BindInstance(login).As<IAuthenticationService>();
   container.Bind<UserModel>().As<IUserModel>();
   container.BindInstance(app);
   container.BindInstance(balances).As<IBalanceService>();

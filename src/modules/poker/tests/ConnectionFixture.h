@@ -5,6 +5,7 @@
 
 #include "modules/poker/PokerService.h"
 #include "ostrel/authentication/User.h"
+#include "ostrel/authentication/tests/FakeSession.h"
 #include "ostrel/balance/IBalanceService.h"
 #include "ostrel/feature_config/FeatureConfigModel.h"
 #include "ostrel/utils/AppEventsProxy.h"
@@ -34,6 +35,8 @@ public:
 
   /// Whose, and when.
   std::vector<std::pair<std::string, Seconds>> logins;
+  /// The backend session that each login carried.
+  std::vector<std::string> proofs;
   int socketsOpened = 0;
   /// One line for each request and message, as in "rpc ID PAYLOAD", "join ID METADATA" and "OP STATE".
   std::vector<std::string> heard;
@@ -84,6 +87,8 @@ protected:
   std::vector<std::string> events;
   ScriptedMatchServer server{clock};
   User user;
+  /// The backend session whose token the match server's login carries.
+  FakeSession login{{{.Id = "u1"}, "backend token"}};
   IAppPausedProxy app;
   RecordedBalances balances;
   SwitchedRecorder timeMachine;

@@ -60,7 +60,7 @@ TEST_F(NakamaServiceTest, ARefusedSocketFailsAtOnceAndItsSessionIsNotTriedAgain)
   EXPECT_EQ(server.logins.size(), 2U);
 }
 
-TEST_F(NakamaServiceTest, ASessionIsReusedUntilItNearlyExpiresOrTheUserChanges) {
+TEST_F(NakamaServiceTest, ASessionIsReusedUntilItNearlyExpiresOrTheUserOrTheirBackendSessionChanges) {
   Connect();
   for (const auto& [pause, logins] : {std::pair{7min, 1U}, {2min, 2U}}) {
     nakama.Disconnect(false);
@@ -72,6 +72,12 @@ TEST_F(NakamaServiceTest, ASessionIsReusedUntilItNearlyExpiresOrTheUserChanges) 
   Connect();
   EXPECT_EQ(server.logins.back().first, "u2");
   EXPECT_EQ(server.socketsOpened, 4);
+
+  // The match server refuses a session whose backend session has ended, so a new one needs a new login.
+  nakama.Disconnect(false);
+  login.session = {{.Id = "u2"}, "next backend token"};
+  Connect();
+  EXPECT_THAT(server.proofs, ElementsAre("backend token", "backend token", "backend token", "next backend token"));
 }
 
 TEST_F(NakamaServiceTest, OnlyALongStayInTheBackgroundClosesTheSocket) {
