@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/net/IServer.h"
 #include "platform/runtime/Clock.h"
@@ -17,7 +18,8 @@ struct BackendOptions {
   /// What "{assets}" stands for in the seed files.
   std::string AssetsAddress;
   BackendKeys Keys;
-  std::uint64_t Seed = 0;
+  /// For repeatable draws in tests; without it, ids and prizes come from the operating system's secure source.
+  std::optional<std::uint64_t> Seed;
 };
 
 class Backend final : public IServer {

@@ -173,7 +173,8 @@ TEST_F(RealSocketsTest, ABundleArrivesByteForByte) {
 
   std::optional<sandbox::Sandbox> server;
   TcpHost host(loop, 0);
-  const sandbox::SandboxOptions options{.DataFolder = dataFolder, .Port = host.Port(), .DeliveryFolder = delivery};
+  const sandbox::SandboxOptions options{
+      .DataFolder = dataFolder, .Port = host.Port(), .Seed = random.NextBits(), .DeliveryFolder = delivery};
   host.Serve(server.emplace(options, loop));
 
   const std::string address = "http://" + server->Authority() + "/assets/main/1.0.0/Android/core";
