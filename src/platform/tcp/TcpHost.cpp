@@ -155,6 +155,7 @@ private:
 
   void Drop(QTcpSocket& socket) {
     _waiting.erase(&socket);
+    socket.disconnect(this);
     socket.abort();
     socket.deleteLater();
   }

@@ -51,28 +51,27 @@ TEST_F(ChanceTest, OnlyASeedMakesTwoSandboxesDrawAlike) {
   EXPECT_NE(FreshStart(std::nullopt), FreshStart(std::nullopt));
 }
 
-TEST_F(ChanceTest, AnIdGivesAwayNoDrawThatFollows) {
-  const auto predicted = [&](const Player& player) {
-    SeededRandom replay(StateBehind(std::stoull(player.Id.substr(8), nullptr, 16)));
-    std::vector<std::uint64_t> next(64);
-    for (std::uint64_t& draw : next) draw = replay.NextBits();
-    return next;
-  };
+using ProgramChanceTest = RealSocketsTest;
+
+TEST_F(ProgramChanceTest, AnIdGivesAwayNoDrawThatFollowsUnlessTheSandboxIsSeeded) {
   const auto foreseen = [&](const Player& earlier, const Player& later) {
+    SeededRandom replay(StateBehind(std::stoull(earlier.Id.substr(8), nullptr, 16)));
     const std::uint64_t head = std::stoull(later.Id.substr(0, 8), nullptr, 16);
-    return std::ranges::any_of(predicted(earlier), [&](std::uint64_t draw) { return draw >> 32 == head; });
+    for (int draw = 0; draw < 64; ++draw) {
+      if (replay.NextBits() >> 32 == head) return true;
+    }
+    return false;
   };
-
-  // The attack works on a seeded sandbox, so the test would see a sandbox that gives its draws away.
-  sandboxOptions.Seed = 1;
-  Restart();
-  const Player first = SignInAsGuest("first");
-  EXPECT_TRUE(foreseen(first, SignInAsGuest("second")));
-
-  sandboxOptions.Seed.reset();
-  Restart();
-  const Player third = SignInAsGuest("third");
-  EXPECT_FALSE(foreseen(third, SignInAsGuest("fourth")));
+  for (const auto& [options, foreseeable] : {std::pair{QStringList{"--seed", "1"}, true}, {QStringList{}, false}}) {
+    dataFolder = folder.Path() / (foreseeable ? "seeded" : "unseeded");
+    settingsFile = dataFolder / "client-settings.json";
+    QProcess program;
+    Launch(program, options);
+    const Player first = SignInAsGuest("first device");
+    EXPECT_EQ(foreseen(first, SignInAsGuest("second device")), foreseeable) << options.join(' ').toStdString();
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished());
+  }
 }
 
 }  // namespace
