@@ -91,6 +91,8 @@ private:
     std::uint64_t Since = 0;
     /// Between two requests, rather than within one.
     bool Idle = false;
+    /// When the reader last took some of an answer, or when the wait began.
+    Seconds LastProgress{};
     Subscription Deadline;
   };
 
@@ -106,6 +108,9 @@ private:
       connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
         _waiting.erase(socket);
         socket->deleteLater();
+      });
+      connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] {
+        if (const auto found = _waiting.find(socket); found != _waiting.end()) found->second.LastProgress = Now();
       });
       connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
         RunIsolated([&] {
@@ -133,12 +138,15 @@ private:
     return true;
   }
 
-  /// Of those from the address, or of all. False when every one is still sending an answer.
+  /// Of those from the address, or of all. False when every one is still sending an answer that its reader takes.
   bool DropLongestWaiting(const std::optional<std::string>& address) {
     QTcpSocket* longest = nullptr;
     std::uint64_t since = std::numeric_limits<std::uint64_t>::max();
     for (const auto& [socket, waiting] : _waiting) {
-      if ((address && waiting.Address != *address) || socket->bytesToWrite() > 0 || waiting.Since >= since) continue;
+      if ((address && waiting.Address != *address) || IsAnswering(*socket, waiting, _limits.RequestDeadline) ||
+          waiting.Since >= since) {
+        continue;
+      }
       longest = socket;
       since = waiting.Since;
     }
@@ -152,6 +160,13 @@ private:
     const bool freed = DropLongestWaiting(std::nullopt);
     QTimer::singleShot(freed ? 0ms : 100ms, this, [this] { _tcp.resumeAccepting(); });
   }
+
+  /// An answer is going out, and its reader has taken some of it within the limit.
+  bool IsAnswering(const QTcpSocket& socket, const Waiting& waiting, Seconds limit) const {
+    return socket.bytesToWrite() > 0 && Now() - waiting.LastProgress < limit;
+  }
+
+  Seconds Now() const { return _loop.Clock().RealTime(); }
 
   void Drop(QTcpSocket& socket) {
     _waiting.erase(&socket);
@@ -172,14 +187,15 @@ private:
 
   void Wait(QTcpSocket& socket, Waiting waiting, Seconds limit) {
     waiting.Since = _waits++;
+    waiting.LastProgress = Now();
     waiting.Deadline = _loop.After(limit, [this, socket = &socket, limit] { Expire(*socket, limit); });
     _waiting.insert_or_assign(&socket, std::move(waiting));
   }
 
   void Expire(QTcpSocket& socket, Seconds limit) {
     Waiting& waiting = _waiting.at(&socket);
-    if (socket.bytesToWrite() > 0) {
-      // An answer is still on its way out, and it is not cut short.
+    if (IsAnswering(socket, waiting, limit)) {
+      // An answer is not cut short while it is being taken; one that its reader leaves alone is given up.
       waiting.Deadline = _loop.After(limit, [this, socket = &socket, limit] { Expire(*socket, limit); });
       return;
     }

@@ -13,11 +13,14 @@ namespace {
 
 constexpr ConnectionLimits Limits{.RequestDeadline = 10s, .IdleLimit = 60s, .PerAddress = 6, .Total = 10};
 constexpr std::string_view WholeRequest = "GET / HTTP/1.1\r\nHost: a\r\n\r\n";
+constexpr std::size_t BigAnswer = 16 << 20;
 constexpr std::string_view HalfARequest = "GET / HTTP/1.1\r\nHost: a\r\n";
 
 class SocketServer final : public IServer {
 public:
-  HttpResponse Handle(const HttpRequest& request) override { return {.Status = 200, .Body = request.Url}; }
+  HttpResponse Handle(const HttpRequest& request) override {
+    return {.Status = 200, .Body = request.Url == "/big" ? std::string(BigAnswer, 'x') : request.Url};
+  }
   std::optional<HttpResponse> RefuseSocket(const HttpRequest&) override { return std::nullopt; }
   void AcceptSocket(const HttpRequest&, std::unique_ptr<IWebSocket> accepted) override {
     socket = std::move(accepted);
@@ -30,8 +33,13 @@ public:
 /// A client that sends what it is told, byte for byte, and no more.
 class RawClient {
 public:
-  RawClient(int port, std::string_view bytes, const char* from = "127.0.0.1") {
+  /// One that does not read takes a byte of the answer and leaves the rest.
+  RawClient(int port, std::string_view bytes, const char* from = "127.0.0.1", bool reads = true) {
     _socket.bind(QHostAddress(from));
+    if (!reads) {
+      _socket.setReadBufferSize(1);
+      _socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+    }
     _socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
     Send(bytes);
   }
@@ -40,6 +48,8 @@ public:
   bool IsSent() const { return _socket.state() == QAbstractSocket::ConnectedState && _socket.bytesToWrite() == 0; }
   bool IsOpen() const { return _socket.state() != QAbstractSocket::UnconnectedState; }
   std::string Heard() { return _heard += _socket.readAll().toStdString(); }
+  bool HasHeardSome() const { return _socket.bytesAvailable() > 0; }
+  void ReadOn() { _socket.setReadBufferSize(0); }
 
 private:
   QTcpSocket _socket;
@@ -119,6 +129,25 @@ TEST_F(TcpHostTest, ACrowdOfSlowConnectionsShutsOutNeitherTheNextPersonNorASeate
   seated->Send("still here");
   ASSERT_TRUE(Until([&] { return !heard.empty(); }));
   EXPECT_EQ(heard.front(), "echo still here");
+}
+
+TEST_F(TcpHostTest, AnAnswerThatItsReaderLeavesAloneGivesWayInTheEnd) {
+  std::deque<RawClient> stalled;
+  for (int slow = 0; slow < Limits.PerAddress; ++slow) {
+    stalled.emplace_back(host.Port(), "GET /big HTTP/1.1\r\n\r\n", "127.0.0.2", /*reads=*/false);
+  }
+  ASSERT_TRUE(Until([&] { return std::ranges::all_of(stalled, &RawClient::HasHeardSome); }));
+
+  Run(Limits.RequestDeadline);
+  RawClient person(host.Port(), WholeRequest, "127.0.0.2");
+  ASSERT_TRUE(Until([&] { return person.Heard().starts_with("HTTP/1.1 200"); }));
+
+  Run(Limits.IdleLimit);
+  for (RawClient& slow : stalled) slow.ReadOn();
+  ASSERT_TRUE(Until([&] {
+    return std::ranges::none_of(stalled, [](RawClient& slow) { return slow.Heard().empty() || slow.IsOpen(); });
+  }));
+  for (RawClient& slow : stalled) EXPECT_LT(slow.Heard().size(), BigAnswer);
 }
 
 }  // namespace
