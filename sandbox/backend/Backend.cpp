@@ -29,6 +29,10 @@ std::uint64_t CountStart(Database& database) {
   return database.First("INSERT INTO starts DEFAULT VALUES RETURNING number")->Int(0);
 }
 
+std::unique_ptr<IRandom> DrawsFor(std::optional<std::uint64_t> seed, Database& database) {
+  return MakeRandom(seed ? std::optional(*seed ^ (CountStart(database) << 32)) : std::nullopt);
+}
+
 }  // namespace
 
 class Backend::Services final : public IBackDoor {
@@ -37,7 +41,7 @@ public:
       : _clock(clock),
         _seeds(options.SeedFolder, options.AssetsAddress),
         _database(options.StoreFile),
-        _random(options.Seed ^ (CountStart(_database) << 32)),
+        _random(DrawsFor(options.Seed, _database)),
         _storeKey(options.Keys.StorePublicKey),
         _router(options.Keys, options.TestersPrivileges, _sessions, _clock) {
     _router.Serve(_users, _devices, _featureConfig, _legal, _balance, _progression, _poker, _analytics, _promotions,
@@ -87,14 +91,14 @@ private:
   const IClock& _clock;
   Seeds _seeds;
   Database _database;
-  SeededRandom _random;
+  std::unique_ptr<IRandom> _random;
   std::string _storeKey;
 
   Profiles _profiles{_database};
   Sessions _sessions{_database, _clock};
   Wallets _wallets{_database};
 
-  UsersService _users{_seeds.Load("new-player"), _database, _profiles, _sessions, _wallets, _clock, _random};
+  UsersService _users{_seeds.Load("new-player"), _database, _profiles, _sessions, _wallets, _clock, *_random};
   DevicesService _devices{_database};
   FeatureConfigService _featureConfig{_seeds.Load("feature-config")};
   LegalService _legal{_seeds.Load("legal"), _database, _clock};
@@ -104,10 +108,10 @@ private:
   AnalyticsService _analytics{_database, _sessions};
   PromotionsService _promotions{_seeds.Load("promotions"), _profiles, _clock};
   CatalogueService _catalogue{_seeds.Load("catalogue"), _database, _promotions};
-  OrdersService _orders{_database, _catalogue, _wallets, _random, _storeKey};
+  OrdersService _orders{_database, _catalogue, _wallets, *_random, _storeKey};
   HourlyBonusService _hourlyBonus{_seeds.Load("bonuses")["hourly"], _database, _wallets, _clock};
   DailyBonusService _dailyBonus{_seeds.Load("bonuses")["daily"], _database, _wallets, _clock};
-  ScratcherService _scratchers{_seeds.Load("bonuses")["scratcher"], _database, _wallets, _random};
+  ScratcherService _scratchers{_seeds.Load("bonuses")["scratcher"], _database, _wallets, *_random};
   GiftService _gifts{_seeds.Load("gift-codes"), _database, _wallets};
   ChallengeService _challenges{_seeds.Load("missions"), _database, _wallets, _clock};
   LeaderboardService _leaderboards{_seeds.Load("rivals"), _database, _profiles, _clock};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/net/IServer.h"
 #include "platform/runtime/Clock.h"
@@ -19,7 +20,8 @@ struct BackendOptions {
   BackendKeys Keys;
   /// Lets the master secret sign: with it a client may set any player's balance and delete any account.
   bool TestersPrivileges = false;
-  std::uint64_t Seed = 0;
+  /// For repeatable draws in tests; without it, ids and prizes come from the operating system's secure source.
+  std::optional<std::uint64_t> Seed;
 };
 
 class Backend final : public IServer {

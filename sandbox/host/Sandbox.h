@@ -15,7 +15,9 @@ struct SandboxOptions {
   std::filesystem::path DataFolder;
   /// Where clients reach this sandbox, on 127.0.0.1.
   int Port = 7350;
-  std::uint64_t Seed = 0;
+  /// Makes every deck, prize and id repeat from run to run, and lets one who sees an id foresee the rest: for tests.
+  /// Without it, each is drawn from the operating system's secure source.
+  std::optional<std::uint64_t> Seed;
   /// Shortens every pause at the tables.
   bool Fast = false;
   /// Gives every client testers' privileges: at the tables (`MatchSettings::Debug`), and the master secret, which sets

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "platform/runtime/Console.h"
-#include "platform/runtime/Random.h"
 #include "platform/storage/CommandLine.h"
 #include "platform/tcp/MainLoop.h"
 #include "platform/tcp/TcpHost.h"
@@ -19,8 +18,7 @@ constexpr const char* Program = "vorlix-sandbox";
 SandboxOptions ReadOptions(const CommandLine& line) {
   SandboxOptions options{.Fast = line.Has("--fast"), .TestersPrivileges = line.Has("--debug")};
   options.Port = static_cast<int>(line.Number("--port", 0, 65535).value_or(options.Port));
-  const auto seed = line.Number("--seed", 0, std::numeric_limits<std::int64_t>::max());
-  options.Seed = seed ? *seed : SeededRandom::FreshSeed();
+  if (const auto seed = line.Number("--seed", 0, std::numeric_limits<std::int64_t>::max())) options.Seed = *seed;
   if (line.Has("--settings")) options.Tuning = Settings::Load(line.Text("--settings"));
   options.DataFolder = DataFolders::Open(line.Text("--data-dir"), Program).Persistent;
   return options;
@@ -52,7 +50,8 @@ int main(int argc, char** argv) {
        .Summary = "A local backend, asset host and match server for Vorlix Poker.",
        .Options = {{"--data-dir", "DIR", "keep the players, the secrets and client-settings.json here"},
                    {"--port", "N", "listen on this loopback port; 0 takes a free one (default: 7350)"},
-                   {"--seed", "N", "draw cards and prizes from this seed"},
+                   {"--seed", "N",
+                    "for tests: repeat the cards, prizes and ids of this seed, which players could foresee"},
                    {"--fast", "", "shorten every pause at the tables"},
                    {"--debug", "", "give every client testers' privileges: stacks, rigged decks, the god view"},
                    {"--settings", "FILE", "read the match server's settings from this file"}}},

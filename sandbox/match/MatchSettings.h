@@ -1,6 +1,7 @@
 // How the match server is set up.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/runtime/Time.h"
@@ -27,7 +28,8 @@ struct MatchSettings {
   std::string ServerKey;
   /// Signs the session tokens.
   std::string TokenSecret;
-  std::uint64_t Seed = 0;
+  /// For repeatable decks and bots in tests; without it, they draw from the operating system's secure source.
+  std::optional<std::uint64_t> Seed;
   /// Allows what only testers should have: setting a stack, the god view, rigged decks, steering the bots, and playing
   /// with house chips under an id that the backend does not know.
   bool Debug = true;

@@ -4,7 +4,6 @@
 #include "app/Game.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/runtime/Application.h"
-#include "platform/runtime/Random.h"
 #include "platform/storage/CommandLine.h"
 #include "platform/tcp/TcpHost.h"
 #include "sandbox/host/Sandbox.h"
@@ -21,7 +20,6 @@ public:
   EmbeddedSandbox(Container& platform, const Settings& settings) : _host(platform.Get<FrameLoop>(), 0) {
     const sandbox::SandboxOptions options{.DataFolder = platform.Get<DataFolders>().Persistent / "sandbox",
                                           .Port = _host.Port(),
-                                          .Seed = platform.Get<IRandom>().NextBits(),
                                           .TestersPrivileges = settings.GetBool("match.debug", true),
                                           .Tuning = settings};
     _host.Serve(_sandbox.emplace(options, platform.Get<FrameLoop>()));

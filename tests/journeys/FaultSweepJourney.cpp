@@ -190,7 +190,7 @@ TEST_P(FaultSweep, EveryRequestOfTheJourneyCanFailAndThePlayerCanGoOn) {
   for (int n = only ? std::atoi(only) : 1 + shard; n <= (only ? std::atoi(only) : requests); n += only ? 1 : Shards) {
     Sweep sweep;
     const std::string run =
-        fmt::format("{} of request {} of {}, seed {}", NameOf(failure), n, requests, sweep.sandboxOptions.Seed);
+        fmt::format("{} of request {} of {}, seed {}", NameOf(failure), n, requests, sweep.sandboxOptions.Seed.value());
     SCOPED_TRACE(run);
     try {
       sweep.FailRequest(n, failure);

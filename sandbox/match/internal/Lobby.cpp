@@ -58,7 +58,7 @@ TableTruth TruthOf(const TableState& table) {
 }  // namespace
 
 Lobby::Lobby(const MatchSettings& settings, FrameLoop& loop, IAccounts& accounts)
-    : _house{settings, loop, accounts, SeededRandom(settings.Seed)} {
+    : _house{settings, loop, accounts, MakeRandom(settings.Seed)} {
   _ticks = loop.Every(1s, [this] {
     for (const auto& table : _tables) table->Tick();
     CloseDesertedTables();

@@ -39,7 +39,7 @@ Chips RingTable::BuyInFor(const Connection& player) const {
 }
 
 Chips RingTable::BotBuyIn() const {
-  const double chips = static_cast<double>(_state.BuyInMax) * _house.Random.Range(0.5, 1.0);
+  const double chips = static_cast<double>(_state.BuyInMax) * _house.Random->Range(0.5, 1.0);
   const Chips unit = std::max<Chips>(_state.Blinds.Small, 1);
   return std::max({static_cast<Chips>(chips) / unit * unit, _state.BuyInMin, unit});
 }

@@ -196,13 +196,13 @@ std::string Table::OpenStake(const Connection& player, Chips buyIn) {
 
 Seat& Table::SeatPerson(const Connection& player, std::string stakeId, Chips stack) {
   auto profile = _house.Accounts.FindProfile(player.UserId());
-  Seat& seat = AddSeat(profile ? std::move(*profile) : InventProfile(player.UserId(), _state, _house.Random), stack);
+  Seat& seat = AddSeat(profile ? std::move(*profile) : InventProfile(player.UserId(), _state, *_house.Random), stack);
   seat.StakeId = std::move(stakeId);
   return seat;
 }
 
 void Table::SeatBot(Chips stack) {
-  AddSeat(InventProfile(NewId(), _state, _house.Random), stack).Bot = holdem::Bot::WithRandomStyle(_house.Random);
+  AddSeat(InventProfile(NewId(), _state, *_house.Random), stack).Bot = holdem::Bot::WithRandomStyle(*_house.Random);
 }
 
 Seat& Table::AddSeat(PlayerProfile profile, Chips stack) {

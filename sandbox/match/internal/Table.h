@@ -17,7 +17,7 @@ struct House {
   const MatchSettings& Settings;
   FrameLoop& Loop;
   IAccounts& Accounts;
-  SeededRandom Random;
+  std::unique_ptr<IRandom> Random;
   holdem::RiggedCards NextDeal;
   ITablesBackDoor::BotMind BotMind;
 };

@@ -49,7 +49,7 @@ void Table::TryToDeal() {
   for (const holdem::Player& player : players) _state.Seats.at(player.Seat).DealtIn = true;
   const bool scripted = _request.Rigged && _state.HandsDealt == 0;
   _dealerSeat = DealerFrom(scripted ? _request.Rigged->DealerSeat : _dealerSeat + 1, players);
-  _state.Hand.emplace(std::move(players), _dealerSeat, _state.Blinds, _house.Random,
+  _state.Hand.emplace(std::move(players), _dealerSeat, _state.Blinds, *_house.Random,
                       scripted ? _request.Rigged->Cards : std::exchange(_house.NextDeal, {}));
   ++_state.HandsDealt;
   _shownStreet.reset();
@@ -68,7 +68,7 @@ void Table::FollowStep() {
   const bool newCards = std::exchange(_shownStreet, hand.CurrentStreet()) != hand.CurrentStreet();
   switch (hand.CurrentPhase()) {
     case Hand::Phase::Betting:
-      return StartTurn(newCards ? pace.NewCards : pace.BotMove * _house.Random.Range(0.7, 1.4));
+      return StartTurn(newCards ? pace.NewCards : pace.BotMove * _house.Random->Range(0.7, 1.4));
     case Hand::Phase::RunningOut:
       return Schedule(pace.NewCards, [this] {
         _state.Hand->RunOut();
@@ -110,7 +110,7 @@ void Table::PlayBot() {
   Hand& hand = *_state.Hand;
   const Seat& seat = _state.Seats.at(hand.ActiveSeat());
   const auto view = holdem::SeatView::OfActiveSeat(hand);
-  const Move move = _house.BotMind ? _house.BotMind(seat.Number, view) : seat.Bot->Decide(view, _house.Random);
+  const Move move = _house.BotMind ? _house.BotMind(seat.Number, view) : seat.Bot->Decide(view, *_house.Random);
   if (!hand.Act(seat.Number, move)) CheckOrFold(hand);
   FollowStep();
   Publish();

@@ -169,6 +169,23 @@ TEST_F(MatchServerTest, ATesterPlaysARiggedHandFromEverySeat) {
   EXPECT_EQ(accounts.lastHands["ann"].WinningHand, "AH KH QH JH TH");
 }
 
+TEST_F(RingTableTest, OnlyASeedMakesTwoServersDealAlike) {
+  for (const auto& [seed, alike] : {std::pair{std::optional<std::uint64_t>(5), true}, {std::nullopt, false}}) {
+    serverSettings.Seed = seed;
+    std::vector<holdem::Cards> deals;
+    for (int run = 0; run < 2; ++run) {
+      Restart();
+      clients.clear();
+      Seated("ring", "ann", "bob");
+      holdem::Cards dealt;
+      for (const SeatTruth& seat : Table().Seats) dealt.insert(dealt.end(), seat.Hole.begin(), seat.Hole.end());
+      ASSERT_EQ(dealt.size(), 4u);
+      deals.push_back(dealt);
+    }
+    EXPECT_EQ(deals[0] == deals[1], alike) << (seed ? "seeded" : "unseeded");
+  }
+}
+
 TEST_F(RingTableTest, OnlyTheFirstSnapshotOfAStepShowsProgress) {
   auto [ann, bob] = Seated("ring", "ann", "bob");
   std::string seen;

@@ -96,7 +96,7 @@ struct DesktopPlatform::Parts {
   FolderLock lock{folders.Persistent};
   QtApplication qt;
   SystemClock clock;
-  SeededRandom random{SeededRandom::FreshSeed()};
+  SecureRandom random;
   FrameLoop loop{clock};
   Application application{loop};
   TcpNetwork network{loop};

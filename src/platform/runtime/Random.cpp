@@ -1,8 +1,10 @@
 #include "platform/runtime/Random.h"
 
 #include <fmt/format.h>
+#include <sys/random.h>
 
-#include <random>
+#include <cerrno>
+#include <system_error>
 
 namespace vorlix {
 
@@ -27,16 +29,29 @@ std::string IRandom::Uuid() {
                      0x8000 | (low >> 50), low & 0xffff'ffff'ffff);
 }
 
-std::uint64_t SeededRandom::FreshSeed() {
-  std::random_device device;
-  return (std::uint64_t{device()} << 32) | device();
-}
-
 std::uint64_t SeededRandom::NextBits() {
   std::uint64_t bits = _state += 0x9e3779b97f4a7c15;
   bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
   bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
   return bits ^ (bits >> 31);
+}
+
+std::uint64_t SecureRandom::NextBits() {
+  if (_used == _pool.size()) {
+    auto* const bytes = reinterpret_cast<char*>(_pool.data());
+    for (std::size_t filled = 0; filled < sizeof(_pool);) {
+      const ssize_t got = getrandom(bytes + filled, sizeof(_pool) - filled, 0);
+      if (got < 0 && errno != EINTR) throw std::system_error(errno, std::generic_category(), "getrandom");
+      if (got > 0) filled += static_cast<std::size_t>(got);
+    }
+    _used = 0;
+  }
+  return _pool[_used++];
+}
+
+std::unique_ptr<IRandom> MakeRandom(std::optional<std::uint64_t> seed) {
+  if (seed) return std::make_unique<SeededRandom>(*seed);
+  return std::make_unique<SecureRandom>();
 }
 
 }  // namespace vorlix

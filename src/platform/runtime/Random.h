@@ -1,7 +1,10 @@
-// The only source of chance. Not for secrets: those come from crypto::RandomBytes.
+// The only source of chance. Not for keys: those come from crypto::RandomBytes.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -27,16 +30,30 @@ public:
   }
 };
 
-/// SplitMix64: the same seed gives the same draws on every machine.
+/// SplitMix64: the same seed gives the same draws on every machine. One draw gives away all that follow, so it is for
+/// tests and for chance that nobody could win anything by foreseeing.
 class SeededRandom final : public IRandom {
 public:
   explicit SeededRandom(std::uint64_t seed) : _state(seed) {}
 
-  static std::uint64_t FreshSeed();
   std::uint64_t NextBits() override;
 
 private:
   std::uint64_t _state;
 };
+
+/// Draws from the operating system's secure source, so that no draw tells anything of another.
+class SecureRandom final : public IRandom {
+public:
+  /// Throws when the operating system has no such source.
+  std::uint64_t NextBits() override;
+
+private:
+  std::array<std::uint64_t, 32> _pool{};
+  std::size_t _used = _pool.size();
+};
+
+/// Repeatable draws for a seed, and secure ones without.
+std::unique_ptr<IRandom> MakeRandom(std::optional<std::uint64_t> seed);
 
 }  // namespace vorlix

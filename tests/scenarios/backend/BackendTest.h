@@ -1,11 +1,14 @@
 // A sandbox, and a guest who has signed in to it through the game's own SDK.
 #pragma once
 
+#include <QProcess>
 #include <nlohmann/json.hpp>
 
 #include "dorrix/balance/DorrixBalanceClient.h"
 #include "dorrix/users/DorrixUsersClient.h"
+#include "platform/tcp/TcpNetwork.h"
 #include "sandbox/host/Sandbox.h"
+#include "tests/harness/QtForTests.h"
 #include "tests/harness/TestPlatform.h"
 
 namespace vorlix::dorrix {
@@ -72,6 +75,40 @@ protected:
   std::optional<sandbox::Sandbox> server;
   Subscription listening;
   Player me;
+};
+
+/// The program vorlix-sandbox, reached over real sockets.
+class RealSocketsTest : public SdkTest {
+protected:
+  // The program signs on the system's clock, and so must the requests that it is to take.
+  RealSocketsTest() {
+    const SystemClock system;
+    clock.SetUtcNow(system.UtcNow());
+    clock.SetZone(system.ZoneName(), system.UtcOffset());
+  }
+
+  IHttpClient& Network() override { return tcp; }
+  bool WaitFor(const std::function<bool()>& condition) override { return qt.RunInRealTimeUntil(condition); }
+
+  void Launch(QProcess& program, const QStringList& options = {}) {
+    std::filesystem::remove(settingsFile);
+    program.start((SharedContentFolder() / "../bin/vorlix-sandbox").c_str(),
+                  QStringList{"--data-dir", dataFolder.c_str(), "--port", "0"} + options);
+    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(settingsFile); }))
+        << program.readAllStandardError().toStdString();
+    Use(Settings::Load(settingsFile));
+  }
+
+  HttpResponse Download(const std::string& url) {
+    HttpCall call(tcp, {.Url = url});
+    EXPECT_TRUE(WaitFor([&] { return call.IsDone(); }));
+    return call.Response();
+  }
+
+  QtForTests qt{loop};
+  TcpNetwork tcp{loop};
+  std::filesystem::path dataFolder = folder.Path() / "sandbox";
+  std::filesystem::path settingsFile = dataFolder / "client-settings.json";
 };
 
 }  // namespace vorlix::dorrix

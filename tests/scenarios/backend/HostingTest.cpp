@@ -1,11 +1,7 @@
 // Starting a sandbox, and the program vorlix-sandbox over real sockets.
-#include <QProcess>
-
 #include "platform/crypto/Crypto.h"
 #include "platform/tcp/TcpHost.h"
-#include "platform/tcp/TcpNetwork.h"
 #include "platform/vendors/match_client/MatchClient.h"
-#include "tests/harness/QtForTests.h"
 #include "tests/scenarios/backend/BackendTest.h"
 
 namespace vorlix::dorrix {
@@ -59,38 +55,6 @@ TEST_F(StartTest, AFolderFromBeforeTheMatchTokenSecretKeepsItsSecretsAndGetsOne)
   EXPECT_EQ(completed, secrets);
   EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
-
-class RealSocketsTest : public SdkTest {
-protected:
-  // The program signs on the system's clock, and so must the requests that it is to take.
-  RealSocketsTest() {
-    const SystemClock system;
-    clock.SetUtcNow(system.UtcNow());
-    clock.SetZone(system.ZoneName(), system.UtcOffset());
-  }
-
-  IHttpClient& Network() override { return tcp; }
-  bool WaitFor(const std::function<bool()>& condition) override { return qt.RunInRealTimeUntil(condition); }
-
-  void Launch(QProcess& program, const QStringList& options = {}) {
-    fs::remove(settingsFile);
-    program.start((SharedContentFolder() / "../bin/vorlix-sandbox").c_str(),
-                  QStringList{"--data-dir", dataFolder.c_str(), "--port", "0"} + options);
-    ASSERT_TRUE(WaitFor([&] { return fs::exists(settingsFile); })) << program.readAllStandardError().toStdString();
-    Use(Settings::Load(settingsFile));
-  }
-
-  HttpResponse Download(const std::string& url) {
-    HttpCall call(tcp, {.Url = url});
-    EXPECT_TRUE(WaitFor([&] { return call.IsDone(); }));
-    return call.Response();
-  }
-
-  QtForTests qt{loop};
-  TcpNetwork tcp{loop};
-  fs::path dataFolder = folder.Path() / "sandbox";
-  fs::path settingsFile = dataFolder / "client-settings.json";
-};
 
 TEST_F(RealSocketsTest, WhatWasAnsweredOutlastsAKill) {
   QProcess program;
@@ -217,7 +181,8 @@ TEST_F(RealSocketsTest, ABundleArrivesByteForByte) {
 
   std::optional<sandbox::Sandbox> server;
   TcpHost host(loop, 0);
-  const sandbox::SandboxOptions options{.DataFolder = dataFolder, .Port = host.Port(), .DeliveryFolder = delivery};
+  const sandbox::SandboxOptions options{
+      .DataFolder = dataFolder, .Port = host.Port(), .Seed = random.NextBits(), .DeliveryFolder = delivery};
   host.Serve(server.emplace(options, loop));
 
   const std::string address = "http://" + server->Authority() + "/assets/main/1.0.0/Android/core";

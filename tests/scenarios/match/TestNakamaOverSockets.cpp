@@ -9,8 +9,11 @@ namespace {
 struct TestNakamaOverSockets : MatchScenario {
   void SetUp() override {
     host.emplace(loop, 0);
-    const sandbox::SandboxOptions options{
-        .DataFolder = folder.Path() / "sandbox", .Port = host->Port(), .Fast = true, .TestersPrivileges = true};
+    const sandbox::SandboxOptions options{.DataFolder = folder.Path() / "sandbox",
+                                          .Port = host->Port(),
+                                          .Seed = random.NextBits(),
+                                          .Fast = true,
+                                          .TestersPrivileges = true};
     host->Serve(server.emplace(options, loop));
     settings = server->ClientSettings();
     platform.BindInstance(wire).As<IHttpClient, IWebSocketClient>();

@@ -52,6 +52,15 @@ TEST(ClockTest, SettingTheDateLeavesRealTimeAlone) {
   EXPECT_EQ(clock.LocalNow().time_since_epoch(), earlier.time_since_epoch() + 1h);
 }
 
+TEST(RandomTest, SecureSourcesNeverRepeatThemselvesOrEachOther) {
+  SecureRandom first;
+  SecureRandom second;
+  std::set<std::uint64_t> draws;
+  // Past the first refill of each pool.
+  for (int draw = 0; draw < 100; ++draw) draws.insert({first.NextBits(), second.NextBits()});
+  EXPECT_EQ(draws.size(), 200u);
+}
+
 TEST(RandomTest, ASeedRepeatsItsDrawsAndRangesHoldTheirBounds) {
   SeededRandom first(42);
   SeededRandom second(42);
