@@ -15,5 +15,5 @@ TintedImage {
     detail: Math.min(1, 512 / Math.max(width, height, 1))
 
     // They hold still while nobody uses the window, and turn on from there.
-    NumberAnimation on rotation { from: 0; to: 360; duration: 40000; loops: Animation.Infinite; running: rays.visible; paused: stage.resting }
+    NumberAnimation on rotation { from: 0; to: 360; duration: 40000; loops: Animation.Infinite; running: rays.visible; paused: running && stage.resting }
 }
