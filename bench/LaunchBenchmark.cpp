@@ -262,64 +262,82 @@ void LaunchInARealWindow(benchmark::State& state) {
 
 BENCHMARK(LaunchInARealWindow)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// The processor that the release game uses, all its threads together, while a returning player leaves it alone: on the
-/// dashboard under the day's bonus as it opens, then on the dashboard, in the stake lobby and in the shop, each reached
-/// by a click; beside the animated window's. Each is measured once its endless loops have had the time to come to
-/// rest, and the first also before.
-void IdleInARealWindow(benchmark::State& state) {
-  constexpr Seconds Span = 20s;
-  // From a click until its loops rest, with a second for what the click set going.
-  constexpr Seconds Settle = Stage::RestAfter + 1s;
-  constexpr QPoint CollectButton{640, 557};
-  constexpr QPoint PlayNowTile{230, 375};
-  constexpr QPoint ShopButton{995, 40};
-  const ReturningPlayer player;
-  const std::filesystem::path game = OwnProgram().parent_path() / "vorlix-poker";
+/// How long each figure of processor use is measured.
+constexpr Seconds IdleSpan = 20s;
+
+/// Shares of one core, all threads together.
+struct IdleUse {
   double yardstick = 0;
   double moving = 0;
   double dailyBonus = 0;
   double dashboard = 0;
   double lobby = 0;
   double shop = 0;
-  for (auto _ : state) {
-    const TemporaryFolder logs;
-    {
-      RunningProgram window({OwnProgram(), std::string(AnimatedWindowOption)}, logs.Path() / "yardstick.log");
-      window.WaitForLine(FirstFrame);
-      Focus("Yardstick");
-      std::this_thread::sleep_for(1s);
-      yardstick = window.CoreShare(Span);
-    }
-    const TemporaryFolder round;
-    CopyFiles(player, round.Path());
-    RunningProgram playing({game, "--data-dir", round.Path()}, logs.Path() / "game.log");
-    playing.WaitForLine(DashboardShown);
-    Focus(Application::ProductName);
-    moving = playing.CoreShare(Stage::RestAfter);
-    dailyBonus = playing.CoreShare(Span);
-    ClickAt(CollectButton);
-    playing.WaitForLine(DailyBonusGone);
-    std::this_thread::sleep_for(Settle);
-    dashboard = playing.CoreShare(Span);
-    ClickAt(PlayNowTile);
-    playing.WaitForLine(LobbyShown);
-    std::this_thread::sleep_for(Settle);
-    lobby = playing.CoreShare(Span);
-    ClickAt(ShopButton);
-    playing.WaitForLine(ShopShown);
-    std::this_thread::sleep_for(Settle);
-    shop = playing.CoreShare(Span);
-    state.SetIterationTime(Span.count());
+};
+
+/// The animated window's use, then the release game's while a returning player leaves it alone: on the dashboard under
+/// the day's bonus as it opens, then on the dashboard, in the stake lobby and in the shop, each reached by a click.
+/// Each is measured once its endless loops have had the time to come to rest, and the first also before.
+IdleUse MeasureIdleUse(const ReturningPlayer& player) {
+  // From a click until its loops rest, with a second for what the click set going.
+  constexpr Seconds Settle = Stage::RestAfter + 1s;
+  constexpr QPoint CollectButton{640, 557};
+  constexpr QPoint PlayNowTile{230, 375};
+  constexpr QPoint ShopButton{995, 40};
+  IdleUse use;
+  const TemporaryFolder logs;
+  {
+    RunningProgram window({OwnProgram(), std::string(AnimatedWindowOption)}, logs.Path() / "yardstick.log");
+    window.WaitForLine(FirstFrame);
+    Focus("Yardstick");
+    std::this_thread::sleep_for(1s);
+    use.yardstick = window.CoreShare(IdleSpan);
   }
-  const double worst = std::max({dailyBonus, dashboard, lobby, shop});
-  state.counters["animated_window_core_percent"] = yardstick * 100;
-  state.counters["first_seconds_core_percent"] = moving * 100;
-  state.counters["daily_bonus_core_percent"] = dailyBonus * 100;
-  state.counters["dashboard_core_percent"] = dashboard * 100;
-  state.counters["lobby_core_percent"] = lobby * 100;
-  state.counters["shop_core_percent"] = shop * 100;
-  state.counters["times_animated_window"] = worst / yardstick;
-  state.SetLabel(worst <= 2 * yardstick ? "meets twice an animated window" : "MISSES twice an animated window");
+  const TemporaryFolder round;
+  CopyFiles(player, round.Path());
+  RunningProgram game({OwnProgram().parent_path() / "vorlix-poker", "--data-dir", round.Path()},
+                      logs.Path() / "game.log");
+  game.WaitForLine(DashboardShown);
+  Focus(Application::ProductName);
+  use.moving = game.CoreShare(Stage::RestAfter);
+  use.dailyBonus = game.CoreShare(IdleSpan);
+  ClickAt(CollectButton);
+  game.WaitForLine(DailyBonusGone);
+  std::this_thread::sleep_for(Settle);
+  use.dashboard = game.CoreShare(IdleSpan);
+  ClickAt(PlayNowTile);
+  game.WaitForLine(LobbyShown);
+  std::this_thread::sleep_for(Settle);
+  use.lobby = game.CoreShare(IdleSpan);
+  ClickAt(ShopButton);
+  game.WaitForLine(ShopShown);
+  std::this_thread::sleep_for(Settle);
+  use.shop = game.CoreShare(IdleSpan);
+  return use;
+}
+
+/// The release game left alone, beside a window that animates one item, in a real window.
+void IdleInARealWindow(benchmark::State& state) {
+  const ReturningPlayer player;
+  IdleUse use;
+  for (auto _ : state) {
+    // Caught here, so that the programs that it started are stopped on the way out.
+    try {
+      use = MeasureIdleUse(player);
+    } catch (const std::exception& failure) {
+      return state.SkipWithError(failure.what());
+    }
+    state.SetIterationTime(IdleSpan.count());
+  }
+  const double worst = std::max({use.dailyBonus, use.dashboard, use.lobby, use.shop});
+  state.counters["animated_window_core_percent"] = use.yardstick * 100;
+  state.counters["first_seconds_core_percent"] = use.moving * 100;
+  state.counters["daily_bonus_core_percent"] = use.dailyBonus * 100;
+  state.counters["dashboard_core_percent"] = use.dashboard * 100;
+  state.counters["lobby_core_percent"] = use.lobby * 100;
+  state.counters["shop_core_percent"] = use.shop * 100;
+  state.counters["times_animated_window"] = worst / use.yardstick;
+  state.SetLabel(worst <= 2 * use.yardstick ? "meets twice an animated window" : "MISSES twice an animated window");
 }
 
 BENCHMARK(IdleInARealWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
