@@ -1,13 +1,20 @@
-// The release game's launch in a real window, as a returning player sees it, beside an empty Qt Quick window's first
-// frame; each in a fresh process, in turn. Without a display it starts itself again under xvfb-run.
+// The release game in a real window, as a returning player sees it: its launch beside an empty Qt Quick window's first
+// frame, and its processor use when left alone beside a window that animates one item; each in a fresh process, in
+// turn. Without a display it starts itself again under xvfb-run.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "bench/BareParse.h"
 #include "bench/ReturningPlayer.h"
@@ -19,8 +26,12 @@ namespace vorlix {
 namespace {
 
 constexpr std::string_view EmptyWindowOption = "--empty-window";
+constexpr std::string_view AnimatedWindowOption = "--animated-window";
 constexpr std::string_view FirstFrame = "First frame drawn";
 constexpr std::string_view DashboardShown = "[LOADING_DASHBOARD] - ENDED";
+constexpr std::string_view DailyBonusGone = "[DAILY_BONUS] - ENDED";
+constexpr std::string_view LobbyShown = "[SELECT_YOUR_STAKES] - BEGAN";
+constexpr std::string_view ShopShown = "[SHOPPING] - BEGAN";
 
 std::filesystem::path OwnProgram() {
   return std::filesystem::read_symlink("/proc/self/exe");
@@ -96,6 +107,123 @@ int ShowEmptyWindow(int argc, char** argv) {
   return QGuiApplication::exec();
 }
 
+/// The yardstick of processor use, in a process of its own: a Qt Quick window of the game's size, on the game's render
+/// loop, in which one small item turns all the time.
+int ShowAnimatedWindow(int argc, char** argv) {
+  qputenv("QSG_RENDER_LOOP", "basic");
+  const QGuiApplication application(argc, argv);
+  QQmlEngine engine;
+  QQmlComponent spinner(&engine);
+  spinner.setData(
+      "import QtQuick\nRectangle { width: 40; height: 40; color: \"gold\"\n"
+      "  RotationAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite } }",
+      {});
+  QQuickWindow window;
+  window.setTitle("Yardstick");
+  window.resize(Stage::DesignSize);
+  const std::unique_ptr<QObject> item(spinner.create());
+  qobject_cast<QQuickItem*>(item.get())->setParentItem(window.contentItem());
+  QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [] {
+    static bool first = true;
+    if (std::exchange(first, false)) fmt::print(stderr, "{}\n", FirstFrame);
+  });
+  window.show();
+  return QGuiApplication::exec();
+}
+
+/// Runs a command to its end; throws when it fails.
+void RunCommand(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  if (posix_spawnp(&child, argv.front(), nullptr, nullptr, argv.data(), environ) != 0) {
+    throw std::runtime_error("Cannot start " + arguments.front());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(arguments.front() + " failed");
+}
+
+/// A program with its standard error in a file, from its start until the object goes; then it is stopped.
+class RunningProgram {
+public:
+  RunningProgram(const std::vector<std::string>& arguments, std::filesystem::path log) : _log(std::move(log)) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, _log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const int failed = posix_spawn(&_pid, argv.front(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) throw std::runtime_error("Cannot start " + arguments.front() + ": " + std::strerror(failed));
+  }
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+  ~RunningProgram() {
+    kill(_pid, SIGTERM);
+    waitpid(_pid, nullptr, 0);
+  }
+
+  /// Waits for a line that holds `line`, written since the last one waited for.
+  void WaitForLine(std::string_view line) {
+    for (const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+         std::chrono::steady_clock::now() < limit; std::this_thread::sleep_for(20ms)) {
+      std::ifstream file(_log);
+      file.seekg(static_cast<std::streamoff>(_read));
+      const std::string written{std::istreambuf_iterator<char>(file), {}};
+      if (const auto found = written.find(line); found != std::string::npos) {
+        _read += found + line.size();
+        return;
+      }
+    }
+    throw std::runtime_error("The program did not write \"" + std::string(line) + "\" within a minute");
+  }
+
+  /// Its share of one core over the next `span`, all its threads together (the rasteriser's as well).
+  double CoreShare(Seconds span) const {
+    const Seconds before = ProcessorTime();
+    std::this_thread::sleep_for(span);
+    return (ProcessorTime() - before) / span;
+  }
+
+private:
+  Seconds ProcessorTime() const {
+    std::ifstream file("/proc/" + std::to_string(_pid) + "/stat");
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    // The fields after the program's name, which may hold spaces, from the third on: user time is the 14th.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::vector<std::string> values{std::istream_iterator<std::string>(fields), {}};
+    if (values.size() < 13) throw std::runtime_error("The program has ended");
+    const double ticks = std::stod(values[11]) + std::stod(values[12]);
+    return Seconds(ticks / static_cast<double>(sysconf(_SC_CLK_TCK)));
+  }
+
+  std::filesystem::path _log;
+  pid_t _pid = 0;
+  std::size_t _read = 0;
+};
+
+/// Gives the window of that title the keyboard's focus, as a player's desktop does to the window in front.
+void Focus(std::string_view title) {
+  RunCommand(
+      {"xdotool", "search", "--sync", "--onlyvisible", "--name", fmt::format("^{}$", title), "windowfocus", "--sync"});
+}
+
+/// A click at a point of the game's window, which fills the virtual display at its design size.
+void ClickAt(QPoint point) {
+  RunCommand({"xdotool", "mousemove", "--sync", std::to_string(point.x()), std::to_string(point.y()), "click", "1"});
+}
+
+/// Makes `folder` the game's data folder on a copy of the player's files.
+void CopyFiles(const ReturningPlayer& player, const std::filesystem::path& folder) {
+  // The driver keeps the game's files in "game" beside the sandbox's; the game's own data folder holds both.
+  std::filesystem::copy(player.Path() / "game", folder, std::filesystem::copy_options::recursive);
+  std::filesystem::copy(player.Path() / "sandbox", folder / "sandbox", std::filesystem::copy_options::recursive);
+  std::filesystem::remove(folder / "game.lock");
+}
+
 double Median(std::vector<double> values) {
   std::ranges::sort(values);
   return values[values.size() / 2];
@@ -113,11 +241,7 @@ void LaunchInARealWindow(benchmark::State& state) {
   for (auto _ : state) {
     const ProcessRun empty = TimeUntilLine({OwnProgram(), std::string(EmptyWindowOption)}, FirstFrame);
     const TemporaryFolder round;
-    // The driver keeps the game's files in "game" beside the sandbox's; the game's own data folder holds both.
-    std::filesystem::copy(player.Path() / "game", round.Path(), std::filesystem::copy_options::recursive);
-    std::filesystem::copy(player.Path() / "sandbox", round.Path() / "sandbox",
-                          std::filesystem::copy_options::recursive);
-    std::filesystem::remove(round.Path() / "game.lock");
+    CopyFiles(player, round.Path());
     const ProcessRun launch = TimeUntilLine({game, "--data-dir", round.Path()}, DashboardShown);
     state.SetIterationTime(launch.UntilLine.count());
     own.push_back(launch.UntilLine.count());
@@ -138,6 +262,86 @@ void LaunchInARealWindow(benchmark::State& state) {
 
 BENCHMARK(LaunchInARealWindow)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// How long each figure of processor use is measured.
+constexpr Seconds IdleSpan = 20s;
+
+/// Shares of one core, all threads together.
+struct IdleUse {
+  double yardstick = 0;
+  double moving = 0;
+  double dailyBonus = 0;
+  double dashboard = 0;
+  double lobby = 0;
+  double shop = 0;
+};
+
+/// The animated window's use, then the release game's while a returning player leaves it alone: on the dashboard under
+/// the day's bonus as it opens, then on the dashboard, in the stake lobby and in the shop, each reached by a click.
+/// Each is measured once its endless loops have had the time to come to rest, and the first also before.
+IdleUse MeasureIdleUse(const ReturningPlayer& player) {
+  // From a click until its loops rest, with a second for what the click set going.
+  constexpr Seconds Settle = Stage::RestAfter + 1s;
+  constexpr QPoint CollectButton{640, 557};
+  constexpr QPoint PlayNowTile{230, 375};
+  constexpr QPoint ShopButton{995, 40};
+  IdleUse use;
+  const TemporaryFolder logs;
+  {
+    RunningProgram window({OwnProgram(), std::string(AnimatedWindowOption)}, logs.Path() / "yardstick.log");
+    window.WaitForLine(FirstFrame);
+    Focus("Yardstick");
+    std::this_thread::sleep_for(1s);
+    use.yardstick = window.CoreShare(IdleSpan);
+  }
+  const TemporaryFolder round;
+  CopyFiles(player, round.Path());
+  RunningProgram game({OwnProgram().parent_path() / "vorlix-poker", "--data-dir", round.Path()},
+                      logs.Path() / "game.log");
+  game.WaitForLine(DashboardShown);
+  Focus(Application::ProductName);
+  use.moving = game.CoreShare(Stage::RestAfter);
+  use.dailyBonus = game.CoreShare(IdleSpan);
+  ClickAt(CollectButton);
+  game.WaitForLine(DailyBonusGone);
+  std::this_thread::sleep_for(Settle);
+  use.dashboard = game.CoreShare(IdleSpan);
+  ClickAt(PlayNowTile);
+  game.WaitForLine(LobbyShown);
+  std::this_thread::sleep_for(Settle);
+  use.lobby = game.CoreShare(IdleSpan);
+  ClickAt(ShopButton);
+  game.WaitForLine(ShopShown);
+  std::this_thread::sleep_for(Settle);
+  use.shop = game.CoreShare(IdleSpan);
+  return use;
+}
+
+/// The release game left alone, beside a window that animates one item, in a real window.
+void IdleInARealWindow(benchmark::State& state) {
+  const ReturningPlayer player;
+  IdleUse use;
+  for (auto _ : state) {
+    // Caught here, so that the programs that it started are stopped on the way out.
+    try {
+      use = MeasureIdleUse(player);
+    } catch (const std::exception& failure) {
+      return state.SkipWithError(failure.what());
+    }
+    state.SetIterationTime(IdleSpan.count());
+  }
+  const double worst = std::max({use.dailyBonus, use.dashboard, use.lobby, use.shop});
+  state.counters["animated_window_core_percent"] = use.yardstick * 100;
+  state.counters["first_seconds_core_percent"] = use.moving * 100;
+  state.counters["daily_bonus_core_percent"] = use.dailyBonus * 100;
+  state.counters["dashboard_core_percent"] = use.dashboard * 100;
+  state.counters["lobby_core_percent"] = use.lobby * 100;
+  state.counters["shop_core_percent"] = use.shop * 100;
+  state.counters["times_animated_window"] = worst / use.yardstick;
+  state.SetLabel(worst <= 2 * use.yardstick ? "meets twice an animated window" : "MISSES twice an animated window");
+}
+
+BENCHMARK(IdleInARealWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
 /// Starts this program again under a virtual display of the game's size.
 [[noreturn]] void RunUnderVirtualDisplay(int argc, char** argv) {
   std::vector<char*> arguments{const_cast<char*>("xvfb-run"), const_cast<char*>("--auto-servernum"),
@@ -156,6 +360,7 @@ BENCHMARK(LaunchInARealWindow)->Iterations(5)->UseManualTime()->Unit(benchmark::
 
 int main(int argc, char** argv) {
   if (argc == 2 && argv[1] == vorlix::EmptyWindowOption) return vorlix::ShowEmptyWindow(argc, argv);
+  if (argc == 2 && argv[1] == vorlix::AnimatedWindowOption) return vorlix::ShowAnimatedWindow(argc, argv);
   if (!std::getenv("DISPLAY")) vorlix::RunUnderVirtualDisplay(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,5 +1,6 @@
 #include <QColor>
 #include <QDir>
+#include <QTest>
 #include <cmath>
 
 #include "platform/scene/Widgets.h"
@@ -69,6 +70,37 @@ TEST_F(KitTest, AnAmountCountsUpToItsNewValue) {
   Run(0.2s);
   EXPECT_FALSE(Shows("1,250,000") || Shows("5,000,000,000"));
   WaitFor("5,000,000,000", 1s);
+}
+
+TEST_F(KitTest, RaysHoldStillWhileNobodyUsesTheWindowAndTurnOnFromThere) {
+  QQuickItem& rays = Get("Rays");
+  QTest::mouseMove(&stage.Window(), {20, 20});
+  Run(1s);
+  const double turning = rays.rotation();
+  Run(Stage::RestAfter);
+  const double rested = rays.rotation();
+  EXPECT_GT(rested, turning);
+  Run(2s);
+  EXPECT_EQ(rays.rotation(), rested);
+
+  QTest::mouseMove(&stage.Window(), {30, 30});
+  Run(1s);
+  // A whole turn takes 40 seconds.
+  EXPECT_NEAR(rays.rotation(), rested + 9, 0.5);
+
+  // Hidden and shown again, at rest and awake, without a warning.
+  Run(Stage::RestAfter);
+  rays.setVisible(false);
+  Step();
+  rays.setVisible(true);
+  Step();
+  QTest::mouseMove(&stage.Window(), {40, 40});
+  Step();
+  rays.setVisible(false);
+  Step();
+  Run(Stage::RestAfter);
+  rays.setVisible(true);
+  Step();
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
-// The dashboard's own parts: its tabs and back key, the counters, the level, the music and the machine's button.
+// The dashboard's own parts: its tabs and back key, the counters, the level, the music, the machine's button, and its
+// rest when left alone.
+#include <QTest>
+
 #include "modules/dashboard/DashboardSubScreenNames.h"
 #include "modules/game_audio/KSTAudioSources.h"
 #include "modules/game_audio/MainMusic.h"
@@ -199,6 +202,33 @@ TEST_F(DashboardJourney, TheMachineButtonCountsTheFreeDropAndLeadsToTheMachineAn
   ReachDashboard();
   EXPECT_FALSE(Shows("FreeDropsBadge"));
   EXPECT_TRUE(Shows("BallDropTile/Drop for the jackpot"));
+}
+
+TEST_F(DashboardJourney, LeftAloneTheDashboardTheLobbyAndTheShopComeToRestAndMoveAgainAtATouch) {
+  const auto staysStill = [&] {
+    const std::string before = stage.CaptureScreenshot();
+    Run(1.5s);
+    return stage.CaptureScreenshot() == before;
+  };
+  // The hourly bonus waits to be collected, and its glow pulses.
+  WaitFor("HourlyBonusText/COLLECT!");
+  QTest::mouseMove(&stage.Window(), {640, 600});
+  Step();
+  EXPECT_FALSE(staysStill());
+  Run(Stage::RestAfter);
+  EXPECT_TRUE(staysStill());
+  QTest::mouseMove(&stage.Window(), {600, 620});
+  Step();
+  EXPECT_FALSE(staysStill());
+
+  Click("PlayNowTile");
+  WaitFor("SelectYourStakesLobby");
+  Run(Stage::RestAfter);
+  EXPECT_TRUE(staysStill());
+  Click("ShopButton");
+  WaitFor("ChipsTab");
+  Run(Stage::RestAfter);
+  EXPECT_TRUE(staysStill());
 }
 
 TEST_F(DashboardJourney, APayloadThatNamesNoOtherSubscreenLeavesNoSpinner) {

@@ -92,7 +92,7 @@ Item {
                     }
                 }
             }
-            Logo { width: 440; Rays { z: -1; anchors.centerIn: parent } }
+            Logo { width: 440; Rays { objectName: "Rays"; z: -1; anchors.centerIn: parent } }
             BusyRing {}
         }
         Flow {

@@ -4,7 +4,7 @@
 
 namespace vorlix {
 
-Application::Application(FrameLoop& loop) : _input(loop.On(Phase::Input, [this] { TakeReports(); })) {}
+Application::Application(FrameLoop& loop) : _loop(loop), _input(loop.On(Phase::Input, [this] { TakeReports(); })) {}
 
 void Application::TakeReports() {
   _backKeyDown = std::exchange(_reportedBackKey, false);

@@ -15,6 +15,8 @@ public:
 
   explicit Application(FrameLoop& loop);
 
+  FrameLoop& Loop() const { return _loop; }
+
   /// Minimising the window pauses the app and takes its focus; clicking another window does neither.
   Event<bool> PauseChanged;
   Event<bool> FocusChanged;
@@ -32,6 +34,7 @@ public:
 private:
   void TakeReports();
 
+  FrameLoop& _loop;
   bool _paused = false;
   bool _reportedPaused = false;
   bool _backKeyDown = false;

@@ -132,7 +132,10 @@ void Animator::Step() {
 void Animator::Advance(double seconds) {
   const double before = _time;
   const bool isFirst = std::exchange(_justEntered, false);
-  if (_current->duration > 0) _time += seconds / _current->duration;
+  // At rest, a loop ends its round and holds where a round begins.
+  const bool holds = _current->loop && resting;
+  if (_current->duration > 0 && !(holds && _time == std::floor(_time))) _time += seconds / _current->duration;
+  if (holds && std::floor(_time) > std::floor(before)) _time = std::floor(_time);
   ShowProgress();
 
   for (AnimatorEvent* const event : std::as_const(_current->events)) {

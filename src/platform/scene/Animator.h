@@ -84,6 +84,9 @@ class Animator : public Component {
   /// The parameters that have been set; any other is 0.
   SHOWN(QVariantMap, parameters, {})
   TUNED(double, speed, 1)
+  /// While true, a looping state plays to the end of its round and holds there, as at its start; QML binds it to
+  /// `stage.resting` where a loop only decorates. Other states play on.
+  TUNED(bool, resting, false)
 
 public:
   void SetBool(std::string_view name, bool value) { SetFloat(name, value); }

@@ -5,8 +5,29 @@
 #include "platform/runtime/Console.h"
 
 namespace vorlix {
+namespace {
 
-Stage::Stage(Application& application) : _application(application) {
+/// What a person does at the window, pointing included.
+bool IsInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+Stage::Stage(Application& application)
+    : _application(application),
+      _lastInput(application.Loop().Clock().RealTime()),
+      _frames(application.Loop().On(Phase::Input, [this] {
+        resting = !_window.isActive() || _application.Loop().Clock().RealTime() - _lastInput >= RestAfter;
+      })) {
   _root.setParentItem(_window.contentItem());
   _root.setTransformOrigin(QQuickItem::TopLeft);
   _window.setTitle(ToQt(Application::ProductName));
@@ -24,17 +45,19 @@ Stage::Stage(Application& application) : _application(application) {
   _heldBack.setSingleShot(true);
   _heldBack.setTimerType(Qt::PreciseTimer);
   connect(&_heldBack, &QTimer::timeout, &_window, &QQuickWindow::requestUpdate);
-  connect(&_window, &QQuickWindow::frameSwapped, this, [this] { _pace.Drawn(Seconds(_clock.nsecsElapsed() * 1e-9)); });
+  // Only what is drawn is timed: a frame that the window asks for may find nothing to draw.
+  connect(&_window, &QQuickWindow::beforeFrameBegin, this, [this] { _pace.Began(Now()); });
+  connect(&_window, &QQuickWindow::frameSwapped, this, [this] { _pace.Drawn(Now()); });
 }
 
-Seconds DrawingPace::WaitBeforeDrawing(Seconds now) {
-  if (const Seconds wait = _lastStart + _lastDrawing / _share - now; wait > Seconds{}) return wait;
-  _started = _lastStart = now;
-  return {};
+Seconds DrawingPace::WaitBeforeDrawing(Seconds now) const {
+  const Seconds pause = std::min(_lastDrawing * (1 / _share - 1), MaxPause);
+  return std::max(_lastEnd + pause - now, Seconds{});
 }
 
 void DrawingPace::Drawn(Seconds now) {
   if (const auto started = std::exchange(_started, std::nullopt)) _lastDrawing = now - *started;
+  _lastEnd = now;
 }
 
 void Stage::LimitDrawingShare(double share) {
@@ -42,7 +65,7 @@ void Stage::LimitDrawingShare(double share) {
 }
 
 bool Stage::HoldBackDrawing() {
-  const Seconds wait = _pace.WaitBeforeDrawing(Seconds(_clock.nsecsElapsed() * 1e-9));
+  const Seconds wait = _pace.WaitBeforeDrawing(Now());
   if (wait <= Seconds{}) return false;
   if (!_heldBack.isActive()) _heldBack.start(static_cast<int>(std::ceil(wait / 1ms)));
   return true;
@@ -61,6 +84,7 @@ std::string Stage::CaptureScreenshot() {
 }
 
 bool Stage::eventFilter(QObject*, QEvent* event) {
+  if (IsInput(event->type())) _lastInput = _application.Loop().Clock().RealTime();
   switch (event->type()) {
     case QEvent::Resize: FitRoot(); return false;
     // Nobody sees a minimised window, whatever its platform says, so the frames that animations ask for are not drawn.

@@ -18,18 +18,23 @@ namespace vorlix {
 /// after the last one is as long, against its drawing time, as the share asks.
 class DrawingPace {
 public:
+  /// However long a frame took, the next waits no longer than this after it.
+  static constexpr Seconds MaxPause{0.1};
+
   /// 1 never holds a frame back.
   void SetShare(double share) { _share = std::clamp(share, 0.1, 1.0); }
 
-  /// How long a frame asked for at `now` has to wait; when it need not, it counts as started.
-  Seconds WaitBeforeDrawing(Seconds now);
-  /// A frame drawn without being asked for through `WaitBeforeDrawing`, as on the window's first showing, is not timed.
+  /// How long a frame asked for at `now` has to wait.
+  Seconds WaitBeforeDrawing(Seconds now) const;
+  /// The window begins to draw a frame. A frame that it begins but never shows is not timed.
+  void Began(Seconds now) { _started = now; }
+  /// The frame is on the screen. One whose beginning was not seen, as on the window's first showing, is not timed.
   void Drawn(Seconds now);
 
 private:
   double _share = 1;
   std::optional<Seconds> _started;  // of the frame being drawn
-  Seconds _lastStart{};
+  Seconds _lastEnd{};
   Seconds _lastDrawing{};
 };
 
@@ -39,9 +44,13 @@ class Stage : public QObject {
   Q_OBJECT
   /// Screen pixels per design unit, for drawing pictures sharp.
   SHOWN(double, pixelRatio, 1)
+  /// True while nobody uses the window: another window has the focus, or no input has come for `RestAfter`. Endless
+  /// loops that only decorate rest then, so that a game left alone draws nothing.
+  SHOWN(bool, resting, false)
 
 public:
   static constexpr QSize DesignSize{1280, 720};
+  static constexpr Seconds RestAfter{5};
 
   explicit Stage(Application& application);
 
@@ -72,6 +81,7 @@ private:
   bool FilterKey(const QKeyEvent& key);
   /// True when the frame that the window asks for now has to wait; it is asked for again when it may be drawn.
   bool HoldBackDrawing();
+  Seconds Now() const { return Seconds(_clock.nsecsElapsed() * 1e-9); }
 
   Application& _application;
   QQuickWindow _window;
@@ -80,6 +90,8 @@ private:
   DrawingPace _pace;
   QElapsedTimer _clock;
   QTimer _heldBack;
+  Seconds _lastInput;  // on the frame loop's clock
+  Subscription _frames;
 };
 
 }  // namespace vorlix

@@ -43,7 +43,8 @@ GigsWidgetView {
         plate.scale: widget.pending ? 1 + 0.06 * Math.sin(pulse.phase) : 1
 
         QtObject { id: pulse; property real phase: 0 }
-        NumberAnimation { target: pulse; property: "phase"; from: 0; to: 2 * Math.PI; duration: 1200; loops: Animation.Infinite; running: widget.pending }
+        // At rest it ends its beat, where the plate has its own size.
+        NumberAnimation { target: pulse; property: "phase"; from: 0; to: 2 * Math.PI; duration: 1200; loops: Animation.Infinite; alwaysRunToEnd: true; running: widget.pending && !stage.resting }
     }
 
     // A milestone just reached, above the button.

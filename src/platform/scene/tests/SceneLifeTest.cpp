@@ -251,5 +251,29 @@ TEST_F(SceneLifeTest, ALoopRepeatsItsEventsAndPlayStartsMidway) {
   EXPECT_EQ(animator.property("sounds"), 3);
 }
 
+TEST_F(SceneLifeTest, AtRestALoopEndsItsRoundAndHoldsWhileOtherStatesPlayOn) {
+  Animator& animator = scene->Instantiate<Animator>("DealAnimator");
+  animator.SetInteger("State", 2);
+  Run(0.5s);
+  animator.resting = true;
+  Run(2s);
+  EXPECT_EQ(*animator.state, "Spinning");
+  EXPECT_EQ(*animator.progress, 0);
+  // One as it was entered, and one as its round ended.
+  EXPECT_EQ(animator.property("sounds"), 2);
+
+  animator.resting = false;
+  Run(0.25s);
+  EXPECT_NEAR(animator.progress, 0.25, 0.02);
+  EXPECT_EQ(animator.property("sounds"), 2);
+  Run(1s);
+  EXPECT_EQ(animator.property("sounds"), 3);
+
+  animator.resting = true;
+  animator.SetInteger("State", 1);
+  Run(1.5s);
+  EXPECT_EQ(*animator.state, "Dealt");
+}
+
 }  // namespace
 }  // namespace vorlix

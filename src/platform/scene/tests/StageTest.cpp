@@ -1,5 +1,6 @@
-// The window's picture, which the bug reporter attaches.
+// The window: its picture, which the bug reporter attaches; its rest while nobody uses it; the pace of its drawing.
 #include <QImage>
+#include <QTest>
 
 #include "tests/harness/SceneTest.h"
 
@@ -21,27 +22,70 @@ TEST_F(StageTest, AScreenshotIsAPngOfTheWholeWindowAsDrawn) {
   }
 }
 
+TEST_F(StageTest, ItRestsWhileNobodyUsesTheWindowAndWakesAtATouch) {
+  Step();
+  ASSERT_TRUE(stage.Window().isActive());
+  EXPECT_FALSE(*stage.resting);
+  Run(Stage::RestAfter - 1s);
+  QTest::mouseMove(&stage.Window(), {300, 200});
+  Run(Stage::RestAfter - 1s);
+  EXPECT_FALSE(*stage.resting);
+  Run(1.5s);
+  EXPECT_TRUE(*stage.resting);
+  QTest::keyClick(&stage.Window(), Qt::Key_A);
+  Step();
+  EXPECT_FALSE(*stage.resting);
+
+  // Another window takes the focus, and gives it back.
+  QWindow other;
+  other.show();
+  other.requestActivate();
+  QCoreApplication::processEvents();
+  Step();
+  EXPECT_TRUE(*stage.resting);
+  stage.Window().requestActivate();
+  QCoreApplication::processEvents();
+  Step();
+  EXPECT_FALSE(*stage.resting);
+}
+
 TEST(DrawingPaceTest, ASlowFrameIsFollowedByAPauseInProportionAndAFastOneByNone) {
   DrawingPace pace;
   pace.SetShare(2.0 / 3);
-  // The window's first frame is drawn unasked, however long after the start.
+  // The window's first frame is shown without its beginning being seen, however long after the start.
   pace.Drawn(9s);
   EXPECT_EQ(pace.WaitBeforeDrawing(9.001s), 0s);
-  pace.Drawn(9.002s);
-  EXPECT_EQ(pace.WaitBeforeDrawing(10s), 0s);
+  pace.Began(10s);
   pace.Drawn(10.040s);
   // 40 ms of drawing leave 20 ms to the game, counted from the drawing's end.
   EXPECT_NEAR(pace.WaitBeforeDrawing(10.045s) / 1ms, 15, 1e-6);
   EXPECT_NEAR(pace.WaitBeforeDrawing(10.059s) / 1ms, 1, 1e-6);
   EXPECT_EQ(pace.WaitBeforeDrawing(10.061s), 0s);
+  pace.Began(10.061s);
   pace.Drawn(10.063s);
   EXPECT_EQ(pace.WaitBeforeDrawing(10.065s), 0s);
 
   // Where the share is whole, even slow drawing is never held back.
   DrawingPace unlimited;
-  EXPECT_EQ(unlimited.WaitBeforeDrawing(1s), 0s);
+  unlimited.Began(1s);
   unlimited.Drawn(1.5s);
   EXPECT_EQ(unlimited.WaitBeforeDrawing(1.5s), 0s);
+}
+
+TEST(DrawingPaceTest, OnlyWhatIsDrawnIsTimedAndNoFrameHoldsTheNextBackForLong) {
+  DrawingPace pace;
+  pace.SetShare(2.0 / 3);
+  // Begun with nothing to draw, so never shown: the gap until the next frame is not drawing.
+  pace.Began(1s);
+  pace.Began(6s);
+  pace.Drawn(6.030s);
+  EXPECT_NEAR(pace.WaitBeforeDrawing(6.030s) / 1ms, 15, 1e-6);
+
+  // A stall in the middle of a frame.
+  pace.Began(7s);
+  pace.Drawn(9s);
+  EXPECT_NEAR(pace.WaitBeforeDrawing(9s) / DrawingPace::MaxPause, 1, 1e-9);
+  EXPECT_EQ(pace.WaitBeforeDrawing(9s + DrawingPace::MaxPause), 0s);
 }
 
 }  // namespace
