@@ -58,6 +58,23 @@ TEST_F(LooksJourney, ALookBoughtWithChipsIsWornAtOnce) {
   EXPECT_EQ(BackendBalance("chip"), before - 250000);
 }
 
+TEST_F(LooksJourney, AFreeLookIsTakenWithoutAQuestionAndWornAtOnce) {
+  const std::int64_t chips = BackendBalance("chip");
+  OpenLooks();
+  TurnTo("Dolly", +1);
+  EXPECT_TRUE(Shows("FREE"));
+  Click("SelectLook");
+  WaitUntilGone("FreshLooksScreen");
+  EXPECT_FALSE(Shows("Purchase product"));
+  EXPECT_EQ(WornAvatar(), "avatar_02");
+  EXPECT_EQ(BackendBalance("chip"), chips);
+
+  // Now owned: the shop says so.
+  Click("FreshLooksButton");
+  WaitFor("\"Dolly\"");
+  EXPECT_TRUE(Shows("OWNED"));
+}
+
 TEST_F(LooksJourney, TooLittleGoldOffersAPackFirstAndThenTheLook) {
   ASSERT_EQ(BackendBalance("gold"), 10);
   OpenLooks();
