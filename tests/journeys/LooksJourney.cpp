@@ -1,6 +1,7 @@
 // The looks shop: a look bought with chips and worn, and a look that first needs a pack of gold.
 #include "modules/account/KstUser.h"
 #include "ostrel/authentication/User.h"
+#include "platform/vendors/billing/LocalBilling.h"
 #include "tests/journeys/GameTest.h"
 
 namespace vorlix {
@@ -58,6 +59,23 @@ TEST_F(LooksJourney, ALookBoughtWithChipsIsWornAtOnce) {
   EXPECT_EQ(BackendBalance("chip"), before - 250000);
 }
 
+TEST_F(LooksJourney, AFreeLookIsTakenWithoutAQuestionAndWornAtOnce) {
+  const std::int64_t chips = BackendBalance("chip");
+  OpenLooks();
+  TurnTo("Dolly", +1);
+  EXPECT_TRUE(Shows("FREE"));
+  Click("SelectLook");
+  WaitUntilGone("FreshLooksScreen");
+  EXPECT_FALSE(Shows("Purchase product"));
+  EXPECT_EQ(WornAvatar(), "avatar_02");
+  EXPECT_EQ(BackendBalance("chip"), chips);
+
+  // Now owned: the shop says so.
+  Click("FreshLooksButton");
+  WaitFor("\"Dolly\"");
+  EXPECT_TRUE(Shows("OWNED"));
+}
+
 TEST_F(LooksJourney, TooLittleGoldOffersAPackFirstAndThenTheLook) {
   ASSERT_EQ(BackendBalance("gold"), 10);
   OpenLooks();
@@ -80,6 +98,29 @@ TEST_F(LooksJourney, TooLittleGoldOffersAPackFirstAndThenTheLook) {
   WaitUntilGone("FreshLooksScreen");
   EXPECT_EQ(WornAvatar(), "avatar_10");
   EXPECT_EQ(BackendBalance("gold"), topped - 25);
+}
+
+TEST_F(LooksJourney, APackPaymentRefusedForGoodIsToldPlainlyAndLeavesTheLooksAsTheyWere) {
+  OpenLooks();
+  TurnTo("Starlet", -1);
+  Click("SelectLook");
+  WaitFor("Purchase product");
+  Click("Purchase");
+  FailRequests("/orders/verify", {Fault::Kind::Answer, {.Status = 409, .Body = R"({"code":409,"message":"Conflict"})"}},
+               1);
+  Click("PaymentPay");
+  WaitFor("Payment not verified");
+  EXPECT_TRUE(Shows("This payment could not be verified, so nothing was credited for it. It has been closed."));
+  Run(1s);
+  Snapshot("fresh-looks-payment-refused");
+  Click("OK");
+  Run(1s);
+  EXPECT_FALSE(Shows("Oops"));
+  EXPECT_EQ(BackendBalance("gold"), 10);
+  EXPECT_TRUE(Service<LocalBilling>().PendingPayments().empty());
+  // The select button works again.
+  Click("SelectLook");
+  WaitFor("Purchase product");
 }
 
 TEST_F(LooksJourney, ALookWithEnoughGoldToTheLastPieceIsBoughtDirectly) {

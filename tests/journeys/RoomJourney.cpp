@@ -145,7 +145,7 @@ TEST_F(RoomJourney, AFoldedPlayerIsOfferedTheBigChipSaleAndGetsItsChips) {
       "the player's turn", [&] { return CanClick("FoldButton"); }, 120s);
   Click("FoldButton");
   WaitFor("ChipSaleButton");
-  EXPECT_TRUE(Shows("5,000,000 chips for $4.99"));
+  EXPECT_TRUE(Shows("10,000,000 chips for $4.99"));
   Run(1s);
   Snapshot("table-chip-sale");
 
@@ -158,11 +158,11 @@ TEST_F(RoomJourney, AFoldedPlayerIsOfferedTheBigChipSaleAndGetsItsChips) {
   Click("PaymentPay");
   WaitFor("Your chips are in your account!");
   Click("OK");
-  WaitUntil("the sale's chips", [&] { return BackendBalance("chip") == chips + 5'000'000; });
+  WaitUntil("the sale's chips", [&] { return BackendBalance("chip") == chips + 10'000'000; });
   const auto shown = [&] { return Service<IBalanceModel>().GetBalance(KSTBalanceType::CHIP); };
-  WaitUntil("the sale's chips on the player's balance", [&] { return shown() == counted + 5'000'000; });
+  WaitUntil("the sale's chips on the player's balance", [&] { return shown() == counted + 10'000'000; });
   Run(3s);
-  EXPECT_EQ(shown(), counted + 5'000'000);
+  EXPECT_EQ(shown(), counted + 10'000'000);
 }
 
 TEST_F(RoomJourney, TheChipSalesChipsReachTheDashboardWhenTheTableClosesUnderThePaymentSheet) {

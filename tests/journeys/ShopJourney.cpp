@@ -2,6 +2,7 @@
 #include "modules/catalogue/CatalogueProducts.h"
 #include "ostrel/purchases/IPurchaseService.h"
 #include "ostrel/store/IStoreService.h"
+#include "platform/storage/Files.h"
 #include "platform/vendors/billing/LocalBilling.h"
 #include "platform/vendors/messaging/MessagingKit.h"
 #include "tests/journeys/GameTest.h"
@@ -33,6 +34,42 @@ protected:
 
   /// Its price is on its buy button.
   void BuyFirstChipsPack() { Click("$0.99"); }
+
+  /// The message of a failed purchase is up, with the tabs and the packs still there to take.
+  void ExpectPurchaseMessage(const std::string& title, const std::string& text) {
+    WaitFor(title);
+    EXPECT_TRUE(Shows("PurchaseMessage/" + text)) << title;
+    EXPECT_TRUE(CanClick("ChipsTile0/$0.99")) << title;
+    EXPECT_TRUE(CanClick("GoldTab")) << title;
+  }
+
+  /// A pack of gold paid for and kept pending, as the kit keeps it, to be handed over at the next start.
+  void LeavePendingGoldPayment() {
+    Service<LocalBilling>().Script({LocalBilling::Outcome::Pay});
+    FailRequests("/orders/verify", {Fault::Kind::NoAnswer}, 1);
+    bool ended = false;
+    Service<IPurchaseService>().PurchaseItem(Product("kstGoldSku1"), [&](const PurchaseStatusInfo& info) {
+      ended |= info.PurchaseStatus >= PurchaseStatus::Completed;
+    });
+    WaitUntil("the purchase to end", [&] { return ended; });
+    ASSERT_EQ(Service<LocalBilling>().PendingPayments().size(), 1u);
+  }
+
+  /// Starts the game again and goes the way in until the player is told of a refused payment, which waits for its OK.
+  void StartToldOfARefusedPayment() {
+    Quit();
+    Launch();
+    WaitUntil(
+        "the word of a refused payment",
+        [&] {
+          if (Shows("Payment not verified")) return true;
+          for (const char* const way : {"ContinueButton", "CollectDailyBonusButton", "InAppMessageButton1"}) {
+            if (CanClick(way)) Click(way);
+          }
+          return false;
+        },
+        120s);
+  }
 };
 
 TEST_F(ShopJourney, APackBoughtFromTheDashboardRaisesTheBalance) {
@@ -70,10 +107,10 @@ TEST_F(ShopJourney, ACancelledOrDeclinedPaymentTakesNothingAndLeavesTheShopOpen)
 
   BuyFirstChipsPack();
   Click("PaymentDecline");
-  WaitFor("Purchase failed");
-  EXPECT_TRUE(Shows("No money was taken. You can try again."));
+  ExpectPurchaseMessage("Purchase failed", "No money was taken. You can try again.");
+  Run(1s);
   Snapshot("shop-purchase-failed");
-  Click("ShopStateButton");
+  Click("PurchaseMessageButton");
   WaitUntil("the tiles to return", [&] { return CanClick("$0.99"); });
   Run(1s);
   EXPECT_EQ(BackendBalance("chip"), before);
@@ -84,16 +121,16 @@ TEST_F(ShopJourney, APaymentThatWaitsForItsVerificationIsNotCalledUntakenAndIsCr
   const std::int64_t before = BackendBalance("chip");
   OpenChipsTab();
   BuyFirstChipsPack();
-  FailRequests("/orders/verify", {Fault::Kind::Answer, {.Status = 409, .Body = R"({"code":409,"message":"Conflict"})"}},
-               1);
+  // The backend is down: every try of the request fails.
+  FailRequests("/orders/verify", {Fault::Kind::Answer, {.Status = 503, .Body = R"({"code":503,"message":"Down"})"}}, 4);
   Click("PaymentPay");
-  WaitFor("Payment received");
-  EXPECT_TRUE(
-      Shows("We could not verify your payment yet. It is kept, and your pack is credited as soon as it is verified."));
+  ExpectPurchaseMessage(
+      "Payment received",
+      "We could not verify your payment yet. It is kept, and your pack is credited as soon as it is verified.");
   EXPECT_FALSE(Shows("No money was taken. You can try again."));
   Run(1s);
   Snapshot("shop-payment-awaits-verification");
-  Click("ShopStateButton");
+  Click("PurchaseMessageButton");
   WaitUntil("the tiles to return", [&] { return CanClick("$0.99"); });
   EXPECT_EQ(BackendBalance("chip"), before);
   EXPECT_FALSE(Service<LocalBilling>().PendingPayments().empty());
@@ -105,11 +142,61 @@ TEST_F(ShopJourney, APaymentThatWaitsForItsVerificationIsNotCalledUntakenAndIsCr
   WaitUntil("the chips to arrive", [&] { return BackendBalance("chip") > before; });
 }
 
+TEST_F(ShopJourney, APaymentRefusedForGoodIsClosedAndThePlayerIsToldThatNothingWasCredited) {
+  const std::int64_t before = BackendBalance("chip");
+  OpenChipsTab();
+  BuyFirstChipsPack();
+  FailRequests("/orders/verify", {Fault::Kind::Answer, {.Status = 409, .Body = R"({"code":409,"message":"Conflict"})"}},
+               1);
+  Click("PaymentPay");
+  ExpectPurchaseMessage("Payment not verified",
+                        "This payment could not be verified, so nothing was credited for it. It has been closed.");
+  EXPECT_FALSE(Shows("Payment received"));
+  Run(1s);
+  Snapshot("shop-payment-refused");
+  EXPECT_TRUE(Service<LocalBilling>().PendingPayments().empty());
+  Click("PurchaseMessageButton");
+  WaitUntil("the tiles to return", [&] { return CanClick("$0.99"); });
+
+  // Closed for good: the next start neither hands it over nor tells of it again.
+  Quit();
+  ReachDashboard();
+  Run(3s);
+  EXPECT_TRUE(Requests("/orders/verify").size() == 1);
+  EXPECT_FALSE(Shows("Payment not verified"));
+  EXPECT_EQ(BackendBalance("chip"), before);
+}
+
+TEST_F(ShopJourney, WithoutASigningKeyNoPaymentBeginsAndThePlayerIsToldWhy) {
+  Quit();
+  settings = settings.With(Settings(Json{{"billing", {{"signingKey", ""}}}}));
+  ReachDashboard();
+  OpenChipsTab();
+  BuyFirstChipsPack();
+  ExpectPurchaseMessage("Purchases are off",
+                        "The store has no key to sign payments with, so no purchase can begin. No money was taken.");
+  EXPECT_FALSE(Shows("PaymentPay"));
+  EXPECT_TRUE(Requests("/orders/start").empty());
+  Run(1s);
+  Snapshot("shop-no-signing-key");
+}
+
 TEST_F(ShopJourney, ThePromotionShowsItsBannerAndBadgesUntilItEndsOnTime) {
   OpenChipsTab();
   WaitFor("PromotionBanner");
   EXPECT_EQ(TextOf("ChipsTile0/PromoBadge"), "2X Chips!");
   EXPECT_FALSE(Shows("PickAmount"));
+  // It doubles chips: the gold tab has no banner of it, and its prices read as the chips' do.
+  Click("GoldTab");
+  WaitFor("GoldTile0");
+  EXPECT_FALSE(Shows("PromotionBanner"));
+  EXPECT_TRUE(Shows("PickAmount"));
+  EXPECT_TRUE(CanClick("GoldTile0/$0.99"));
+  EXPECT_TRUE(CanClick("GoldTile1/$4.99"));
+  Run(1s);
+  Snapshot("shop-gold-during-promotion");
+  Click("ChipsTab");
+  WaitFor("PromotionBanner");
 
   // The sandbox runs it for the player's first three days.
   Skip(72h - 1min);
@@ -267,6 +354,58 @@ TEST_F(ShopJourney, APurchaseCutShortAtAnyStepIsCreditedOnceIfPaidAndNeverIfNot)
   }
 }
 
+/// How a payment kept pending comes to be one that the backend can never verify.
+struct Unverifiable {
+  std::string Name;
+  std::function<void(GameDriver&)> Spoil;
+};
+
+TEST_F(ShopJourney, APaymentThatCanNeverBeVerifiedIsClosedAtTheNextStartAndThePlayerIsToldSo) {
+  const auto rewrite = [](GameDriver& game, const std::function<void(Json&)>& change) {
+    Preferences& kept = game.Service<Preferences>();
+    Json payments = Json::parse(kept.GetString("billing.pending"));
+    for (Json& payment : payments) change(payment);
+    kept.SetString("billing.pending", payments.dump());
+    kept.Save();
+    game.Quit();
+  };
+  const std::vector<Unverifiable> cases{
+      {"signed by no key", [&](GameDriver& game) { rewrite(game, [](Json& payment) { payment.erase("signature"); }); }},
+      {"left by an older build",
+       [&](GameDriver& game) {
+         rewrite(game, [](Json& payment) {
+           payment.erase("signature");
+           payment.erase("orderId");
+         });
+       }},
+      {"signed with a key pair since changed",
+       [](GameDriver& game) {
+         game.Quit();
+         game.StopSandbox();
+         const std::filesystem::path file = game.sandboxOptions.DataFolder / "secrets.json";
+         Json secrets = Json::parse(files::Read(file).value());
+         secrets.erase("storeSigningKey");
+         secrets.erase("storePublicKey");
+         files::Write(file, secrets.dump());
+         game.StartSandbox();
+       }},
+  };
+  for (const Unverifiable& payment : cases) {
+    SCOPED_TRACE(payment.Name);
+    const std::int64_t before = BackendBalance("gold");
+    LeavePendingGoldPayment();
+    payment.Spoil(*this);
+    StartToldOfARefusedPayment();
+    EXPECT_TRUE(
+        Shows("A payment for Pinch of Gold could not be verified, so nothing was credited for it. It has been "
+              "closed."));
+    Click("OK");
+    ReachDashboard();
+    EXPECT_TRUE(Service<LocalBilling>().PendingPayments().empty());
+    EXPECT_EQ(BackendBalance("gold"), before);
+  }
+}
+
 TEST_F(ShopJourney, APaymentAlteredOrMadeUpInThePreferencesIsNeverCredited) {
   constexpr std::int64_t PackOfGold = 10;
   const std::int64_t before = BackendBalance("gold");
@@ -292,11 +431,19 @@ TEST_F(ShopJourney, APaymentAlteredOrMadeUpInThePreferencesIsNeverCredited) {
                                    altered("orderId", "order-of-another"), altered("signature", "AAAA"), unsigned_});
   kept.SetString("billing.pending", forged.dump());
   kept.Save();
-  Quit();
+  // Refused for good, each is closed, and the player is told once.
+  StartToldOfARefusedPayment();
+  EXPECT_TRUE(
+      Shows("A payment for 20 Gold Drops could not be verified, so nothing was credited for it. It has been "
+            "closed."));
+  Run(1s);
+  Snapshot("dashboard-payment-refused");
+  Click("OK");
   ReachDashboard();
   Run(3s);
+  EXPECT_FALSE(Shows("Payment not verified"));
   EXPECT_EQ(BackendBalance("gold"), before);
-  EXPECT_EQ(Service<LocalBilling>().PendingPayments().size(), forged.size());
+  EXPECT_TRUE(Service<LocalBilling>().PendingPayments().empty());
 
   Service<Preferences>().SetString("billing.pending", Json::array({genuine}).dump());
   Service<Preferences>().Save();

@@ -3,6 +3,7 @@
 
 #include "modules/shop/IShopViewModel.h"
 #include "ostrel/promotions/IPromotionService.h"
+#include "ostrel/purchases/IPurchaseService.h"
 #include "ostrel/store/IStoreService.h"
 #include "platform/runtime/Container.h"
 #include "platform/runtime/SignalBus.h"
@@ -24,8 +25,8 @@ public:
   virtual ~IShopView() = default;
 
   virtual void ShowState(ShopViewStates state) = 0;
-  /// Set before the error state: whether the store kept a payment that waits for its verification.
-  virtual void SetPaymentAwaitsVerification(bool awaits) = 0;
+  /// Set before the error state: what became of the player's money, which the error panel tells.
+  virtual void SetPurchaseError(PurchaseError error) = 0;
   /// Fills the tiles of the tab of that balance type, in catalogue order. Throws for a product that no tile can show.
   virtual void PopulateProducts(const std::string& type, const StoreProducts& products) = 0;
   /// The tiles shown on the current tab.

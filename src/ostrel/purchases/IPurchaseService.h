@@ -16,11 +16,29 @@ constexpr auto NamesOf(PurchaseStatus) {
   return std::array{"Started", "Pending", "Completed", "Cancelled", "Error"};
 }
 
+/// What an error means for the player's money: callers decide on it, and leave `Message` to the log.
+enum class PurchaseError {
+  None,
+  /// Nothing was taken.
+  NotTaken,
+  /// Taken, and kept by the store until the backend can verify it: it is handed over again at the next start.
+  VerificationPending,
+  /// Taken, and refused for good by the backend: the store has closed it, and nothing was credited.
+  VerificationRefused,
+  /// Nothing was taken: the store cannot sign a payment, so none may begin.
+  StoreCannotSign
+};
+constexpr auto NamesOf(PurchaseError) {
+  return std::array{"None", "NotTaken", "VerificationPending", "VerificationRefused", "StoreCannotSign"};
+}
+
 /// A field that does not apply to the report is empty.
 struct PurchaseStatusInfo {
   vorlix::PurchaseStatus PurchaseStatus = PurchaseStatus::Started;
   /// The cause of an error.
   std::string Message;
+  /// Set for an error.
+  PurchaseError Error = PurchaseError::None;
   /// Empty also for a payment that was handed over again.
   std::string OrderId;
   std::string Receipt;

@@ -30,8 +30,12 @@ bool IsVirtual(const IStoreProduct& product) {
 }  // namespace
 
 StorePurchaseService::StorePurchaseService(IStoreService& storeService, IBalanceService& balanceService, SignalBus& bus,
-                                           IBilling& billing)
-    : _storeService(storeService), _balanceService(balanceService), _bus(bus), _billing(billing) {
+                                           IBilling& billing, IPopupService& popupService)
+    : _storeService(storeService),
+      _balanceService(balanceService),
+      _bus(bus),
+      _billing(billing),
+      _popupService(popupService) {
   // A refused session logs the player out in place of either answer, so the attempt would never end; the sequence
   // that waited for it has been aborted, and the next login sets up afresh.
   _loggingOut = _bus.Subscribe<UserLogOutSignal>([this](const auto&) {
@@ -110,10 +114,10 @@ void StorePurchaseService::SetStatus(PurchaseServiceStatus status) {
 
 void StorePurchaseService::PurchaseItem(const StoreProductPtr& product, StatusCallback statusCallback) {
   _purchaseStatusCallback = std::move(statusCallback);
-  if (!product->Price()) return SendPurchaseError(product->Sku(), "Product does not exists");
+  if (!product->Price()) return SendPurchaseError(product->Sku(), "Product does not exists", PurchaseError::NotTaken);
   const bool isVirtual = IsVirtual(*product);
   if (!isVirtual && _status != PurchaseServiceStatus::Ready)
-    return SendPurchaseError(product->Sku(), "Store is not ready");
+    return SendPurchaseError(product->Sku(), "Store is not ready", PurchaseError::NotTaken);
   OrlundLog::BeginUserFlow(PURCHASING);
   OrlundLog::LeaveBreadcrumbTrail("ProductId: {0} ", product->Sku());
   DoPurchase(product, isVirtual);
@@ -123,7 +127,10 @@ void StorePurchaseService::DoPurchase(const StoreProductPtr& product, bool isVir
   const std::string sku = product->Sku();
   const BillingProduct* const native = _storeController ? _storeController->WithID(sku) : nullptr;
   if (!isVirtualCurrency && (!native || !native->AvailableToPurchase))
-    return SendPurchaseError(sku, "Product does not exists");
+    return SendPurchaseError(sku, "Product does not exists", PurchaseError::NotTaken);
+  // A payment that the store cannot sign could never be verified: it would take the money and credit nothing.
+  if (!isVirtualCurrency && !_storeController->SignsReceipts())
+    return SendPurchaseError(sku, "The store cannot sign payments", PurchaseError::StoreCannotSign);
   OrlundLog::LeaveBreadcrumbTrail("Available, ProductId: {0} ", sku);
   Report({.PurchaseStatus = PurchaseStatus::Started});
   Report({.PurchaseStatus = PurchaseStatus::Pending});
@@ -135,11 +142,11 @@ void StorePurchaseService::DoPurchase(const StoreProductPtr& product, bool isVir
     if (isVirtualCurrency) return PerformServerVirtualValidation(product);
     // Looked up again: a set-up may have run while the order started.
     const BillingProduct* const stillKnown = _storeController ? _storeController->WithID(product->Sku()) : nullptr;
-    if (!stillKnown) return SendPurchaseError(product->Sku(), "Product does not exists");
+    if (!stillKnown) return SendPurchaseError(product->Sku(), "Product does not exists", PurchaseError::NotTaken);
     _storeController->InitiatePurchase(*stillKnown, orderId);
   };
   _storeService.StartOrderAsync(sku, product->Price()->currencyCode, isVirtualCurrency, started,
-                                [this, sku] { SendPurchaseError(sku, "Start order failed"); });
+                                [this, sku] { SendPurchaseError(sku, "Start order failed", PurchaseError::NotTaken); });
 }
 
 void StorePurchaseService::PerformServerVirtualValidation(const StoreProductPtr& product) {
@@ -148,7 +155,7 @@ void StorePurchaseService::PerformServerVirtualValidation(const StoreProductPtr&
   const ProductPrice price = *product->Price();
   const std::optional<std::string> orderId = _currentOrderID;
   const auto finished = [this, product, price, orderId](bool confirmed) {
-    if (!confirmed) return SendPurchaseError(product->Sku(), "Order verification failed");
+    if (!confirmed) return SendPurchaseError(product->Sku(), "Order verification failed", PurchaseError::NotTaken);
     OrlundLog::LeaveBreadcrumbTrail("ProductId: {0} ", product->Sku());
     OrlundLog::EndUserFlow(PURCHASING);
     Report({.PurchaseStatus = PurchaseStatus::Completed,
@@ -157,8 +164,9 @@ void StorePurchaseService::PerformServerVirtualValidation(const StoreProductPtr&
             .LocalPaymentPrice = price.amount});
     if (_currentOrderID == orderId) _currentOrderID.reset();
   };
-  _storeService.FinishOrderAsync(VirtualReceipt, orderId, price.currencyCode, true, finished,
-                                 [this, sku = product->Sku()] { SendPurchaseError(sku, "Order verification failed"); });
+  _storeService.FinishOrderAsync(
+      VirtualReceipt, orderId, price.currencyCode, true, finished,
+      [this, sku = product->Sku()] { SendPurchaseError(sku, "Order verification failed", PurchaseError::NotTaken); });
 }
 
 PurchaseProcessingResult StorePurchaseService::ProcessPurchase(const BillingProduct& product) {
@@ -170,8 +178,10 @@ PurchaseProcessingResult StorePurchaseService::ProcessPurchase(const BillingProd
   const std::optional<std::string> orderId = OrderFor(product.DefinitionId);
   _storeService.FinishOrderAsync(
       product.Receipt, orderId, product.Metadata.isoCurrencyCode, false,
-      [this, product, orderId](bool verified) { PerformServerValidation(product, orderId, verified); },
-      [this, product, orderId] { PerformServerValidation(product, orderId, false); });
+      [this, product, orderId](bool verified) {
+        PerformServerValidation(product, orderId, verified ? Verification::Verified : Verification::Refused);
+      },
+      [this, product, orderId] { PerformServerValidation(product, orderId, Verification::Failed); });
   return PurchaseProcessingResult::Pending;
 }
 
@@ -180,9 +190,12 @@ std::optional<std::string> StorePurchaseService::OrderFor(const std::string& sku
 }
 
 void StorePurchaseService::PerformServerValidation(const BillingProduct& product,
-                                                   const std::optional<std::string>& orderId, bool verified) {
+                                                   const std::optional<std::string>& orderId,
+                                                   Verification verification) {
   // Left pending: the kit hands the payment over again after the next initialisation.
-  if (!verified) return SendPurchaseError(product.DefinitionId, "Order verification failed");
+  if (verification == Verification::Failed)
+    return SendPurchaseError(product.DefinitionId, "Order verification failed", PurchaseError::VerificationPending);
+  if (verification == Verification::Refused) return RefusePayment(product, orderId);
 
   OrlundLog::LeaveBreadcrumbTrail("ProductId: {0} ", product.DefinitionId);
   OrlundLog::EndUserFlow(PURCHASING);
@@ -208,6 +221,25 @@ void StorePurchaseService::PerformServerValidation(const BillingProduct& product
   }
 }
 
+void StorePurchaseService::RefusePayment(const BillingProduct& product, const std::optional<std::string>& orderId) {
+  // Handing it over again would be refused again at every start, and would never credit anything.
+  if (_storeController) _storeController->RefusePendingPurchase(product);
+  if (orderId && _currentOrderID == orderId) {
+    _currentOrderID.reset();
+    _currentOrderSku.clear();
+  }
+  SendPurchaseError(product.DefinitionId, "Order verification refused", PurchaseError::VerificationRefused);
+  // Nobody of this run waits for it, so nobody else tells the player; once, for those that come together.
+  if (orderId || std::exchange(_tellingOfRefusal, true)) return;
+  const auto bought = std::ranges::find(_storeProducts, product.DefinitionId, &IStoreProduct::Sku);
+  const std::string name = bought != _storeProducts.end() ? (*bought)->Name() : product.Metadata.localizedTitle;
+  _popupService.ShowMessageDialog(
+      "Payment not verified",
+      fmt::format("A payment{} could not be verified, so nothing was credited for it. It has been closed.",
+                  name.empty() ? "" : " for " + name),
+      "OK", _lifetime.Guard([this] { _tellingOfRefusal = false; }));
+}
+
 void StorePurchaseService::OnPurchaseFailed(const BillingProduct& product, PurchaseFailureReason reason) {
   CancelPurchase(product.DefinitionId, reason);
   if (reason == PurchaseFailureReason::UserCancelled) {
@@ -215,7 +247,7 @@ void StorePurchaseService::OnPurchaseFailed(const BillingProduct& product, Purch
     OrlundLog::CancelUserFlow(PURCHASING);
     return Report({.PurchaseStatus = PurchaseStatus::Cancelled});
   }
-  SendPurchaseError(product.DefinitionId, std::string(NameOf(reason)));
+  SendPurchaseError(product.DefinitionId, std::string(NameOf(reason)), PurchaseError::NotTaken);
   OrlundLog::LogDebug(fmt::format("OnPurchaseFailed: {} {}", product.DefinitionId, NameOf(reason)));
 }
 
@@ -230,7 +262,7 @@ void StorePurchaseService::CancelPurchase(const std::string& productId, Purchase
       *orderId,
       [this, productId](bool cancelled) {
         OrlundLog::LeaveBreadcrumbTrail("ProductId: {0} ", productId);
-        if (!cancelled) SendPurchaseError(productId, "Order cancellation failed");
+        if (!cancelled) SendPurchaseError(productId, "Order cancellation failed", PurchaseError::NotTaken);
       },
       std::string(NameOf(reason)));
 }
@@ -241,8 +273,9 @@ void StorePurchaseService::Report(PurchaseStatusInfo info) const {
   Call(callback, info);
 }
 
-void StorePurchaseService::SendPurchaseError(const std::string& productId, const std::string& cause) const {
-  Report({.PurchaseStatus = PurchaseStatus::Error, .Message = cause});
+void StorePurchaseService::SendPurchaseError(const std::string& productId, const std::string& cause,
+                                             PurchaseError error) const {
+  Report({.PurchaseStatus = PurchaseStatus::Error, .Message = cause, .Error = error});
   OrlundLog::LogError("Purchase Error: {0}", cause);
   OrlundLog::LogHandledException(PurchaseFailedException(cause, productId));
   OrlundLog::FailUserFlow(PURCHASING);

@@ -13,6 +13,7 @@
 namespace vorlix {
 
 class IBalanceService;
+class IPopupService;
 class SignalBus;
 
 namespace PurchasesCrashAnalyticsFlow {
@@ -21,13 +22,18 @@ inline constexpr CrashAnalyticsFlow PURCHASING{"PURCHASING"};
 
 class StorePurchaseService final : public IPurchaseService, private IStoreListener {
 public:
-  StorePurchaseService(IStoreService& storeService, IBalanceService& balanceService, SignalBus& bus, IBilling& billing);
+  /// The popups tell the player of a payment that was refused for good when no buyer of this run waits for it.
+  StorePurchaseService(IStoreService& storeService, IBalanceService& balanceService, SignalBus& bus, IBilling& billing,
+                       IPopupService& popupService);
 
   PurchaseServiceStatus Status() const override { return _status; }
   void PurchaseItem(const StoreProductPtr& product, StatusCallback statusCallback) override;
   void Setup(Action onCompleted) override;
 
 private:
+  /// The backend's answer to a receipt: `Failed` may pass later, `Refused` never will.
+  enum class Verification { Verified, Refused, Failed };
+
   void OnInitialized(IStoreController& controller) override;
   void OnInitializeFailed(InitializationFailureReason reason) override;
   PurchaseProcessingResult ProcessPurchase(const BillingProduct& product) override;
@@ -36,12 +42,14 @@ private:
   void AddProducts(ConfigurationBuilder& configuration);
   void DoPurchase(const StoreProductPtr& product, bool isVirtualCurrency);
   void PerformServerVirtualValidation(const StoreProductPtr& product);
-  void PerformServerValidation(const BillingProduct& product, const std::optional<std::string>& orderId, bool verified);
+  void PerformServerValidation(const BillingProduct& product, const std::optional<std::string>& orderId,
+                               Verification verification);
+  void RefusePayment(const BillingProduct& product, const std::optional<std::string>& orderId);
   void CancelPurchase(const std::string& productId, PurchaseFailureReason reason);
   /// The order that a payment of this product belongs to, if this run started one for it.
   std::optional<std::string> OrderFor(const std::string& sku) const;
   void Report(PurchaseStatusInfo info) const;
-  void SendPurchaseError(const std::string& productId, const std::string& cause) const;
+  void SendPurchaseError(const std::string& productId, const std::string& cause, PurchaseError error) const;
   void SetStatus(PurchaseServiceStatus status);
   void EndSetup();
 
@@ -49,6 +57,7 @@ private:
   IBalanceService& _balanceService;
   SignalBus& _bus;
   IBilling& _billing;
+  IPopupService& _popupService;
   IStoreController* _storeController = nullptr;
   /// Store id and store name, joined; of the current set-up attempt.
   std::set<std::string> _addedNativeStoreIds;
@@ -61,9 +70,12 @@ private:
   /// Every caller of a set-up that is still running.
   std::vector<Action> _setupCompletedCallbacks;
   bool _initialized = false;
+  /// While the player is being told of a refused payment.
+  bool _tellingOfRefusal = false;
   /// Each set-up attempt's answers are its own.
   Lifetime _attempt;
   Subscription _loggingOut;
+  Lifetime _lifetime;
 };
 
 /// Completes when the set-up attempt has ended, whatever its outcome.

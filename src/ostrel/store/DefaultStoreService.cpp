@@ -31,8 +31,15 @@ VORLIX_STORE_EXCEPTION(StoreGetProductBySkuException, "Store get product by sku 
 VORLIX_STORE_EXCEPTION(StoreGetInventoryException, "Store get inventory failed. Check response - ")
 #undef VORLIX_STORE_EXCEPTION
 
+constexpr int BadRequest = 400;
 constexpr int Conflict = 409;
 constexpr int NotFound = 404;
+constexpr int Unprocessable = 422;
+
+/// The backend's answers that no later attempt can change: the receipt or its order can never be verified.
+bool RefusedForGood(int status) {
+  return status == BadRequest || status == NotFound || status == Conflict || status == Unprocessable;
+}
 
 void LogFailure(std::string_view method, std::string_view text, const std::string& response = {}) {
   OrlundLog::LogError(fmt::format("DefaultStoreService::{} - {}{}", method, text, response));
@@ -147,8 +154,9 @@ void DefaultStoreService::FinishOrderAsync(const std::string& receipt, const std
 void DefaultStoreService::InternalVerifyOrder(const std::string& receipt, const std::optional<std::string>& id,
                                               Callback<bool> onCompleted, Action onError) {
   const auto failed = [=](const dorrix::DorrixBaseResult& result) {
-    if (result.ResponseStatusCode() == Conflict) {
-      LogFailure("InternalVerifyOrder", "The order is not in 'payment pending' state.");
+    if (RefusedForGood(result.ResponseStatusCode())) {
+      LogFailure("InternalVerifyOrder", "The receipt was refused for good. Check response - ",
+                 result.getResponseJson());
       Call(onCompleted, false);
     } else {
       LogFailure("InternalVerifyOrder", "The order is not verified. Check response - ", result.getResponseJson());

@@ -27,7 +27,8 @@ public:
   virtual void StartOrderAsync(const std::string& sku, const std::string& currency, bool isVirtual,
                                Callback<const std::string&> onCompleted, Action onError) = 0;
   /// Confirms a virtual order, or has the receipt of a real payment verified, which needs no order id. False means that
-  /// the order no longer waits for a payment.
+  /// the backend refused it for good (the order no longer waits for a payment, or the receipt can never pay for one);
+  /// `onError`, that no answer came or the backend failed, so a later attempt may pass.
   virtual void FinishOrderAsync(const std::string& receipt, const std::optional<std::string>& id,
                                 const std::string& currency, bool isVirtual, Callback<bool> onCompleted,
                                 Action onError) = 0;

@@ -86,6 +86,20 @@ TEST_F(StoreTest, ThePromotionDoublesChipPacksUntilItEndsAndThenRecurs) {
   EXPECT_EQ(Get(promotions.currentPromotion, me.Token).size(), 1u);
 }
 
+TEST_F(StoreTest, TheBigChipSaleGivesMoreChipsThanTheShopsPackOfItsPriceWithOrWithoutThePromotion) {
+  const auto sale = Get(store.getProductBySku, SkuPath{"kstBigChipSaleSku1"}, me.Token);
+  const auto check = [&] {
+    const auto packs = Get(store.getCategoriesProductsByKey, KeyPath{"chips"}, me.Token);
+    const auto samePrice = std::ranges::find_if(
+        packs, [&](const StoreV1ProductModel& pack) { return pack.prices.at(0).amount == sale.prices.at(0).amount; });
+    ASSERT_NE(samePrice, packs.end());
+    EXPECT_GT(AmountIn(sale), AmountIn(*samePrice));
+  };
+  check();
+  clock.SetUtcNow(Get(promotions.currentPromotion, me.Token).at(0).to.Utc());
+  check();
+}
+
 TEST_F(StoreTest, AReceiptIsCreditedOnceWithOrWithoutItsOrder) {
   const IdPath order = Order(GoldPack);
   EXPECT_EQ(Verify(order, GoldPack, "first"), 200);

@@ -20,13 +20,15 @@ bool IsBalanceCurrency(const std::string& code) {
 }  // namespace
 
 FreshLooksPresenter::FreshLooksPresenter(IFreshLooksService& looks, IScreenManager& screens, IPopupService& popups,
-                                         std::shared_ptr<IInteractivePurchaseService> purchases, ShopHelper& shopHelper,
+                                         std::shared_ptr<IInteractivePurchaseService> purchases,
+                                         IPurchaseService& purchaseService, ShopHelper& shopHelper,
                                          IBalanceModel& balanceModel, IBalanceService& balanceService,
                                          IUserModel& userModel)
     : _looks(looks),
       _screens(screens),
       _popups(popups),
       _purchases(std::move(purchases)),
+      _purchaseService(purchaseService),
       _shopHelper(shopHelper),
       _balanceModel(balanceModel),
       _balanceService(balanceService),
@@ -113,6 +115,7 @@ void FreshLooksPresenter::AttemptPurchase(const FreshLookPtr& look) {
 }
 
 void FreshLooksPresenter::BuyLook(const FreshLookPtr& look) {
+  if (PriceOf(*look).amount <= 0) return TakeFreeLook(look);
   OrlundLog::LeaveBreadcrumbTrail();
   const std::string currency = PriceOf(*look).currencyCode;
   // The look is the player's once paid for; the counter is put right even when the shop has closed meanwhile.
@@ -126,6 +129,23 @@ void FreshLooksPresenter::BuyLook(const FreshLookPtr& look) {
                            _lifetime.Guard([this](const std::string&) {
                              ShowFailure("Oops", "We couldn't get your fresh look. Please, try again later.");
                            }));
+}
+
+void FreshLooksPresenter::TakeFreeLook(const FreshLookPtr& look) {
+  OrlundLog::LeaveBreadcrumbTrail();
+  _screens.ShowSpinner("");
+  // The first report that ends the purchase decides; a later one, such as a failed cancellation, is not the player's.
+  const auto ended = AfterSpinner(std::function<void(PurchaseStatus)>([this, look](PurchaseStatus status) {
+    if (status == PurchaseStatus::Completed) return SelectLook(look);
+    if (status == PurchaseStatus::Cancelled) return ListenToSelect();
+    ShowFailure("Oops", "We couldn't get your fresh look. Please, try again later.");
+  }));
+  _purchaseService.PurchaseItem(look->Product(),
+                                [ended, over = std::make_shared<bool>(false)](const PurchaseStatusInfo& info) {
+                                  if (info.PurchaseStatus < PurchaseStatus::Completed || std::exchange(*over, true))
+                                    return;
+                                  ended(info.PurchaseStatus);
+                                });
 }
 
 void FreshLooksPresenter::OfferCurrencyPack(const FreshLookPtr& look) {

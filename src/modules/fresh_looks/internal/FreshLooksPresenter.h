@@ -7,6 +7,7 @@
 #include "ostrel/balance/IBalanceService.h"
 #include "ostrel/logging/OrlundLog.h"
 #include "ostrel/purchases/IInteractivePurchaseService.h"
+#include "ostrel/purchases/IPurchaseService.h"
 #include "ostrel/screens/IPopupService.h"
 #include "ostrel/screens/IScreenManager.h"
 #include "ostrel/utils/Presenter.h"
@@ -22,8 +23,9 @@ inline constexpr CrashAnalyticsFlow FreshLooks{"FRESH_LOOKS"};
 class FreshLooksPresenter final : public Presenter<IFreshLooksView> {
 public:
   FreshLooksPresenter(IFreshLooksService& looks, IScreenManager& screens, IPopupService& popups,
-                      std::shared_ptr<IInteractivePurchaseService> purchases, ShopHelper& shopHelper,
-                      IBalanceModel& balanceModel, IBalanceService& balanceService, IUserModel& userModel);
+                      std::shared_ptr<IInteractivePurchaseService> purchases, IPurchaseService& purchaseService,
+                      ShopHelper& shopHelper, IBalanceModel& balanceModel, IBalanceService& balanceService,
+                      IUserModel& userModel);
 
   void RegisterView(IFreshLooksView& view) override;
   void Dispose() override;
@@ -35,6 +37,8 @@ private:
   void SelectLook(const FreshLookPtr& look);
   void AttemptPurchase(const FreshLookPtr& look);
   void BuyLook(const FreshLookPtr& look);
+  /// A look that costs nothing is taken without a question.
+  void TakeFreeLook(const FreshLookPtr& look);
   void OfferCurrencyPack(const FreshLookPtr& look);
   /// The dialog's closing listens to the select button again.
   void ShowFailure(const std::string& title, const std::string& message);
@@ -46,6 +50,7 @@ private:
   IScreenManager& _screens;
   IPopupService& _popups;
   std::shared_ptr<IInteractivePurchaseService> _purchases;
+  IPurchaseService& _purchaseService;
   ShopHelper& _shopHelper;
   IBalanceModel& _balanceModel;
   IBalanceService& _balanceService;

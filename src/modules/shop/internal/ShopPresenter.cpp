@@ -124,21 +124,13 @@ void ShopPresenter::OnPurchaseStatusChanged(const PurchaseStatusInfo& statusInfo
       return _bus.Fire(ShopPurchaseCancelledSignal{});
     case PurchaseStatus::Error:
       _screenManager.HideSpinner();
-      _view->SetPaymentAwaitsVerification(PaymentAwaitsVerification(statusInfo, *product));
+      // Every other error ends before any money moves.
+      _view->SetPurchaseError(statusInfo.Error == PurchaseError::None ? PurchaseError::NotTaken : statusInfo.Error);
       _view->ShowState(ShopViewStates::PurchaseError);
       return _bus.Fire(ShopPurchaseFailSignal{.PurchaseSignal = {.Error = statusInfo.Message}});
     case PurchaseStatus::Started:
     case PurchaseStatus::Pending: return;
   }
-}
-
-bool ShopPresenter::PaymentAwaitsVerification(const PurchaseStatusInfo& statusInfo,
-                                              const VirtualCurrencyProduct& product) {
-  // Real money that the store has taken but the backend has not yet verified: the store hands the payment over again,
-  // and the pack is credited once it is verified. Every other error ends before any money moves.
-  const ProductPrice* const price = product.Price();
-  const bool realMoney = price && price->currencyType != ProductPrice::CurrencyType::VIRTUAL;
-  return realMoney && statusInfo.Message == VerificationFailed;
 }
 
 void ShopPresenter::TriggerPurchaseSuccessSignal(const PurchaseStatusInfo& statusInfo,

@@ -21,8 +21,6 @@ inline constexpr CrashAnalyticsFlow Shopping{"SHOPPING"};
 class ShopPresenter final : public Presenter<IShopView> {
 public:
   static constexpr char StoreAccess[] = "store.isEnabled";
-  /// The purchase service's error for a payment that the backend did not verify.
-  static constexpr char VerificationFailed[] = "Order verification failed";
 
   ShopPresenter(ShopHelper& shopHelper, IFeatureConfigModel& featureConfigModel, IScreenManager& screenManager,
                 IPopupService& popupService, IPurchaseService& purchaseService, IBalanceService& balanceService,
@@ -39,7 +37,6 @@ private:
   void OnPurchaseStatusChanged(const PurchaseStatusInfo& statusInfo,
                                const std::shared_ptr<VirtualCurrencyProduct>& product);
   void TriggerPurchaseSuccessSignal(const PurchaseStatusInfo& statusInfo, const VirtualCurrencyProduct& product);
-  static bool PaymentAwaitsVerification(const PurchaseStatusInfo& statusInfo, const VirtualCurrencyProduct& product);
   void ShowReloadedPopup(Action onClose);
 
   ShopHelper& _shopHelper;

@@ -111,8 +111,8 @@ public:
   }
   void Setup(Action) override {}
 
-  void Report(PurchaseStatus status, std::string message = {}) {
-    Call(callback, PurchaseStatusInfo{.PurchaseStatus = status, .Message = std::move(message)});
+  void Report(PurchaseStatus status, std::string message = {}, PurchaseError error = PurchaseError::None) {
+    Call(callback, PurchaseStatusInfo{.PurchaseStatus = status, .Message = std::move(message), .Error = error});
   }
 
   PurchaseServiceStatus status = PurchaseServiceStatus::Ready;
@@ -145,9 +145,7 @@ public:
                                       "PurchaseError",  "ShopNotAvailable", "Initialising"};
     _journal.push_back(Names[static_cast<int>(state)]);
   }
-  void SetPaymentAwaitsVerification(bool awaits) override {
-    if (awaits) _journal.push_back("payment awaits verification");
-  }
+  void SetPurchaseError(PurchaseError error) override { _journal.push_back(std::string(NameOf(error))); }
   void PopulateProducts(const std::string& type, const StoreProducts& products) override {
     std::string shown = type + ":";
     for (const StoreProductPtr& product : products) {
@@ -352,26 +350,24 @@ TEST_F(ShopTest, ABoughtPackClosesTheShopAndTheReloadedDialogReloadsItsBalanceEv
   EXPECT_THAT(journal, ElementsAre("reload chip"));
 }
 
-TEST_F(ShopTest, OnlyRealMoneyThatWaitsForItsVerificationIsToldApartFromAPurchaseThatTookNothing) {
-  auto paidInGold = std::make_shared<ShopProduct>(VirtualCurrencyProduct(BaseStoreProduct::Fields{
-      .Sku = "chipsForGold",
-      .Prices = {{.currencyType = ProductPrice::CurrencyType::VIRTUAL, .currencyCode = "gold", .amount = 5}},
-      .Attributes = std::make_shared<const Json>(Json{{"balanceType", "chip"}, {"balanceAmount", 500}})}));
+TEST_F(ShopTest, TheErrorPanelTellsWhatBecameOfTheMoneyFromTheErrorsStatusAndNotItsText) {
   struct Case {
-    std::shared_ptr<ShopProduct> product;
     const char* message;
-    bool awaits;
+    PurchaseError error;
+    const char* told;
   };
   Open();
   for (const Case& error :
-       {Case{chips500, "Order verification failed", true}, Case{chips500, "PaymentDeclined", false},
-        Case{chips500, "Start order failed", false}, Case{paidInGold, "Order verification failed", false}}) {
-    view.ProductSelected.Raise(0, error.product);
+       {Case{"Order verification failed", PurchaseError::VerificationPending, "VerificationPending"},
+        Case{"Order verification refused", PurchaseError::VerificationRefused, "VerificationRefused"},
+        Case{"The store cannot sign payments", PurchaseError::StoreCannotSign, "StoreCannotSign"},
+        Case{"Order verification failed", PurchaseError::NotTaken, "NotTaken"},
+        // A report without a status took nothing.
+        Case{"Order verification failed", PurchaseError::None, "NotTaken"}}) {
+    view.ProductSelected.Raise(0, chips500);
     journal.clear();
-    purchases.Report(PurchaseStatus::Error, error.message);
-    const Journal told = error.awaits ? Journal{"no spinner", "payment awaits verification", "PurchaseError"}
-                                      : Journal{"no spinner", "PurchaseError"};
-    EXPECT_EQ(journal, told) << error.product->Sku() << " " << error.message;
+    purchases.Report(PurchaseStatus::Error, error.message, error.error);
+    EXPECT_THAT(journal, ElementsAre("no spinner", error.told, "PurchaseError")) << error.message;
   }
 }
 

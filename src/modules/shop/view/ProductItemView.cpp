@@ -1,7 +1,5 @@
 #include "modules/shop/view/ProductItemView.h"
 
-#include <cmath>
-
 namespace vorlix {
 
 void ProductItemView::SetProduct(const std::shared_ptr<ShopProduct>& product, const std::string&) {
@@ -18,18 +16,10 @@ void ProductItemView::SetPriceText(double price) {
 
 void NewProductItemView::SetProduct(const std::shared_ptr<ShopProduct>& product, const std::string& type) {
   ProductItemView::SetProduct(product, type);
-  const double amount = product->Price()->amount;
-  // Two digits always: 4.05 reads "$4." and "05 USD".
-  const auto cents = static_cast<int>(std::nearbyint((amount - std::trunc(amount)) * 100));
-  smallPriceText = ToQt(fmt::format("{:02} USD", cents));
   bestValue = product->IsBestValue();
   mostPopular = product->IsMostPopular();
   rookiePack = product->IsRookiePack();
   regularProduct = !bestValue && !mostPopular && !rookiePack;
-}
-
-void NewProductItemView::SetPriceText(double price) {
-  priceText = ToQt(FormatDollars(std::trunc(price), 0) + ".");
 }
 
 void VLXProductItemView::SetProduct(const std::shared_ptr<ShopProduct>& product, const std::string& type) {

@@ -26,10 +26,9 @@ protected:
   Subscription _clicks;
 };
 
-/// Writes whole dollars and cents apart, and wears the pack's badges.
+/// Wears the pack's badges. Its price reads as on every other tile, so that one shop shows one price format.
 class NewProductItemView : public ProductItemView {
   Q_OBJECT
-  SHOWN(QString, smallPriceText, {})
   SHOWN(bool, bestValue, false)
   SHOWN(bool, mostPopular, false)
   SHOWN(bool, rookiePack, false)
@@ -37,9 +36,6 @@ class NewProductItemView : public ProductItemView {
 
 public:
   void SetProduct(const std::shared_ptr<ShopProduct>& product, const std::string& type) override;
-
-protected:
-  void SetPriceText(double price) override;
 };
 
 /// Shows the bonus of the promotion that applies to the pack.

@@ -1,4 +1,4 @@
-// A pack with its price in dollars and cents apart, and its badges: the gold tab's tile.
+// A pack with its badges: the gold tab's tile.
 import QtQuick
 import Vorlix
 
@@ -31,29 +31,7 @@ NewProductItemView {
             width: parent.width - 32
             height: 52
             tone: "green"
-
-            // Whole dollars large, with the cents raised and small beside them.
-            Row {
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: buy.pressed ? 2 : -1
-                spacing: 3
-
-                TitleLabel {
-                    id: dollars
-                    objectName: "WholePrice"
-                    text: tile.priceText
-                    size: 26
-                    color: buy.ink
-                }
-                TitleLabel {
-                    objectName: "SmallPrice"
-                    anchors.top: dollars.top
-                    anchors.topMargin: 2
-                    text: tile.smallPriceText
-                    size: 13
-                    color: buy.ink
-                }
-            }
+            text: tile.priceText
         }
     }
     Badge {

@@ -50,6 +50,7 @@ void ShopView::OnToggleUpdated(bool isOn) {
     chipsAvatar->setVisible(isOn);
     goldAvatar->setVisible(!isOn);
   }
+  UpdateBanner();
 }
 
 void ShopView::SetAdsTileActive(bool active) {
@@ -66,6 +67,8 @@ void ShopView::ShowState(ShopViewStates state) {
 
 void ShopView::PopulateProducts(const std::string& type, const StoreProducts& products) {
   const QList<ProductItemView*>& tiles = type == "chip" ? chipsTiles : goldTiles;
+  std::vector<std::shared_ptr<ShopProduct>>& packs = _packs[type];
+  packs.clear();
   std::size_t next = 0;
   for (int index = 0; index < tiles.size(); ++index) {
     ProductItemView& tile = *tiles[index];
@@ -80,10 +83,12 @@ void ShopView::PopulateProducts(const std::string& type, const StoreProducts& pr
     tile.SetActive(product != nullptr);
     if (!product) continue;
     tile.SetProduct(product, type);
+    packs.push_back(product);
     tile.Index = index;
     _subscriptions += tile.PurchaseRequested.Subscribe(
         [this](int at, const std::shared_ptr<VirtualCurrencyProduct>& pack) { ProductSelected.Raise(at, pack); });
   }
+  UpdateBanner();
 }
 
 int ShopView::GetTotalActiveProducts() const {
@@ -97,11 +102,31 @@ void ShopView::CloseShop() {
 }
 
 void ShopView::SetPromoView(const Promotion& promotion) {
-  const Sprite banner = promotion.Image(ImageType::SHOP);
-  bannerUrl = ToQt(banner.Url());
+  _promotionId = promotion.Id;
+  _promotionBanner = ToQt(promotion.Image(ImageType::SHOP).Url());
+  UpdateBanner();
+}
+
+void ShopView::UpdateBanner() {
+  // Until the packs are known, so is not the tab that the promotion is for. One that no pack carries is the shop's.
+  const bool chipsCarry = PromotionAppliesTo("chip");
+  const bool goldCarry = PromotionAppliesTo("gold");
+  const bool forThisTab = (chipsActive ? chipsCarry : goldCarry) || (!chipsCarry && !goldCarry);
+  bannerUrl = !_packs.empty() && forThisTab ? _promotionBanner : QString();
+}
+
+bool ShopView::PromotionAppliesTo(const std::string& type) const {
+  const auto packs = _packs.find(type);
+  if (packs == _packs.end()) return false;
+  return std::ranges::any_of(packs->second, [this](const std::shared_ptr<ShopProduct>& pack) {
+    const PromoData* const promo = pack->PromoData();
+    return promo && std::ranges::count(promo->PromotionsApplied, _promotionId) > 0;
+  });
 }
 
 void ShopView::OnPromotionEnds() {
+  _promotionId.clear();
+  _promotionBanner = QString();
   bannerUrl = QString();
   if (_viewState == ShopViewStates::ProductSelection) ShowState(ShopViewStates::PromotionEnded);
 }

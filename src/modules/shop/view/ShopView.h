@@ -21,14 +21,15 @@ class ShopView : public SubscreenView, public IShopView, public IPromotionView {
   WIRED(QQuickItem*, chipsAvatar)
   WIRED(QQuickItem*, goldAvatar)
   SHOWN(bool, chipsActive, true)
+  /// The promotion's banner, on the tab whose packs it is for; empty elsewhere.
   SHOWN(QString, bannerUrl, {})
   SHOWN(int, viewState, static_cast<int>(ShopViewStates::Initialising))
-  /// The error panel tells a payment that waits for its verification from a purchase that took nothing.
-  SHOWN(bool, paymentAwaitsVerification, false)
+  /// A `PurchaseError`: the error panel tells what became of the player's money.
+  SHOWN(int, purchaseError, 0)
 
 public:
   void ShowState(ShopViewStates state) override;
-  void SetPaymentAwaitsVerification(bool awaits) override { paymentAwaitsVerification = awaits; }
+  void SetPurchaseError(PurchaseError error) override { purchaseError = static_cast<int>(error); }
   void PopulateProducts(const std::string& type, const StoreProducts& products) override;
   int GetTotalActiveProducts() const override;
   Q_INVOKABLE void CloseShop() override;
@@ -57,11 +58,18 @@ private:
   void OnToggleUpdated(bool isOn);
   void OnBalanceTypeChanged(const std::string& balanceType);
   void SetAdsTileActive(bool active);
+  void UpdateBanner();
+  bool PromotionAppliesTo(const std::string& type) const;
 
   IShopViewModel* _shopModel = nullptr;
   std::shared_ptr<Presenter<IShopView>> _presenter;
   std::shared_ptr<Presenter<IPromotionView>> _promoPresenter;
   ShopViewStates _viewState = ShopViewStates::Initialising;
+  /// The promotion of the banner, and its picture, whichever tab is shown.
+  std::string _promotionId;
+  QString _promotionBanner;
+  /// The packs on the tiles of each balance type.
+  std::map<std::string, std::vector<std::shared_ptr<ShopProduct>>, std::less<>> _packs;
   bool _started = false;
 };
 

@@ -28,7 +28,17 @@ ShopView {
     TriggerSfxByClipProxy { id: toggleSound }
     onToggleAudioTrigger: toggleSound.PlayAudioClip("ui_toggle")
 
-    readonly property bool choosing: shop.viewState === 1 || shop.viewState === 2 || shop.viewState === 3
+    // After a failed purchase the packs stay, and the message takes the banner's place above them.
+    readonly property bool choosing: shop.viewState >= 1 && shop.viewState <= 4
+    readonly property bool failed: shop.viewState === 4
+    // Titles and texts by purchase error: none, nothing taken, awaiting verification, refused, no signing key.
+    readonly property var failureTitles: ["Purchase failed", "Purchase failed", "Payment received",
+        "Payment not verified", "Purchases are off"]
+    readonly property var failureTexts: ["No money was taken. You can try again.",
+        "No money was taken. You can try again.",
+        "We could not verify your payment yet. It is kept, and your pack is credited as soon as it is verified.",
+        "This payment could not be verified, so nothing was credited for it. It has been closed.",
+        "The store has no key to sign payments with, so no purchase can begin. No money was taken."]
 
     Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.night, 0.55) }
 
@@ -44,16 +54,63 @@ ShopView {
             anchors.centerIn: parent
             width: 760
             height: 130
-            visible: shop.bannerUrl !== ""
+            visible: shop.bannerUrl !== "" && !shop.failed
             source: shop.bannerUrl
             fillMode: Image.PreserveAspectFit
         }
         TitleLabel {
             objectName: "PickAmount"
             anchors.centerIn: parent
-            visible: shop.bannerUrl === ""
+            visible: shop.bannerUrl === "" && !shop.failed
             size: 34
             text: "Pick your amount"
+        }
+        Panel {
+            objectName: "PurchaseMessage"
+            anchors.centerIn: parent
+            width: 760
+            height: 124
+            visible: shop.failed
+            highlighted: shop.purchaseError === 3
+            scale: shop.failed && states.state === "Error" ? 0.94 + 0.06 * Theme.easeOut(states.progress) : 1
+
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                x: 28
+                spacing: 20
+
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: shop.purchaseError === 2 ? "clock" : "warning"
+                    size: 40
+                    color: shop.purchaseError === 2 ? Theme.gold : Theme.textSoft
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 760 - 28 - 40 - 20 - 20 - 140 - 28
+                    spacing: 4
+
+                    TitleLabel {
+                        size: 22
+                        text: shop.failureTitles[shop.purchaseError] ?? shop.failureTitles[0]
+                    }
+                    PlainLabel {
+                        width: parent.width
+                        wrap: true
+                        size: 15
+                        color: Theme.textSoft
+                        text: shop.failureTexts[shop.purchaseError] ?? shop.failureTexts[0]
+                    }
+                }
+            }
+            GlossButton {
+                objectName: "PurchaseMessageButton"
+                anchors { right: parent.right; rightMargin: 28; verticalCenter: parent.verticalCenter }
+                width: 140
+                height: 52
+                text: "OK"
+                onClicked: shop.ShowProducts()
+            }
         }
         // The tab's mascot, or in its place the offer of chips for watching videos.
         Item {
@@ -161,7 +218,7 @@ ShopView {
         }
     }
 
-    // What the shop says when it is not choosing: each state has its way out.
+    // What the shop says when it has nothing to choose from: each state has its way out.
     Rectangle {
         anchors.fill: parent
         z: 1
@@ -174,7 +231,7 @@ ShopView {
         anchors.centerIn: parent
         width: 560
         height: 250
-        visible: shop.viewState === 3 || shop.viewState === 4 || shop.viewState === 5
+        visible: shop.viewState === 3 || shop.viewState === 5
         z: 2
 
         Column {
@@ -184,9 +241,7 @@ ShopView {
 
             TitleLabel {
                 width: parent.width
-                text: shop.viewState === 3 ? "The promotion has ended"
-                    : shop.viewState === 4 ? (shop.paymentAwaitsVerification ? "Payment received" : "Purchase failed")
-                    : "Shop not available"
+                text: shop.viewState === 3 ? "The promotion has ended" : "Shop not available"
             }
             PlainLabel {
                 width: parent.width
@@ -194,9 +249,6 @@ ShopView {
                 align: Text.AlignHCenter
                 color: Theme.textSoft
                 text: shop.viewState === 3 ? "Open the shop again to see today's packs."
-                    : shop.viewState === 4 ? (shop.paymentAwaitsVerification
-                        ? "We could not verify your payment yet. It is kept, and your pack is credited as soon as it is verified."
-                        : "No money was taken. You can try again.")
                     : "The shop cannot open right now. Please come back later."
             }
             GlossButton {
@@ -204,9 +256,9 @@ ShopView {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 220
                 height: 56
-                text: shop.viewState === 4 ? "OK" : "Back"
-                // After a failure the packs are as they were; after the promotion their bonuses are gone.
-                onClicked: shop.viewState === 4 ? shop.ShowProducts() : shop.SelectPreviousSubscreen()
+                text: "Back"
+                // After the promotion the packs' bonuses are gone.
+                onClicked: shop.SelectPreviousSubscreen()
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "ostrel/balance/IBalanceService.h"
 #include "ostrel/purchases/StorePurchaseService.h"
+#include "ostrel/screens/IPopupService.h"
 #include "ostrel/signals/StartupSignals.h"
 #include "platform/runtime/SignalBus.h"
 #include "tests/harness/TestPlatform.h"
@@ -24,9 +25,9 @@ public:
     startFails ? Call(onError) : Call(onCompleted, "order-" + std::to_string(++orders));
   }
   void FinishOrderAsync(const std::string& receipt, const std::optional<std::string>& id, const std::string&,
-                        bool isVirtual, Callback<bool> onCompleted, Action) override {
+                        bool isVirtual, Callback<bool> onCompleted, Action onError) override {
     calls.push_back(fmt::format("finish {} {}", id.value_or("none"), isVirtual ? receipt : "receipt"));
-    Call(onCompleted, verifies);
+    verificationFails ? Call(onError) : Call(onCompleted, verifies);
   }
   void CancelOrderAsync(const std::string& id, Callback<bool> onCompleted, const std::string& reason) override {
     calls.push_back(fmt::format("cancel {} {}", id, reason));
@@ -40,7 +41,9 @@ public:
   StoreProducts catalogue;
   bool catalogueFails = false;
   bool startFails = false;
+  /// False refuses for good; a failure may pass later.
   bool verifies = true;
+  bool verificationFails = false;
   bool cancels = true;
   int orders = 0;
   std::vector<std::string> calls;
@@ -64,6 +67,8 @@ public:
     initiated.push_back(product.DefinitionId + " " + payload);
   }
   void ConfirmPendingPurchase(const BillingProduct& product) override { confirmed.push_back(product.TransactionID); }
+  void RefusePendingPurchase(const BillingProduct& product) override { refused.push_back(product.TransactionID); }
+  bool SignsReceipts() const override { return signs; }
 
   void Pay(const std::string& sku, const std::string& transaction) {
     BillingProduct paid = products.at(sku);
@@ -78,6 +83,30 @@ public:
   std::map<std::string, BillingProduct> products;
   std::vector<std::string> initiated;
   std::vector<std::string> confirmed;
+  std::vector<std::string> refused;
+  bool signs = true;
+};
+
+/// Keeps the title and text of each message dialog.
+class FakePopups final : public IPopupService {
+public:
+  void ShowMessageDialog(const std::string& title, const std::string& message, const std::string&, Action, Action,
+                         bool) override {
+    shown.push_back(title + ": " + message);
+  }
+  void ShowYesNoDialog(const std::string&, const std::string&, const std::string&, const std::string&, Action, Action,
+                       Action) override {}
+  void ShowThreeOptionsDialog(const std::string&, const std::string&, const std::string&, const std::string&,
+                              const std::string&, Action, Action, Action, Action) override {}
+  void ShowContainerDialog(const std::string&, const std::string&, const std::string&, QQuickItem*, Action, Action,
+                           bool, Action) override {}
+  void ShowModalScreen(const std::string&, bool, std::any, Action, bool) override {}
+  void ShowInputDialog(const std::string&, const std::string&, const std::string&, const std::string&,
+                       const std::string&, QQuickItem*, Action, Action, Callback<const std::string&>, Action,
+                       Action) override {}
+  void CloseAllModalScreens() override {}
+
+  std::vector<std::string> shown;
 };
 
 class FakeBalances final : public IBalanceService {
@@ -92,7 +121,8 @@ public:
 
 StoreProductPtr Pack(std::string sku, ProductPrice price, std::vector<NativeStoreProductId> ids, std::string type) {
   return std::make_shared<VirtualCurrencyProduct>(BaseStoreProduct::Fields{
-      .Sku = std::move(sku),
+      .Sku = sku,
+      .Name = sku,
       .Prices = {std::move(price)},
       .StoreIds = std::move(ids),
       .Attributes = std::make_shared<const Json>(Json{{"balanceType", type}, {"balanceAmount", 10}})});
@@ -118,7 +148,10 @@ protected:
   }
 
   void Buy(const StoreProductPtr& product) {
-    service.PurchaseItem(product, [this](const PurchaseStatusInfo& info) { reports.push_back(Describe(info)); });
+    service.PurchaseItem(product, [this](const PurchaseStatusInfo& info) {
+      reports.push_back(Describe(info));
+      if (info.PurchaseStatus == PurchaseStatus::Error) errors.push_back(info.Error);
+    });
   }
 
   static std::string Describe(const PurchaseStatusInfo& info) {
@@ -136,9 +169,11 @@ protected:
   FakeStore store;
   FakeBilling billing;
   FakeBalances balances;
+  FakePopups popups;
   SignalBus bus;
-  StorePurchaseService service{store, balances, bus, billing};
+  StorePurchaseService service{store, balances, bus, billing, popups};
   std::vector<std::string> reports;
+  std::vector<PurchaseError> errors;
   std::vector<std::string> setupFailures;
   Subscriptions subscriptions;
 };
@@ -150,14 +185,16 @@ TEST_F(StorePurchaseServiceTest, APaymentIsConfirmedToTheKitOnlyAfterTheBackendV
   EXPECT_THAT(reports, ElementsAre("Started", "Pending"));
   EXPECT_THAT(billing.initiated, ElementsAre("gold1 order-1"));
 
-  store.verifies = false;
+  store.verificationFails = true;
   billing.Pay("gold1", "t1");
   EXPECT_THAT(store.calls, ElementsAre("start gold1 USD real", "finish order-1 receipt"));
   EXPECT_THAT(reports, ElementsAre("Started", "Pending", "Pending", "Error Order verification failed"));
+  EXPECT_THAT(errors, ElementsAre(PurchaseError::VerificationPending));
   EXPECT_THAT(billing.confirmed, IsEmpty());
+  EXPECT_THAT(billing.refused, IsEmpty());
 
   // Handed over again, it is verified against the same order, and this time confirmed.
-  store.verifies = true;
+  store.verificationFails = false;
   billing.Pay("gold1", "t1");
   EXPECT_EQ(store.calls.back(), "finish order-1 receipt");
   EXPECT_EQ(reports.back(), "Completed order-1 t1");
@@ -166,6 +203,45 @@ TEST_F(StorePurchaseServiceTest, APaymentIsConfirmedToTheKitOnlyAfterTheBackendV
   // The buyer reloads what it bought, and the receipt stays out of the log.
   EXPECT_THAT(balances.loaded, IsEmpty());
   EXPECT_FALSE(TestLog::Contains("transactionId"));
+}
+
+TEST_F(StorePurchaseServiceTest, APaymentRefusedForGoodIsClosedUncreditedAndThePlayerIsToldOfItOnce) {
+  SetUpBilling();
+  Buy(gold);
+  store.verifies = false;
+  billing.Pay("gold1", "t1");
+  EXPECT_THAT(reports, ElementsAre("Started", "Pending", "Pending", "Error Order verification refused"));
+  EXPECT_THAT(errors, ElementsAre(PurchaseError::VerificationRefused));
+  EXPECT_THAT(billing.refused, ElementsAre("t1"));
+  EXPECT_THAT(billing.confirmed, IsEmpty());
+  // The buyer tells the player; its order is over.
+  EXPECT_THAT(popups.shown, IsEmpty());
+  billing.Pay("gold2", "t2");
+  EXPECT_EQ(store.calls.back(), "finish none receipt");
+
+  // Handed over at a start, with nobody waiting: the service tells the player itself, once for those that come
+  // together, and credits nothing.
+  billing.Pay("gold1", "t3");
+  EXPECT_EQ(store.calls.back(), "finish none receipt");
+  EXPECT_THAT(billing.refused, ElementsAre("t1", "t2", "t3"));
+  EXPECT_THAT(popups.shown,
+              ElementsAre("Payment not verified: A payment for gold2 could not be verified, so nothing was credited "
+                          "for it. It has been closed."));
+  EXPECT_THAT(balances.loaded, IsEmpty());
+}
+
+TEST_F(StorePurchaseServiceTest, WithoutASigningKeyNoPaymentBeginsButABalanceStillPays) {
+  billing.signs = false;
+  SetUpBilling();
+  Buy(gold);
+  EXPECT_THAT(reports, ElementsAre("Error The store cannot sign payments"));
+  EXPECT_THAT(errors, ElementsAre(PurchaseError::StoreCannotSign));
+  EXPECT_THAT(store.calls, IsEmpty());
+  EXPECT_THAT(billing.initiated, IsEmpty());
+
+  reports.clear();
+  Buy(avatar);
+  EXPECT_EQ(reports.back(), "Completed order-1");
 }
 
 TEST_F(StorePurchaseServiceTest, APaymentHandedOverAgainAtStartUpIsVerifiedWithoutAnOrderAndReloadsItsBalance) {

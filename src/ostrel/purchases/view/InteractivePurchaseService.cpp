@@ -101,8 +101,23 @@ void InteractivePurchaseService::OnPurchaseStatusChanged(int purchase, const Pur
     case PurchaseStatus::Pending: return;
     case PurchaseStatus::Completed: return CompletePurchase(info.NativeStoreTransactionID);
     case PurchaseStatus::Cancelled: return CancelPurchase(purchase);
-    case PurchaseStatus::Error: return CancelPurchaseWithError(info.Message);
+    case PurchaseStatus::Error: break;
   }
+  // The buyer's own failure dialog would say to try again, which these never allow.
+  if (info.Error == PurchaseError::VerificationRefused) return EndPurchaseTold(RefusedTitle, RefusedMessage);
+  if (info.Error == PurchaseError::StoreCannotSign) return EndPurchaseTold(UnsignedTitle, UnsignedMessage);
+  CancelPurchaseWithError(info.Message);
+}
+
+void InteractivePurchaseService::EndPurchaseTold(const char* title, const char* message) {
+  _screenManager.HideSpinner();
+  const int purchase = ++_purchase;
+  _popupService.ShowMessageDialog(title, message, "OK", _lifetime.Guard([this, purchase] {
+    if (purchase != _purchase) return;
+    const Action callback = std::exchange(_cancelledCallback, {});
+    CleanUp();
+    Call(callback);
+  }));
 }
 
 void InteractivePurchaseService::CompletePurchase(const std::string& transactionId) {

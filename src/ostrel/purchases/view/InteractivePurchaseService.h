@@ -12,6 +12,13 @@ class IScreenManager;
 class InteractivePurchaseService final : public IInteractivePurchaseService {
 public:
   static constexpr char PurchaseMessage[] = "Would you like to purchase {0} for {1} {2}?";
+  /// What the player is told of a payment that the backend refused for good, and of a store that cannot sign one.
+  static constexpr char RefusedTitle[] = "Payment not verified";
+  static constexpr char RefusedMessage[] =
+      "This payment could not be verified, so nothing was credited for it. It has been closed.";
+  static constexpr char UnsignedTitle[] = "Purchases are off";
+  static constexpr char UnsignedMessage[] =
+      "The store has no key to sign payments with, so no purchase can begin. No money was taken.";
 
   InteractivePurchaseService(IPopupService& popupService, IScreenManager& screenManager,
                              IPurchaseService& purchaseService)
@@ -37,6 +44,8 @@ private:
   void CompletePurchase(const std::string& transactionId);
   void CancelPurchase(int purchase);
   void CancelPurchaseWithError(const std::string& message);
+  /// Tells the player why, and then ends the purchase for the buyer as one that did not happen.
+  void EndPurchaseTold(const char* title, const char* message);
   void CleanUp();
 
   IPopupService& _popupService;

@@ -73,8 +73,11 @@ TEST_F(DefaultStoreServiceTest, RefusedVerificationsAndCancellationsAnswerFalseA
     std::string Log;
   };
   const std::vector<Case> cases{
-      {409, true, "false", "DefaultStoreService::InternalVerifyOrder - The order is not in 'payment pending' state."},
-      {400, true, "error", "DefaultStoreService::InternalVerifyOrder - The order is not verified. Check response - "},
+      // A receipt that the backend refuses stays refused; a backend that fails may pass it later.
+      {409, true, "false", "DefaultStoreService::InternalVerifyOrder - The receipt was refused for good."},
+      {400, true, "false", "DefaultStoreService::InternalVerifyOrder - The receipt was refused for good."},
+      {404, true, "false", "DefaultStoreService::InternalVerifyOrder - The receipt was refused for good."},
+      {403, true, "error", "DefaultStoreService::InternalVerifyOrder - The order is not verified. Check response - "},
       {404, false, "false", "DefaultStoreService::CancelOrderAsync - The order is not found."},
       {409, false, "false",
        "DefaultStoreService::CancelOrderAsync - The order is not in 'pending' or 'payment pending' state."},
@@ -83,6 +86,7 @@ TEST_F(DefaultStoreServiceTest, RefusedVerificationsAndCancellationsAnswerFalseA
   };
   for (const Case& answer : cases) {
     outcome = "nothing";
+    const int logged = TestLog::Count(answer.Log);
     backend.Reply(answer.Status, R"({"code": 1, "message": "no"})");
     const auto result = [this](bool done) { outcome = done ? "true" : "false"; };
     if (answer.Verify) {
@@ -92,7 +96,7 @@ TEST_F(DefaultStoreServiceTest, RefusedVerificationsAndCancellationsAnswerFalseA
     }
     Step(3);
     EXPECT_EQ(outcome, answer.Outcome) << answer.Log;
-    EXPECT_EQ(TestLog::Count(answer.Log), 1) << answer.Log;
+    EXPECT_EQ(TestLog::Count(answer.Log), logged + 1) << answer.Log;
   }
 }
 

@@ -81,6 +81,11 @@ public:
   virtual void InitiatePurchase(const BillingProduct& product, const std::string& payload) = 0;
   /// Closes the payment for good.
   virtual void ConfirmPendingPurchase(const BillingProduct& product) = 0;
+  /// Closes for good a payment that the game refused: nothing was delivered for it, and it is not handed over again.
+  virtual void RefusePendingPurchase(const BillingProduct& product) = 0;
+  /// False when the store has no key to sign receipts with: a payment made then could never be verified, and the kit
+  /// refuses to begin one.
+  virtual bool SignsReceipts() const = 0;
 };
 
 /// Every callback comes in a frame of its own, never inside a call of the kit.

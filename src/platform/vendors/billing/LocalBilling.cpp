@@ -41,7 +41,9 @@ LocalBilling::LocalBilling(std::string sheetTemplate, const Settings& settings, 
       _scene(scene),
       _preferences(preferences),
       _random(random) {
-  if (_signingKey.empty()) Console::LogWarning("LocalBilling - No signing key is set: receipts go unsigned");
+  // A key that signs nothing is as good as none.
+  if (!_signingKey.empty() && !crypto::SignRsaSha256(_signingKey, "")) _signingKey.clear();
+  if (_signingKey.empty()) Console::LogWarning("LocalBilling - No signing key is set: no payment can begin");
 }
 
 void LocalBilling::Initialize(IStoreListener& listener, ConfigurationBuilder configuration) {
@@ -96,6 +98,7 @@ void LocalBilling::InitiatePurchase(const BillingProduct& product, const std::st
   if (!WithID(sku)) return fail(PurchaseFailureReason::ProductUnavailable);
   if (!_paying.empty()) return fail(PurchaseFailureReason::ExistingPurchasePending);
   if (!product.AvailableToPurchase) return fail(PurchaseFailureReason::ProductUnavailable);
+  if (!SignsReceipts()) return fail(PurchaseFailureReason::SignatureInvalid);
 
   _paying = sku;
   if (!_script.empty()) {
@@ -121,6 +124,16 @@ void LocalBilling::ConfirmPendingPurchase(const BillingProduct& product) {
     return payment.Sku == product.DefinitionId && payment.TransactionId == product.TransactionID;
   });
   Store(payments);
+}
+
+void LocalBilling::RefusePendingPurchase(const BillingProduct& product) {
+  Console::LogWarning("LocalBilling - The payment " + product.TransactionID + " of " + product.DefinitionId +
+                      " was refused, and is closed");
+  ConfirmPendingPurchase(product);
+}
+
+bool LocalBilling::SignsReceipts() const {
+  return !_signingKey.empty();
 }
 
 void LocalBilling::Conclude(const std::string& sku, const std::string& payload, Outcome outcome) {

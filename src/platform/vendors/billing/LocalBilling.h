@@ -29,7 +29,7 @@ public:
   };
 
   /// The template's root is a PaymentSheetView. The setting "billing.signingKey" holds the store's private key (PEM);
-  /// without it, receipts go unsigned and a backend that checks them refuses them.
+  /// without one that signs, no payment can begin.
   LocalBilling(std::string sheetTemplate, const Settings& settings, Scene& scene, Preferences& preferences,
                IRandom& random);
 
@@ -44,6 +44,8 @@ private:
   const BillingProduct* WithID(const std::string& id) const override;
   void InitiatePurchase(const BillingProduct& product, const std::string& payload) override;
   void ConfirmPendingPurchase(const BillingProduct& product) override;
+  void RefusePendingPurchase(const BillingProduct& product) override;
+  bool SignsReceipts() const override;
 
   void Conclude(const std::string& sku, const std::string& payload, Outcome outcome);
   void HandOver(const Payment& payment);
