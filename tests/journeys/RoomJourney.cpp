@@ -188,10 +188,10 @@ TEST_F(RoomJourney, TheChipSalesChipsReachTheDashboardWhenTheTableClosesUnderThe
   Click("PaymentPay");
   WaitFor("Your chips are in your account!");
   Click("OK");
-  WaitUntil("the sale's chips", [&] { return BackendBalance("chip") == chips + 5'000'000; });
-  WaitUntil("the sale's chips on the dashboard's balance", [&] { return shown() == chips + 5'000'000; });
+  WaitUntil("the sale's chips", [&] { return BackendBalance("chip") == chips + 10'000'000; });
+  WaitUntil("the sale's chips on the dashboard's balance", [&] { return shown() == chips + 10'000'000; });
   Run(3s);
-  EXPECT_EQ(shown(), chips + 5'000'000);
+  EXPECT_EQ(shown(), chips + 10'000'000);
 }
 
 TEST_F(RoomJourney, ALevelUpAtTheEndOfAHandGivesWayWhenThePlayersTurnComes) {
