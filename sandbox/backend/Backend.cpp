@@ -39,6 +39,7 @@ public:
         _database(options.StoreFile),
         _random(options.Seed ^ (CountStart(_database) << 32)),
         _storeKey(options.Keys.StorePublicKey),
+        _testersPrivileges(options.TestersPrivileges),
         _router(options.Keys, _sessions) {
     _router.Serve(_users, _devices, _featureConfig, _legal, _balance, _progression, _poker, _analytics, _promotions,
                   _catalogue, _orders, _hourlyBonus, _dailyBonus, _scratchers, _gifts, _challenges, _leaderboards);
@@ -78,6 +79,7 @@ private:
   Database _database;
   SeededRandom _random;
   std::string _storeKey;
+  bool _testersPrivileges;
 
   Profiles _profiles{_database};
   Sessions _sessions{_database, _clock};
@@ -87,8 +89,9 @@ private:
   DevicesService _devices{_database};
   FeatureConfigService _featureConfig{_seeds.Load("feature-config")};
   LegalService _legal{_seeds.Load("legal"), _database, _clock};
-  BalanceService _balance{_database, _profiles, _wallets};
-  ProgressionService _progression{_seeds.Load("levels"), _database, _profiles, _wallets};
+  BalanceService _balance{_database, _profiles, _wallets, _testersPrivileges};
+  ProgressionService _progression{_seeds.Load("levels"), _seeds.Load("feature-config")["poker.xp"], _database,
+                                  _profiles, _wallets, _testersPrivileges};
   PokerService _poker{_seeds.Load("tables"), _profiles};
   AnalyticsService _analytics{_database, _sessions};
   PromotionsService _promotions{_seeds.Load("promotions"), _profiles, _clock};

@@ -18,6 +18,9 @@ struct BackendOptions {
   std::string AssetsAddress;
   BackendKeys Keys;
   std::uint64_t Seed = 0;
+  /// Lets every player credit any balance and set any level, as the debug panel does. Only for a backend whose players
+  /// are all testers.
+  bool TestersPrivileges = false;
 };
 
 class Backend final : public IServer {

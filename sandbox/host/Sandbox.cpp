@@ -88,7 +88,8 @@ Sandbox::Sandbox(const SandboxOptions& options, FrameLoop& loop)
                 .SeedFolder = options.SeedFolder,
                 .AssetsAddress = fmt::format("http://{}{}", Authority(), AssetsPath),
                 .Keys = KeysOf(_secrets),
-                .Seed = options.Seed},
+                .Seed = options.Seed,
+                .TestersPrivileges = options.TestersPrivileges},
                loop.Clock()),
       _matches(MatchSettingsOf(options, _secrets), loop, _backend.Accounts()) {}
 

@@ -18,8 +18,9 @@ struct SandboxOptions {
   std::uint64_t Seed = 0;
   /// Shortens every pause at the tables.
   bool Fast = false;
-  /// Gives every client testers' privileges at the tables (`MatchSettings::Debug`). Only for a sandbox whose players
-  /// are all testers, such as the one inside a game.
+  /// Gives every client testers' privileges at the tables (`MatchSettings::Debug`) and in the economy
+  /// (`BackendOptions::TestersPrivileges`). Only for a sandbox whose players are all testers, such as the one inside a
+  /// game.
   bool TestersPrivileges = false;
   /// The match server's settings, all optional, in seconds: "match.seatHold", "match.sitOutLimit" and "match.pauses."
   /// with "botMove", "newCards", "handEnd", "potPayout" or "waitingRoom".
