@@ -90,8 +90,9 @@ private:
   FeatureConfigService _featureConfig{_seeds.Load("feature-config")};
   LegalService _legal{_seeds.Load("legal"), _database, _clock};
   BalanceService _balance{_database, _profiles, _wallets, _testersPrivileges};
-  ProgressionService _progression{_seeds.Load("levels"), _seeds.Load("feature-config")["poker.xp"], _database,
-                                  _profiles, _wallets, _testersPrivileges};
+  ProgressionService _progression{
+      _seeds.Load("levels"), _seeds.Load("feature-config")["poker.xp"], _database, _profiles, _wallets,
+      _testersPrivileges};
   PokerService _poker{_seeds.Load("tables"), _profiles};
   AnalyticsService _analytics{_database, _sessions};
   PromotionsService _promotions{_seeds.Load("promotions"), _profiles, _clock};

@@ -88,9 +88,9 @@ Json BalanceService::Set(const ApiCall& call) {
 
 void BalanceService::Judge(const std::string& userId, const Funds& change) {
   const CreditRule& rule = *std::ranges::find(CreditRules, change.Type, &CreditRule::Type);
-  const auto row = rule.GivesBack
-                       ? _database.First("SELECT amount FROM charged WHERE user_id = ? AND type = ?", {userId, change.Type})
-                       : std::nullopt;
+  const auto row = rule.GivesBack ? _database.First("SELECT amount FROM charged WHERE user_id = ? AND type = ?",
+                                                    {userId, change.Type})
+                                  : std::nullopt;
   const std::int64_t charged = row ? row->Int(0) : 0;
   if (change.Amount > 0 && !_testersPrivileges) {
     if (rule.Largest == 0) {
@@ -101,8 +101,8 @@ void BalanceService::Judge(const std::string& userId, const Funds& change) {
                     fmt::format("The game never credits more than {} {} at once", rule.Largest, change.Type));
     }
     if (rule.GivesBack && change.Amount > charged) {
-      throw Refusal(Status::Forbidden, fmt::format("The game gives back only {} that it charged, and {} is left",
-                                                   change.Type, charged));
+      throw Refusal(Status::Forbidden,
+                    fmt::format("The game gives back only {} that it charged, and {} is left", change.Type, charged));
     }
   }
   if (rule.GivesBack) {
