@@ -4,6 +4,7 @@
 #include "dorrix/featureconfig/DorrixFeatureconfigClient.h"
 #include "dorrix/legal/DorrixLegalClient.h"
 #include "dorrix/progression/DorrixProgressionClient.h"
+#include "sandbox/backend/internal/core/Database.h"
 #include "tests/scenarios/backend/BackendTest.h"
 
 namespace vorlix::dorrix {
@@ -13,6 +14,7 @@ using testing::ElementsAre;
 using testing::Pair;
 
 const CredentialModel Social{.type = "facebook", .facebookId = "friendly", .accessToken = "token"};
+const CredentialModel Impostor{.type = "facebook", .facebookId = "friendly", .accessToken = "guessed"};
 
 class AccountTest : public BackendTest {
 protected:
@@ -79,6 +81,35 @@ TEST_F(AccountTest, AGuestConvertsUnlessTheSocialAccountIsTaken) {
 TEST_F(AccountTest, AFirstSocialLoginTakesOverTheDevicesGuest) {
   EXPECT_EQ(SignIn({Social, {.type = "silent", .silentId = "my-device"}}).Id, me.Id);
   EXPECT_EQ(BackDoor().Profile(me.Id)["hasFacebook"], true);
+}
+
+TEST_F(AccountTest, ASocialAccountTakesOnlyTheTokenThatFirstLinkedIt) {
+  Get(users.postUsersConvert, ConvertModel{Social}, UidPath{me.Id}, me.Token);
+  const auto statusOfSignIn = [&](std::initializer_list<CredentialModel> credentials) {
+    return StatusOf(users.postUsersAuthenticate, UserModel{.credentials = credentials});
+  };
+  EXPECT_EQ(statusOfSignIn({Impostor}), 403);
+  EXPECT_EQ(statusOfSignIn({{.type = "silent", .silentId = "another-device"}, Impostor}), 403);
+  EXPECT_EQ(statusOfSignIn({{.type = "facebook", .facebookId = "friendly", .accessToken = ""}}), 400);
+  const Player guest = SignInAsGuest("another-device");
+  EXPECT_EQ(StatusOf(users.postUsersConvert, ConvertModel{Impostor}, UidPath{guest.Id}, guest.Token), 403);
+  EXPECT_EQ(StatusOf(users.postUsersConvert, ConvertModel{Impostor}, UidPath{me.Id}, me.Token), 403)
+      << "nor does its owner's session change the token";
+  EXPECT_EQ(SignIn({Social}).Id, me.Id);
+}
+
+// An account that was linked before the sandbox kept tokens is trusted on its next use, and only with that token after.
+TEST_F(AccountTest, ASocialAccountFromAnOlderStoreKeepsTheTokenOfItsNextUse) {
+  Get(users.postUsersConvert, ConvertModel{Social}, UidPath{me.Id}, me.Token);
+  server.reset();
+  {
+    sandbox::backend::Database older(sandboxOptions.DataFolder / "backend.sqlite");
+    older.Define("ALTER TABLE credentials DROP COLUMN token_digest");
+  }
+  Restart();
+
+  EXPECT_EQ(SignIn({Impostor}).Id, me.Id);
+  EXPECT_EQ(StatusOf(users.postUsersAuthenticate, UserModel{.credentials = {Social}}), 403);
 }
 
 TEST_F(AccountTest, AnUpdateMergesAndOthersSeeOnlyThePublicProfile) {
@@ -193,9 +224,9 @@ TEST_F(AccountTest, ABalanceTakesOnlyWhatTheGameItselfCredits) {
     int Status;
   };
   const Case cases[] = {
-      {"chip", 420'000, 200},  {"chip", 420'001, 403},    {"gold", 1, 403},  // no drop was charged yet
-      {"gold", -1, 200},       {"gold", 2, 403},          {"gold", 1, 200},      {"gold", 1, 403},
-      {"scratcher", 1, 403},   {"scratcher", 0, 200},     {"scratcher", -1, 200},
+      {"chip", 420'000, 200}, {"chip", 420'001, 403}, {"gold", 1, 403},  // no drop was charged yet
+      {"gold", -1, 200},      {"gold", 2, 403},       {"gold", 1, 200},       {"gold", 1, 403},
+      {"scratcher", 1, 403},  {"scratcher", 0, 200},  {"scratcher", -1, 200},
   };
   for (int number = 0; const auto& [type, value, status] : cases) {
     EXPECT_EQ(StatusOfAdjustment(type, value, std::to_string(number++)), status) << type << " " << value;
