@@ -75,16 +75,17 @@ bool DorrixWebRequest::IsRetryable() const {
 void DorrixWebRequest::LogCall(int retry) {
   if (!_client.Options().Debug) return;
   _attemptId = _random.Uuid();
-  const std::string rest = retry == 0 ? fmt::format(" - {}{}", _address, BodyForLog(_request.Content))
-                                      : fmt::format("[Retry {}] - {}", retry, _address);
+  const std::string address = SecurityUtil::MaskDeviceIds(_address);
+  const std::string rest = retry == 0 ? fmt::format(" - {}{}", address, BodyForLog(_request.Content))
+                                      : fmt::format("[Retry {}] - {}", retry, address);
   Console::Log(fmt::format("[{}][Api Call][{}]{}", _attemptId, _request.Method, rest));
 }
 
 void DorrixWebRequest::LogResponse() const {
   if (!_client.Options().Debug) return;
   Console::Log(fmt::format("[{}][Api Response][{}][{}] - {} - {}{}", _attemptId,
-                           std::chrono::round<std::chrono::milliseconds>(_elapsed).count(), _request.Method, _address,
-                           _response.ResponseCode, BodyForLog(_response.Json)));
+                           std::chrono::round<std::chrono::milliseconds>(_elapsed).count(), _request.Method,
+                           SecurityUtil::MaskDeviceIds(_address), _response.ResponseCode, BodyForLog(_response.Json)));
 }
 
 }  // namespace vorlix::dorrix
