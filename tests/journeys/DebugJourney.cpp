@@ -235,6 +235,8 @@ TEST_F(DebugJourney, AReportAfterAPurchaseALogoutAndANewLoginHoldsNoSecret) {
     ASSERT_FALSE(secret.empty()) << what;
     EXPECT_THAT(report, Not(HasSubstr(secret))) << what;
   }
+  // Nor does the request log itself show the device's id, which signs its guest in.
+  EXPECT_EQ(TestLog::Count(Service<IDeviceInfoService>().GetDeviceInfo().AndroidId), 0);
 }
 
 TEST_F(DebugJourney, WithoutAMailAccountTheReportSaysSoAndKeepsItsText) {

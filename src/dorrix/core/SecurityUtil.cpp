@@ -11,9 +11,9 @@
 namespace vorlix::dorrix::SecurityUtil {
 namespace {
 
-constexpr std::array<std::string_view, 13> SecretMembers{
-    "sessionToken", "accessToken", "pushToken",  "password", "silentId", "deviceId", "credential",
-    "credentials",  "headers",     "parameters", "receipt",  "rawData",  "rawData64"};
+constexpr std::array<std::string_view, 14> SecretMembers{
+    "sessionToken", "accessToken", "pushToken", "password",   "silentId", "deviceId", "androidId",
+    "credential",   "credentials", "headers",   "parameters", "receipt",  "rawData",  "rawData64"};
 /// A device's id signs its guest in, wherever it stands: as a member, in a path or in a query. Also escaped.
 constexpr std::array<std::string_view, 2> DeviceIdPrefixes{"ANDROID_ID:", "ANDROID_ID%3A"};
 
@@ -84,6 +84,13 @@ std::string MaskDeviceIds(std::string_view text) {
     text.remove_prefix(end);
   }
   return masked += text;
+}
+
+std::string MaskValues(std::string text, const std::vector<std::string>& values) {
+  for (const std::string& value : values) {
+    if (!value.empty()) text = text::ReplaceAll(text, value, "***");
+  }
+  return text;
 }
 
 std::string MaskSecrets(std::string_view json) {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorlix::dorrix::SecurityUtil {
 
@@ -32,5 +33,7 @@ std::string Base64Encode(std::string_view plainText);
 std::string MaskSecrets(std::string_view json);
 /// Any text fit for the log, such as an address: each device id reads "ANDROID_ID:***".
 std::string MaskDeviceIds(std::string_view text);
+/// Each of the values reads "***".
+std::string MaskValues(std::string text, const std::vector<std::string>& values);
 
 }  // namespace vorlix::dorrix::SecurityUtil

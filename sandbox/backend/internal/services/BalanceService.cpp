@@ -97,8 +97,8 @@ void BalanceService::Judge(const std::string& userId, const Funds& change) {
       throw Refusal(Status::Forbidden, fmt::format("The game never credits the {} balance itself", change.Type));
     }
     if (change.Amount > rule.Largest) {
-      throw Refusal(Status::Forbidden,
-                    fmt::format("The game never credits more than {} {} at once", rule.Largest, change.Type));
+      throw Refusal(Status::Forbidden, fmt::format("The game never credits more than {} to the {} balance at once",
+                                                   rule.Largest, change.Type));
     }
     if (rule.GivesBack && change.Amount > charged) {
       throw Refusal(Status::Forbidden,

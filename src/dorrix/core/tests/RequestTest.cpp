@@ -133,14 +133,17 @@ TEST_F(RequestTest, DebugLinesTellEachAttemptAndNoSecret) {
 // A guest signs in with its device's id, so the log never shows one, in the address or the body.
 TEST_F(RequestTest, DebugLinesShowNoDeviceId) {
   backend.options.Debug = true;
-  backend.Reply(200, R"({"id":"ANDROID_ID:0f1e2d3c","linked":true})");
+  backend.Reply(200, R"({"id":"ANDROID_ID:0f1e2d3c"})");
   Start({.Url = "/devices/v1/link/ANDROID_ID%3A0f1e2d3c?then=ANDROID_ID:0f1e2d3c"});
+  // Before a login, the device's id is the player's id for consents too.
+  backend.options.MaskedValues = {"0f1e2d3c"};
+  backend.Reply(200, R"({"id":"ANDROID_ID:0f1e2d3c","userId":"0f1e2d3c"})");
+  Start({.Url = "/legal/v1/legalDocument/validate/retrieve?userId=0f1e2d3c"});
   Run(1s);
-  ASSERT_EQ(TestLog::Lines().size(), 2u);
-  for (const TestLog::Line& line : TestLog::Lines()) {
-    EXPECT_THAT(line.Text, AllOf(Not(HasSubstr("0f1e2d3c")), HasSubstr("ANDROID_ID:***")));
-  }
-  EXPECT_THAT(TestLog::Lines().front().Text, HasSubstr("/link/ANDROID_ID%3A***?then="));
+  ASSERT_EQ(TestLog::Lines().size(), 4u);
+  for (const TestLog::Line& line : TestLog::Lines()) EXPECT_THAT(line.Text, Not(HasSubstr("0f1e2d3c")));
+  EXPECT_THAT(TestLog::Lines()[0].Text, HasSubstr("/link/ANDROID_ID%3A***?then=ANDROID_ID:***"));
+  EXPECT_THAT(TestLog::Lines()[3].Text, HasSubstr(R"(?userId=*** - 200 {"id":"ANDROID_ID:***","userId":"***"})"));
 }
 
 TEST_F(RequestTest, MaskingCopesWithAnyBody) {
