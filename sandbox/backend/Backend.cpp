@@ -43,6 +43,7 @@ public:
         _database(options.StoreFile),
         _random(DrawsFor(options.Seed, _database)),
         _storeKey(options.Keys.StorePublicKey),
+        _testersPrivileges(options.TestersPrivileges),
         _router(options.Keys, options.TestersPrivileges, _sessions, _clock) {
     _router.Serve(_users, _devices, _featureConfig, _legal, _balance, _progression, _poker, _analytics, _promotions,
                   _catalogue, _orders, _hourlyBonus, _dailyBonus, _scratchers, _gifts, _challenges, _leaderboards);
@@ -93,6 +94,7 @@ private:
   Database _database;
   std::unique_ptr<IRandom> _random;
   std::string _storeKey;
+  bool _testersPrivileges;
 
   Profiles _profiles{_database};
   Sessions _sessions{_database, _clock};
@@ -102,8 +104,10 @@ private:
   DevicesService _devices{_database};
   FeatureConfigService _featureConfig{_seeds.Load("feature-config")};
   LegalService _legal{_seeds.Load("legal"), _database, _clock};
-  BalanceService _balance{_database, _profiles, _wallets};
-  ProgressionService _progression{_seeds.Load("levels"), _database, _profiles, _wallets};
+  BalanceService _balance{_database, _profiles, _wallets, _testersPrivileges};
+  ProgressionService _progression{
+      _seeds.Load("levels"), _seeds.Load("feature-config")["poker.xp"], _database, _profiles, _wallets,
+      _testersPrivileges};
   PokerService _poker{_seeds.Load("tables"), _profiles};
   AnalyticsService _analytics{_database, _sessions};
   PromotionsService _promotions{_seeds.Load("promotions"), _profiles, _clock};

@@ -18,7 +18,9 @@ struct BackendOptions {
   /// What "{assets}" stands for in the seed files.
   std::string AssetsAddress;
   BackendKeys Keys;
-  /// Lets the master secret sign: with it a client may set any player's balance and delete any account.
+  /// Lets the master secret sign, with which a client may set any player's balance and delete any account, and lets
+  /// every player credit any balance and set any level, as the debug panel does. Only for a backend whose players are
+  /// all testers.
   bool TestersPrivileges = false;
   /// For repeatable draws in tests; without it, ids and prizes come from the operating system's secure source.
   std::optional<std::uint64_t> Seed;

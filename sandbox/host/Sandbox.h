@@ -20,8 +20,9 @@ struct SandboxOptions {
   std::optional<std::uint64_t> Seed;
   /// Shortens every pause at the tables.
   bool Fast = false;
-  /// Gives every client testers' privileges: at the tables (`MatchSettings::Debug`), and the master secret, which sets
-  /// any balance and deletes any account. Only for a sandbox whose players are all testers, such as the one inside a
+  /// Gives every client testers' privileges: at the tables (`MatchSettings::Debug`), in the economy, and the master
+  /// secret, which sets any balance and deletes any account (`BackendOptions::TestersPrivileges`). Only for a sandbox
+  /// whose players are all testers, such as the one inside a
   /// game.
   bool TestersPrivileges = false;
   /// The match server's settings, all optional, in seconds: "match.seatHold", "match.sitOutLimit" and "match.pauses."

@@ -192,6 +192,9 @@ TEST_F(AccountJourney, AGuestKeepsTheAccountWhenConnectingAndComesBackAsASocialP
   const std::string guest = UserId();
   UpgradeGuest();
   EXPECT_TRUE(Service<IKstUser>().HasFacebook());
+  // The sandbox takes only the token that linked the account first, so the game keeps it, for the player alone.
+  EXPECT_EQ(std::filesystem::status(folders.Persistent / "social-login-tokens.json").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   Click("UpgradeButton");
   WaitFor("This account is already linked to facebook");
 

@@ -239,6 +239,9 @@ TEST_F(BonusJourney, AGiftCodeIsRedeemedOnceInAnyLetterCase) {
 }
 
 TEST_F(BonusJourney, TheMachineDropsTheFreeBallThenOneForGoldAndPaysBoth) {
+  // On a sandbox that players share, where the game's prizes, gold and experience have to stay within its tables.
+  sandboxOptions.TestersPrivileges = false;
+  StartSandbox();
   ReachDashboard();
   WaitForShownBalance("chip");
   Click("BallDropTile");
@@ -365,6 +368,9 @@ TEST_F(BonusJourney, TheMachineOpensOnAFullBoardThatAnswersAtOnce) {
 }
 
 TEST_F(BonusJourney, TheMachineNeverKeepsADropThatItDidNotPlay) {
+  // On a sandbox that players share, where the game's prizes, gold and experience have to stay within its tables.
+  sandboxOptions.TestersPrivileges = false;
+  StartSandbox();
   ReachDashboard();
   WaitForShownBalance("chip");
   Click("BallDropTile");

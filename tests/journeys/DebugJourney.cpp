@@ -13,6 +13,7 @@
 #include "modules/poker_room/view/HandViews.h"
 #include "modules/poker_room/view/PokerTableView.h"
 #include "ostrel/authentication/IAuthenticationService.h"
+#include "ostrel/device/IDeviceInfoService.h"
 #include "ostrel/device/INativeInterface.h"
 #include "ostrel/orchestration/IOrchestrator.h"
 #include "ostrel/utils/FormattingTools.h"
@@ -199,6 +200,10 @@ TEST_F(DebugJourney, ABugReportArrivesWithItsAttachments) {
                            "DPI\t\t\t\t\t", "Level Play Time\t\t\t\t", "Current Level\t\t\t\t",
                            "Graphics\n----------------------------\nDevice Type\t\t\t\t"})
     EXPECT_THAT(info, HasSubstr(line));
+  // The device's id signs its guest in, so the report tells only a short digest of it.
+  const std::string device = Service<IDeviceInfoService>().GetDeviceInfo().AndroidId;
+  ASSERT_FALSE(device.empty());
+  EXPECT_THAT(info, AllOf(HasSubstr("Android ID\t\t\t\tsha256:"), Not(HasSubstr(device))));
 }
 
 TEST_F(DebugJourney, AReportAfterAPurchaseALogoutAndANewLoginHoldsNoSecret) {
@@ -251,11 +256,14 @@ TEST_F(DebugJourney, AReportAfterAPurchaseALogoutAndANewLoginHoldsNoSecret) {
       {"the user secret", client.GetString("backend.userSecret")},
       {"the master secret", client.GetString("backend.masterSecret")},
       {"the match server's key", client.GetString("matchServer.serverKey")},
+      {"the device's id", Service<IDeviceInfoService>().GetDeviceInfo().AndroidId},
   };
   for (const auto& [what, secret] : secrets) {
     ASSERT_FALSE(secret.empty()) << what;
     EXPECT_THAT(report, Not(HasSubstr(secret))) << what;
   }
+  // Nor does the request log itself show the device's id, which signs its guest in.
+  EXPECT_EQ(TestLog::Count(Service<IDeviceInfoService>().GetDeviceInfo().AndroidId), 0);
 }
 
 TEST_F(DebugJourney, WithoutAMailAccountTheReportSaysSoAndKeepsItsText) {

@@ -319,6 +319,9 @@ TEST_F(TableJourney, APlayerBrokeAtTheTableAndInTheBankBuysTheOfferAndItsChipsRe
 }
 
 TEST_F(TableJourney, AHandThatEarnsALevelShowsTheLevelUpAtTheTable) {
+  // On a sandbox that players share, where the game's prizes, gold and experience have to stay within its tables.
+  sandboxOptions.TestersPrivileges = false;
+  StartSandbox();
   // Every hand dealt in is worth the hundred points that a new player needs for level 2; the rules are read at start.
   Json rules = Json::parse(R"({"multiplier": 0, "bonus_dealt_in": 100, "bonus_win": 0, "max_xp_match": 100,
                                "bonus_won_pot": [], "virtualFeesXp": []})");

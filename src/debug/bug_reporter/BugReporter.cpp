@@ -12,6 +12,7 @@
 #include "ostrel/device/IDeviceInfoService.h"
 #include "ostrel/feature_config/IFeatureConfigModel.h"
 #include "ostrel/logging/OrlundLog.h"
+#include "platform/crypto/Crypto.h"
 #include "platform/runtime/Application.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Settings.h"
@@ -33,6 +34,11 @@ std::string Line(std::string_view label, int tabs, std::string_view value) {
 
 const char* YesNo(bool value) {
   return value ? "True" : "False";
+}
+
+/// Enough to tell two devices apart in reports, and nothing that signs the device's guest in.
+std::string ShortDigestOf(const std::string& id) {
+  return id.empty() ? "" : "sha256:" + crypto::ToHex(crypto::Sha256(id)).substr(0, 8);
 }
 
 /// A feature-config key whose value may be a credential.
@@ -133,6 +139,8 @@ std::string BugReporter::Redacted(std::string text) const {
   std::vector<std::string> secrets = _secrets;
   if (const std::string& token = _authentication.CurrentSession().SessionToken(); !token.empty())
     secrets.push_back(token);
+  // The guest of this device signs in with its id.
+  if (const std::string& device = _deviceInfo.GetDeviceInfo().AndroidId; !device.empty()) secrets.push_back(device);
   return WithoutSecrets(std::move(text), secrets);
 }
 
@@ -197,7 +205,7 @@ std::string BugReporter::SystemInformation() const {
   text += Line("Ios Vendor ID", 4, d.IosVendorId.value_or(""));
   text += Line("Ios Advertising ID", 4, d.IosAdvertisingId.value_or(""));
   section(text, "Android Specific");
-  text += Line("Android ID", 4, d.AndroidId);
+  text += Line("Android ID", 4, ShortDigestOf(d.AndroidId));
   text += Line("Android Advertising ID", 4, d.AndroidAdvertisingId);
   section(text, "Application");
   text += Line("App Version", 4, d.AppVersionWithBuildNumber());

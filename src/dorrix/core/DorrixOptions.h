@@ -1,6 +1,7 @@
 // How requests are retried and logged.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/runtime/Time.h"
@@ -10,6 +11,8 @@ namespace vorlix::dorrix {
 struct DorrixOptions {
   /// Logs each call and its answer, with tokens and credentials masked.
   bool Debug = false;
+  /// What the log never shows, wherever it stands, such as the id of the device, which signs its guest in.
+  std::vector<std::string> MaskedValues;
   /// Only carried: a request waits as long as the HTTP client does.
   std::chrono::milliseconds Timeout = 5000ms;
   int MaxRetries = 3;

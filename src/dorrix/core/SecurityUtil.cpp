@@ -11,9 +11,11 @@
 namespace vorlix::dorrix::SecurityUtil {
 namespace {
 
-constexpr std::array<std::string_view, 12> SecretMembers{"sessionToken", "accessToken", "pushToken",   "password",
-                                                         "silentId",     "credential",  "credentials", "headers",
-                                                         "parameters",   "receipt",     "rawData",     "rawData64"};
+constexpr std::array<std::string_view, 14> SecretMembers{
+    "sessionToken", "accessToken", "pushToken", "password",   "silentId", "deviceId", "androidId",
+    "credential",   "credentials", "headers",   "parameters", "receipt",  "rawData",  "rawData64"};
+/// A device's id signs its guest in, wherever it stands: as a member, in a path or in a query. Also escaped.
+constexpr std::array<std::string_view, 2> DeviceIdPrefixes{"ANDROID_ID:", "ANDROID_ID%3A"};
 
 /// The length of the string literal that the text starts with.
 std::size_t StringLength(std::string_view json) {
@@ -65,6 +67,32 @@ std::string Base64Encode(std::string_view plainText) {
   return crypto::ToBase64(plainText);
 }
 
+std::string MaskDeviceIds(std::string_view text) {
+  std::string masked;
+  while (!text.empty()) {
+    std::size_t at = text.npos;
+    std::string_view prefix;
+    for (const std::string_view candidate : DeviceIdPrefixes) {
+      if (const std::size_t found = text.find(candidate); found < at)
+        std::tie(at, prefix) = std::tuple(found, candidate);
+    }
+    if (at == text.npos) break;
+    masked += text.substr(0, at + prefix.size());
+    text.remove_prefix(at + prefix.size());
+    const std::size_t end = std::min(text.find_first_of("\"/?&#,;}] \t\r\n\\"), text.size());
+    if (end > 0) masked += "***";
+    text.remove_prefix(end);
+  }
+  return masked += text;
+}
+
+std::string MaskValues(std::string text, const std::vector<std::string>& values) {
+  for (const std::string& value : values) {
+    if (!value.empty()) text = text::ReplaceAll(text, value, "***");
+  }
+  return text;
+}
+
 std::string MaskSecrets(std::string_view json) {
   std::string masked;
   while (!json.empty()) {
@@ -76,7 +104,7 @@ std::string MaskSecrets(std::string_view json) {
       json = next.substr(ValueLength(next));
     }
   }
-  return masked;
+  return MaskDeviceIds(masked);
 }
 
 }  // namespace vorlix::dorrix::SecurityUtil

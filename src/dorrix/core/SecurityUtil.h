@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorlix::dorrix::SecurityUtil {
 
@@ -27,7 +28,12 @@ std::string HMACSHA256(std::string_view secret, std::string_view data);
 std::string HMACSHA1(std::string_view secret, std::string_view data);
 std::string Base64Encode(std::string_view plainText);
 
-/// A body fit for the log: members that hold tokens, credentials or receipts read "***". It need not be well-formed.
+/// A body fit for the log: members that hold tokens, credentials, device ids or receipts read "***", and so does any
+/// device id elsewhere. It need not be well-formed.
 std::string MaskSecrets(std::string_view json);
+/// Any text fit for the log, such as an address: each device id reads "ANDROID_ID:***".
+std::string MaskDeviceIds(std::string_view text);
+/// Each of the values reads "***".
+std::string MaskValues(std::string text, const std::vector<std::string>& values);
 
 }  // namespace vorlix::dorrix::SecurityUtil

@@ -54,7 +54,12 @@ void BackendInstaller::InstallBindings(Container& container) const {
   const Settings& settings = container.Get<Settings>();
   const auto block = SerializedEnvironment::Read(settings, Select(settings, SelectedEnviroment));
   container.BindValue(block.Environment);
-  container.BindValue(block.Options);
+  container.BindFactory<dorrix::DorrixOptions>([options = block.Options](Container& scope) {
+    auto bound = std::make_shared<dorrix::DorrixOptions>(options);
+    // The device's id signs its guest in, and before a login it is also the player's id for consents.
+    if (CallJava* const java = scope.TryGet<CallJava>()) bound->MaskedValues.push_back(DorrixUtil(*java).GetDeviceId());
+    return bound;
+  });
   container.Bind<dorrix::DorrixRequestRunner>();
   container.Bind<dorrix::DorrixContext>();
   container.Bind<DORRIXTools>();

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/desktop/internal/DesktopDevice.h"
+#include "platform/desktop/internal/FolderLock.h"
 #include "platform/keyring/SecretServiceKeyring.h"
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Random.h"
@@ -74,19 +74,6 @@ private:
   char _name[16] = "vorlix-poker";
   char* _argv[2] = {_name, nullptr};
   std::optional<QGuiApplication> _application;
-};
-
-class FolderLock {
-public:
-  explicit FolderLock(const std::filesystem::path& folder) : _lock(ToQt((folder / "game.lock").string())) {
-    _lock.setStaleLockTime(0);
-    if (!_lock.tryLock()) {
-      throw UsageError(fmt::format("Another game is using {}; give this one its own with --data-dir", folder.string()));
-    }
-  }
-
-private:
-  QLockFile _lock;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "dorrix/featureconfig/DorrixFeatureconfigClient.h"
 #include "dorrix/legal/DorrixLegalClient.h"
 #include "dorrix/progression/DorrixProgressionClient.h"
+#include "sandbox/backend/internal/core/Database.h"
 #include "tests/scenarios/backend/BackendTest.h"
 
 namespace vorlix::dorrix {
@@ -13,12 +14,25 @@ using testing::ElementsAre;
 using testing::Pair;
 
 const CredentialModel Social{.type = "facebook", .facebookId = "friendly", .accessToken = "token"};
+const CredentialModel Impostor{.type = "facebook", .facebookId = "friendly", .accessToken = "guessed"};
 
 class AccountTest : public BackendTest {
 protected:
   ProgressionV1MyProgressionValueModel Gain(int experience) {
     return Get(levels.contribute, ProgressionV1ContributeModel{{{"global-vlx", experience}}}, me.Token)
         .progressions.at("global-vlx");
+  }
+  int StatusOfGain(int experience) {
+    return StatusOf(levels.contribute, ProgressionV1ContributeModel{{{"global-vlx", experience}}}, me.Token);
+  }
+  int StatusOfAdjustment(const std::string& type, double value, const std::string& uuid) {
+    return StatusOf(DorrixBalanceClient(context).postAdjustment,
+                    BalanceV1AdjustmentRequestModel{.value = value, .clientUUID = uuid}, AddressOf(me, type), me.Token);
+  }
+  /// As the debug panel has on the sandbox inside the game.
+  void GrantTestersPrivileges() {
+    sandboxOptions.TestersPrivileges = true;
+    Restart();
   }
 
   DorrixUsersClient users{context, MasterSecret::Included};
@@ -69,6 +83,35 @@ TEST_F(AccountTest, AFirstSocialLoginTakesOverTheDevicesGuest) {
   EXPECT_EQ(BackDoor().Profile(me.Id)["hasFacebook"], true);
 }
 
+TEST_F(AccountTest, ASocialAccountTakesOnlyTheTokenThatFirstLinkedIt) {
+  Get(users.postUsersConvert, ConvertModel{Social}, UidPath{me.Id}, me.Token);
+  const auto statusOfSignIn = [&](std::initializer_list<CredentialModel> credentials) {
+    return StatusOf(users.postUsersAuthenticate, UserModel{.credentials = credentials});
+  };
+  EXPECT_EQ(statusOfSignIn({Impostor}), 403);
+  EXPECT_EQ(statusOfSignIn({{.type = "silent", .silentId = "another-device"}, Impostor}), 403);
+  EXPECT_EQ(statusOfSignIn({{.type = "facebook", .facebookId = "friendly", .accessToken = ""}}), 400);
+  const Player guest = SignInAsGuest("another-device");
+  EXPECT_EQ(StatusOf(users.postUsersConvert, ConvertModel{Impostor}, UidPath{guest.Id}, guest.Token), 403);
+  EXPECT_EQ(StatusOf(users.postUsersConvert, ConvertModel{Impostor}, UidPath{me.Id}, me.Token), 403)
+      << "nor does its owner's session change the token";
+  EXPECT_EQ(SignIn({Social}).Id, me.Id);
+}
+
+// An account that was linked before the sandbox kept tokens is trusted on its next use, and only with that token after.
+TEST_F(AccountTest, ASocialAccountFromAnOlderStoreKeepsTheTokenOfItsNextUse) {
+  Get(users.postUsersConvert, ConvertModel{Social}, UidPath{me.Id}, me.Token);
+  server.reset();
+  {
+    sandbox::backend::Database older(sandboxOptions.DataFolder / "backend.sqlite");
+    older.Define("ALTER TABLE credentials DROP COLUMN token_digest");
+  }
+  Restart();
+
+  EXPECT_EQ(SignIn({Impostor}).Id, me.Id);
+  EXPECT_EQ(StatusOf(users.postUsersAuthenticate, UserModel{.credentials = {Social}}), 403);
+}
+
 TEST_F(AccountTest, AnUpdateMergesAndOthersSeeOnlyThePublicProfile) {
   const ProfileModel update{.profile = {{"nickname", "Zoë"}, {"bonusEmail", "z@example.org"}, {"luck", 1e-7}}};
   const Map mine = Get(users.postUsersUpdate, update, UidPath{me.Id}, me.Token).profile;
@@ -92,7 +135,7 @@ TEST_F(AccountTest, ADeletedUserLeavesNothingBehind) {
   const DorrixDevicesClient devices(context);
   Get(devices.register_, DevicesV1DeviceModel{.id = "ANDROID_ID:my-device"});
   Get(devices.link, DeviceIdPath{"ANDROID_ID:my-device"}, me.Token);
-  Gain(500);
+  Gain(50);
 
   int ended = 0;
   const Subscription listening = server->Accounts().SessionsEnded.Subscribe([&] { ++ended; });
@@ -145,6 +188,7 @@ TEST_F(AccountTest, ConsentHoldsForOnePlayerAndOneVersion) {
 }
 
 TEST_F(AccountTest, EachLevelPaysItsRewardsOnce) {
+  GrantTestersPrivileges();
   const auto nearly = Gain(99);
   EXPECT_EQ(nearly.action, "none");
   EXPECT_EQ(nearly.percentage, "99.00");
@@ -170,12 +214,49 @@ TEST_F(AccountTest, AnOverwritePaysOnlyWhenAskedTo) {
     const ProgressionV1OverwriteContributeModel body{me.Id, unlock, {{"global-vlx", {level, amount, true}}}};
     return Ask(levels.overwriteProgression, body, me.Token);
   };
+  EXPECT_EQ(force(30, 0, true).ResponseStatusCode(), 403) << "only the debug panel sets a level";
+  GrantTestersPrivileges();
   EXPECT_EQ(force(5, 7, false).Model->progressions.at("global-vlx").current, 7);
   Gain(1);
   EXPECT_EQ(ChipsGained(), 0);
   EXPECT_EQ(force(6, 0, true).Model->progressions.at("global-vlx").rewards.size(), 2u);
   EXPECT_EQ(ChipsGained(), 150'000);
   EXPECT_EQ(force(1, 100, false).ResponseStatusCode(), 400);
+}
+
+// The game reports its own prizes and experience, so the sandbox bounds them by the game's tables.
+TEST_F(AccountTest, ABalanceTakesOnlyWhatTheGameItselfCredits) {
+  struct Case {
+    const char* Type;
+    double Value;
+    int Status;
+  };
+  const Case cases[] = {
+      {"chip", 420'000, 200}, {"chip", 420'001, 403}, {"gold", 1, 403},  // no drop was charged yet
+      {"gold", -1, 200},      {"gold", 2, 403},       {"gold", 1, 200},       {"gold", 1, 403},
+      {"scratcher", 1, 403},  {"scratcher", 0, 200},  {"scratcher", -1, 200},
+  };
+  for (int number = 0; const auto& [type, value, status] : cases) {
+    EXPECT_EQ(StatusOfAdjustment(type, value, std::to_string(number++)), status) << type << " " << value;
+  }
+  EXPECT_EQ(ChipsGained(), 420'000);
+  EXPECT_EQ(Balance("gold"), 10);
+  EXPECT_EQ(Balance("scratcher"), 0);
+
+  GrantTestersPrivileges();
+  EXPECT_EQ(StatusOfAdjustment("gold", 1'000'000, "tester's gold"), 200);
+  EXPECT_EQ(StatusOfAdjustment("scratcher", 5, "tester's tickets"), 200);
+  EXPECT_EQ(Balance("gold"), 1'000'010);
+}
+
+TEST_F(AccountTest, ExperienceComesAtMostAHandsWorthAtATime) {
+  EXPECT_EQ(StatusOfGain(101), 403);
+  EXPECT_EQ(StatusOfGain(2'147'483'647), 403);
+  EXPECT_EQ(Gain(100).level, 2);
+  EXPECT_EQ(ChipsGained(), 50'000);
+
+  GrantTestersPrivileges();
+  EXPECT_EQ(Gain(2'000'000'000).action, "done");
 }
 
 TEST_F(AccountTest, AnalyticsKeepABoundedTailWithoutRepeats) {

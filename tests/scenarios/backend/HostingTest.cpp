@@ -42,6 +42,21 @@ TEST_F(StartTest, ASecondSandboxCannotTakeTheFolder) {
               ThrowsMessage<std::exception>(HasSubstr("another sandbox is using it")));
 }
 
+TEST_F(StartTest, TheStoreAndItsWalAreTheOwnersAloneHoweverTheyWereLeft) {
+  const fs::path store = sandboxOptions.DataFolder / "backend.sqlite";
+  const fs::path wal = fs::path(store) += "-wal";
+  constexpr fs::perms OwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_EQ(fs::status(store).permissions(), OwnerOnly);
+    EXPECT_EQ(fs::status(wal).permissions(), OwnerOnly);
+    server.reset();
+    // As a sandbox of before left it.
+    fs::permissions(store, OwnerOnly | fs::perms::group_read | fs::perms::others_read);
+    Restart();
+    SignInAsGuest("another-device");
+  }
+}
+
 TEST_F(StartTest, AFolderFromBeforeTheMatchTokenSecretKeepsItsSecretsAndGetsOne) {
   const fs::path file = sandboxOptions.DataFolder / "secrets.json";
   Json secrets = Json::parse(files::Read(file).value());

@@ -1,7 +1,10 @@
 #include "sandbox/backend/internal/core/Database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/runtime/ScopeExit.h"
 
@@ -31,6 +34,17 @@ Row CurrentRow(sqlite3_stmt* statement) {
   return row;
 }
 
+/// The store holds every player's balances and what signs them in, so it is the owner's alone: made so, or narrowed
+/// when it was left wider. SQLite gives its journal and WAL the mode of the store.
+void KeepToOwner(const std::filesystem::path& file) {
+  if (file == ":memory:") return;
+  if (const int made = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR); made >= 0) ::close(made);
+  for (const char* const suffix : {"", "-journal", "-wal", "-shm"}) {
+    const std::string kept = file.string() + suffix;
+    if (std::filesystem::exists(kept)) ::chmod(kept.c_str(), S_IRUSR | S_IWUSR);
+  }
+}
+
 }  // namespace
 
 void Database::Closer::operator()(sqlite3* connection) const {
@@ -42,6 +56,7 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
 }
 
 Database::Database(const std::filesystem::path& file) : _file(file) {
+  KeepToOwner(file);
   sqlite3* connection = nullptr;
   const int opened = sqlite3_open(file.c_str(), &connection);
   _connection.reset(connection);

@@ -1,7 +1,28 @@
 #include "sandbox/backend/internal/services/BalanceService.h"
 
+#include <fmt/format.h>
+
 namespace vorlix::sandbox::backend {
 namespace {
+
+/// What the game itself credits to a balance, by its own tables.
+struct CreditRule {
+  std::string_view Type;
+  /// The most that one adjustment adds.
+  std::int64_t Largest = 0;
+  /// Whether a credit only gives back what earlier adjustments charged.
+  bool GivesBack = false;
+};
+
+constexpr std::array CreditRules{
+    // The ball-drop machine's largest prize: its last tier's jackpot of 350,000 chips, which also pays that tier's
+    // largest base prize of 70,000 (the machine's reward table in the game's ball-drop module).
+    CreditRule{Chip, 350'000 + 70'000},
+    // A paid drop costs one gold, which the machine gives back when the ball could not be played.
+    CreditRule{Gold, 1, true},
+    // Tickets are spent at the scratcher's own service; the game never adjusts them.
+    CreditRule{Scratcher, 0},
+};
 
 const std::string& TypeOf(const ApiCall& call) {
   const std::string& type = call.Path.at("type");
@@ -11,12 +32,17 @@ const std::string& TypeOf(const ApiCall& call) {
 
 }  // namespace
 
-BalanceService::BalanceService(Database& database, const Profiles& profiles, Wallets& wallets)
-    : _database(database), _profiles(profiles), _wallets(wallets) {
+BalanceService::BalanceService(Database& database, const Profiles& profiles, Wallets& wallets, bool testersPrivileges)
+    : _database(database), _profiles(profiles), _wallets(wallets), _testersPrivileges(testersPrivileges) {
   _database.Define(R"(CREATE TABLE IF NOT EXISTS adjustments (
                         user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE,
                         client_uuid TEXT NOT NULL,
-                        PRIMARY KEY (user_id, client_uuid)))");
+                        PRIMARY KEY (user_id, client_uuid));
+                      CREATE TABLE IF NOT EXISTS charged (
+                        user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE,
+                        type TEXT NOT NULL,
+                        amount INTEGER NOT NULL CHECK (amount >= 0),
+                        PRIMARY KEY (user_id, type)))");
 }
 
 std::vector<Route> BalanceService::Routes() {
@@ -42,6 +68,7 @@ Json BalanceService::Adjust(const ApiCall& call) {
   const std::string uuid = body["clientUUID"].Text();
 
   if (_database.Run("INSERT OR IGNORE INTO adjustments VALUES (?, ?)", {call.UserId, uuid})) {
+    Judge(call.UserId, {type, change});
     change < 0 ? _wallets.Debit(call.UserId, {type, -change}) : _wallets.Credit(call.UserId, {type, change});
   }
   // A repeat learns the balance as it is now, because the client stores what it is told.
@@ -57,6 +84,31 @@ Json BalanceService::Set(const ApiCall& call) {
   if (!_profiles.Exists(userId)) throw Refusal(Status::NotFound, "There is no such user");
   _wallets.Set(userId, {TypeOf(call), call.Body()["value"].Int()});
   return Describe(userId, TypeOf(call));
+}
+
+void BalanceService::Judge(const std::string& userId, const Funds& change) {
+  const CreditRule& rule = *std::ranges::find(CreditRules, change.Type, &CreditRule::Type);
+  const auto row = rule.GivesBack ? _database.First("SELECT amount FROM charged WHERE user_id = ? AND type = ?",
+                                                    {userId, change.Type})
+                                  : std::nullopt;
+  const std::int64_t charged = row ? row->Int(0) : 0;
+  if (change.Amount > 0 && !_testersPrivileges) {
+    if (rule.Largest == 0) {
+      throw Refusal(Status::Forbidden, fmt::format("The game never credits the {} balance itself", change.Type));
+    }
+    if (change.Amount > rule.Largest) {
+      throw Refusal(Status::Forbidden, fmt::format("The game never credits more than {} to the {} balance at once",
+                                                   rule.Largest, change.Type));
+    }
+    if (rule.GivesBack && change.Amount > charged) {
+      throw Refusal(Status::Forbidden,
+                    fmt::format("The game gives back only {} that it charged, and {} is left", change.Type, charged));
+    }
+  }
+  if (rule.GivesBack) {
+    _database.Run("INSERT OR REPLACE INTO charged VALUES (?, ?, ?)",
+                  {userId, change.Type, std::clamp<std::int64_t>(charged - change.Amount, 0, Field::MaxInt)});
+  }
 }
 
 Json BalanceService::Describe(const std::string& userId, const std::string& type) const {

@@ -1,4 +1,5 @@
-// Reading, adjusting and setting a balance. The ball-drop machine runs in the game, so a client may credit itself.
+// Reading, adjusting and setting a balance. The ball-drop machine runs in the game, so a client may credit itself, but
+// no more than the game's own tables ever pay.
 #pragma once
 
 #include "sandbox/backend/internal/Profiles.h"
@@ -9,7 +10,8 @@ namespace vorlix::sandbox::backend {
 
 class BalanceService {
 public:
-  BalanceService(Database& database, const Profiles& profiles, Wallets& wallets);
+  /// With testers' privileges, a client may credit any balance with any amount.
+  BalanceService(Database& database, const Profiles& profiles, Wallets& wallets, bool testersPrivileges);
 
   std::vector<Route> Routes();
 
@@ -19,10 +21,13 @@ private:
   Json Set(const ApiCall& call);
 
   Json Describe(const std::string& userId, const std::string& type) const;
+  /// Refuses a credit that the game never makes, and otherwise keeps count of what may still be given back.
+  void Judge(const std::string& userId, const Funds& change);
 
   Database& _database;
   const Profiles& _profiles;
   Wallets& _wallets;
+  bool _testersPrivileges;
 };
 
 }  // namespace vorlix::sandbox::backend

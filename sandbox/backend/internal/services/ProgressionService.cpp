@@ -16,8 +16,14 @@ Json DescribeReward(std::int64_t level, const Funds& funds) {
 
 }  // namespace
 
-ProgressionService::ProgressionService(const Field& seed, Database& database, Profiles& profiles, Wallets& wallets)
-    : _database(database), _profiles(profiles), _wallets(wallets) {
+ProgressionService::ProgressionService(const Field& seed, const Field& handExperience, Database& database,
+                                       Profiles& profiles, Wallets& wallets, bool testersPrivileges)
+    // The game caps what one hand earns, bonuses and all, at "max_xp_match".
+    : _mostPerHand(handExperience["max_xp_match"].Int(0, Field::MaxInt32)),
+      _testersPrivileges(testersPrivileges),
+      _database(database),
+      _profiles(profiles),
+      _wallets(wallets) {
   std::int64_t start = 0;
   for (const Field& level : seed.Items(1)) {
     _levels.push_back({start, level["size"].Int(1, Field::MaxInt32 - start), Funds::ReadByType(level["rewards"])});
@@ -42,12 +48,18 @@ Json ProgressionService::Mine(const ApiCall& call) const {
 }
 
 Json ProgressionService::Contribute(const ApiCall& call) {
+  const std::int64_t gained = call.Body()["contributions"][MainProgression].Int(-Field::MaxInt32, Field::MaxInt32);
+  if (gained > _mostPerHand && !_testersPrivileges) {
+    throw Refusal(Status::Forbidden, fmt::format("One hand earns at most {} experience", _mostPerHand));
+  }
   Standing standing = StandingOf(call.UserId);
-  standing.Total += call.Body()["contributions"][MainProgression].Int(-Field::MaxInt32, Field::MaxInt32);
+  standing.Total += gained;
   return MoveTo(call.UserId, standing);
 }
 
+// Only the debug panel sets a level; the game itself only contributes.
 Json ProgressionService::Overwrite(const ApiCall& call) {
+  if (!_testersPrivileges) throw Refusal(Status::Forbidden, "Only a tester may set a level");
   const Field body = call.Body();
   call.RequireOwn(body["userId"].Text());
   const Field forced = body["contributions"][MainProgression];

@@ -9,7 +9,10 @@ namespace vorlix::sandbox::backend {
 
 class ProgressionService {
 public:
-  ProgressionService(const Field& seed, Database& database, Profiles& profiles, Wallets& wallets);
+  /// `handExperience` is the game's rule for what a hand earns ("poker.xp" of the feature configuration). With
+  /// testers' privileges, a client may contribute any amount and set its level.
+  ProgressionService(const Field& seed, const Field& handExperience, Database& database, Profiles& profiles,
+                     Wallets& wallets, bool testersPrivileges);
 
   std::vector<Route> Routes();
 
@@ -41,6 +44,8 @@ private:
   Json Describe(std::int64_t total, std::string_view action, const Json& rewards) const;
 
   std::vector<Level> _levels;
+  std::int64_t _mostPerHand = 0;
+  bool _testersPrivileges;
   Database& _database;
   Profiles& _profiles;
   Wallets& _wallets;

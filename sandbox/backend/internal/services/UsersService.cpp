@@ -34,9 +34,9 @@ UsersService::Credential UsersService::Credential::Read(const Field& field) {
   const std::string type = field["type"].OneOf(std::array{Device, Session, Social});
   if (type == Device) return {type, field["silentId"].Text()};
   if (type == Session) return {type, field["sessionToken"].Text()};
-  // There is no social network to ask about the token: test accounts are taken at their word.
-  if (!field["accessToken"].Exists()) field["accessToken"].MustBe("given");
-  return {type, field["facebookId"].Text()};
+  // There is no social network to ask about the token, so an account is trusted on its first use: from then on only the
+  // token that linked it leads to it.
+  return {type, field["facebookId"].Text(), field["accessToken"].Text()};
 }
 
 UsersService::UsersService(const Field& newPlayer, Database& database, Profiles& profiles, Sessions& sessions,
@@ -55,6 +55,10 @@ UsersService::UsersService(const Field& newPlayer, Database& database, Profiles&
                         type TEXT NOT NULL,
                         digest TEXT NOT NULL,
                         UNIQUE (type, digest)))");
+  // A store from before social accounts kept their tokens: each gains its token at its next use.
+  if (_database.Select("SELECT 1 FROM pragma_table_info('credentials') WHERE name = 'token_digest'").empty()) {
+    _database.Define("ALTER TABLE credentials ADD COLUMN token_digest TEXT");
+  }
 }
 
 std::vector<Route> UsersService::Routes() {
@@ -134,14 +138,20 @@ std::string UsersService::Identify(const std::vector<Credential>& credentials) {
 }
 
 std::optional<std::string> UsersService::OwnerOf(const Credential& credential) const {
-  const auto row = _database.First("SELECT user_id FROM credentials WHERE type = ? AND digest = ?",
-                                   {credential.Type, DigestOf(credential.Value)});
-  return row ? std::optional(row->Text(0)) : std::nullopt;
+  const auto row =
+      _database.First("SELECT user_id, coalesce(token_digest, '') FROM credentials WHERE type = ? AND digest = ?",
+                      {credential.Type, DigestOf(credential.Value)});
+  if (!row) return std::nullopt;
+  if (const std::string kept = row->Text(1); !kept.empty() && kept != DigestOf(credential.AccessToken)) {
+    throw Refusal(Status::Forbidden, "This social account was linked with another access token");
+  }
+  return row->Text(0);
 }
 
 void UsersService::Assign(const Credential& credential, const std::string& userId) {
-  _database.Run("INSERT OR REPLACE INTO credentials VALUES (?, ?, ?)",
-                {userId, credential.Type, DigestOf(credential.Value)});
+  const std::string token = credential.Type == Social ? DigestOf(credential.AccessToken) : "";
+  _database.Run("INSERT OR REPLACE INTO credentials VALUES (?, ?, ?, nullif(?, ''))",
+                {userId, credential.Type, DigestOf(credential.Value), token});
   _profiles.Merge(userId, {{"hasFacebook", credential.Type == Social}});
 }
 

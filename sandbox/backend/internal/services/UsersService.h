@@ -20,6 +20,8 @@ private:
     std::string Type;
     /// A device's id, a social user's id or a session's token.
     std::string Value;
+    /// A social user's only.
+    std::string AccessToken;
 
     static Credential Read(const Field& field);
   };
@@ -33,6 +35,7 @@ private:
 
   /// The user of the first credential that is known, or a new one.
   std::string Identify(const std::vector<Credential>& credentials);
+  /// Refuses a social user whose access token is not the one that first linked it.
   std::optional<std::string> OwnerOf(const Credential& credential) const;
   /// Makes this the one credential that leads to the user.
   void Assign(const Credential& credential, const std::string& userId);

@@ -15,8 +15,12 @@ std::string SigningDate(LocalTime now) {
   return fmt::format("{:%d/%m/%Y-%H.%M.%S}", fmt::gmtime(wallClock));
 }
 
-std::string BodyForLog(std::string_view body) {
-  return body.empty() ? "" : ' ' + SecurityUtil::MaskSecrets(body);
+std::string BodyForLog(std::string_view body, const DorrixOptions& options) {
+  return body.empty() ? "" : ' ' + SecurityUtil::MaskValues(SecurityUtil::MaskSecrets(body), options.MaskedValues);
+}
+
+std::string AddressForLog(std::string_view address, const DorrixOptions& options) {
+  return SecurityUtil::MaskValues(SecurityUtil::MaskDeviceIds(address), options.MaskedValues);
 }
 
 }  // namespace
@@ -75,16 +79,18 @@ bool DorrixWebRequest::IsRetryable() const {
 void DorrixWebRequest::LogCall(int retry) {
   if (!_client.Options().Debug) return;
   _attemptId = _random.Uuid();
-  const std::string rest = retry == 0 ? fmt::format(" - {}{}", _address, BodyForLog(_request.Content))
-                                      : fmt::format("[Retry {}] - {}", retry, _address);
+  const std::string address = AddressForLog(_address, _client.Options());
+  const std::string rest = retry == 0 ? fmt::format(" - {}{}", address, BodyForLog(_request.Content, _client.Options()))
+                                      : fmt::format("[Retry {}] - {}", retry, address);
   Console::Log(fmt::format("[{}][Api Call][{}]{}", _attemptId, _request.Method, rest));
 }
 
 void DorrixWebRequest::LogResponse() const {
   if (!_client.Options().Debug) return;
   Console::Log(fmt::format("[{}][Api Response][{}][{}] - {} - {}{}", _attemptId,
-                           std::chrono::round<std::chrono::milliseconds>(_elapsed).count(), _request.Method, _address,
-                           _response.ResponseCode, BodyForLog(_response.Json)));
+                           std::chrono::round<std::chrono::milliseconds>(_elapsed).count(), _request.Method,
+                           AddressForLog(_address, _client.Options()), _response.ResponseCode,
+                           BodyForLog(_response.Json, _client.Options())));
 }
 
 }  // namespace vorlix::dorrix

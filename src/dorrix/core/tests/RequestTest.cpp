@@ -7,10 +7,13 @@
 namespace vorlix::dorrix {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
+using testing::Not;
 
 // The signatures in this file come from the command line, as in:
 //   printf 'POST\n/users/logout\n31/12/2019-23.59.59' | openssl dgst -sha256 -hmac master-secret
@@ -127,6 +130,22 @@ TEST_F(RequestTest, DebugLinesTellEachAttemptAndNoSecret) {
   EXPECT_THAT(ids, ElementsAre(MatchesRegex("[-0-9a-f]{36}"), ids[0], testing::Ne(ids[0]), ids[2]));
 }
 
+// A guest signs in with its device's id, so the log never shows one, in the address or the body.
+TEST_F(RequestTest, DebugLinesShowNoDeviceId) {
+  backend.options.Debug = true;
+  backend.Reply(200, R"({"id":"ANDROID_ID:0f1e2d3c"})");
+  Start({.Url = "/devices/v1/link/ANDROID_ID%3A0f1e2d3c?then=ANDROID_ID:0f1e2d3c"});
+  // Before a login, the device's id is the player's id for consents too.
+  backend.options.MaskedValues = {"0f1e2d3c"};
+  backend.Reply(200, R"({"id":"ANDROID_ID:0f1e2d3c","userId":"0f1e2d3c"})");
+  Start({.Url = "/legal/v1/legalDocument/validate/retrieve?userId=0f1e2d3c"});
+  Run(1s);
+  ASSERT_EQ(TestLog::Lines().size(), 4u);
+  for (const TestLog::Line& line : TestLog::Lines()) EXPECT_THAT(line.Text, Not(HasSubstr("0f1e2d3c")));
+  EXPECT_THAT(TestLog::Lines()[0].Text, HasSubstr("/link/ANDROID_ID%3A***?then=ANDROID_ID:***"));
+  EXPECT_THAT(TestLog::Lines()[3].Text, HasSubstr(R"(?userId=*** - 200 {"id":"ANDROID_ID:***","userId":"***"})"));
+}
+
 TEST_F(RequestTest, MaskingCopesWithAnyBody) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {R"({"a":{"password" : "x\"},y" , "b":1}})", R"({"a":{"password":"***", "b":1}})"},
@@ -136,6 +155,10 @@ TEST_F(RequestTest, MaskingCopesWithAnyBody) {
        R"({"orderId":"o","receipt":"***","platform":"android"})"},
       {R"({"_id":"o","receipt":{"rawData64":"eyJ9","metaData":{}},"state":"done"})",
        R"({"_id":"o","receipt":"***","state":"done"})"},
+      {R"({"eventCode":"x","deviceId":"ANDROID_ID:0f1e2d3c","appVersion":"1"})",
+       R"({"eventCode":"x","deviceId":"***","appVersion":"1"})"},
+      {R"({"id":"ANDROID_ID:0f1e2d3c","info":{}})", R"({"id":"ANDROID_ID:***","info":{}})"},
+      {R"(ANDROID_ID:)", R"(ANDROID_ID:)"},
       {R"(<p class="x\)", R"(<p class="x\)"},
   };
   for (const auto& [body, masked] : cases) EXPECT_EQ(SecurityUtil::MaskSecrets(body), masked);

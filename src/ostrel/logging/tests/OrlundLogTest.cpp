@@ -110,6 +110,23 @@ TEST_F(OrlundLogTest, TheReportStaysBoundedWhileTwoThreadsLog) {
   EXPECT_LE(Report().size(), LocalCrashReports::MaxFileSize);
 }
 
+TEST_F(OrlundLogTest, EveryFileOfTheReportIsTheOwnersAlone) {
+  namespace fs = std::filesystem;
+  const fs::path rotated = folders.Persistent / "crash-reports.1.log";
+  // As an older game left them.
+  for (const fs::path& file : {reports.File(), rotated}) {
+    files::Write(file, "older\n");
+    fs::permissions(file,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  }
+  Step();
+  EXPECT_EQ(fs::status(rotated).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  for (int line = 0; line < 200; ++line) OrlundLog::LeaveBreadcrumbTrail(std::string(2000, 'x'));
+  for (const fs::path& file : {reports.File(), rotated}) {
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+  }
+}
+
 TEST_F(OrlundLogTest, ALoggerWithAFileStartsItAfreshAndWritesLevels) {
   const FileLogConfig config = FileLogConfig::Default(folders.Persistent);
   files::Write(config.File, "last run");

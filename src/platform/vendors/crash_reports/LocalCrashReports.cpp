@@ -1,7 +1,10 @@
 #include "platform/vendors/crash_reports/LocalCrashReports.h"
 
+#include <fcntl.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/runtime/Text.h"
 #include "platform/runtime/TypeName.h"
@@ -10,6 +13,21 @@ namespace vorlix {
 namespace {
 
 constexpr std::size_t MaxEntryLength = 4096;
+
+/// The log names the player and may quote what went wrong with their data, so each file of it is theirs alone: made so,
+/// and narrowed when an older game left it wider.
+spdlog::file_event_handlers OwnerOnly() {
+  spdlog::file_event_handlers handlers;
+  handlers.before_open = [](const spdlog::filename_t& file) {
+    if (const int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR); made >= 0) {
+      ::close(made);
+    }
+  };
+  handlers.after_open = [](const spdlog::filename_t&, std::FILE* stream) {
+    ::fchmod(::fileno(stream), S_IRUSR | S_IWUSR);
+  };
+  return handlers;
+}
 
 }  // namespace
 
@@ -47,7 +65,11 @@ void LocalCrashReports::SetCustomKey(std::string_view key, std::string_view valu
 DependencyStatus LocalCrashReports::Open() {
   const std::lock_guard lock(_mutex);
   try {
-    auto file = std::make_shared<spdlog::sinks::rotating_file_sink_st>(_file, MaxFileSize, /*max_files=*/1);
+    // The copy that the last rotation kept; the next one replaces it with a file that is made owner-only.
+    const std::string rotated = spdlog::sinks::rotating_file_sink_st::calc_filename(_file.string(), 1);
+    if (std::filesystem::exists(rotated)) ::chmod(rotated.c_str(), S_IRUSR | S_IWUSR);
+    auto file = std::make_shared<spdlog::sinks::rotating_file_sink_st>(_file, MaxFileSize, /*max_files=*/1,
+                                                                       /*rotate_on_open=*/false, OwnerOnly());
     _writer = std::make_shared<spdlog::logger>("crash-reports", std::move(file));
   } catch (const spdlog::spdlog_ex&) {
     return DependencyStatus::UnavailableOther;

@@ -1,5 +1,8 @@
 #include "platform/vendors/social_login/LocalSocialLogin.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/crypto/Crypto.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
@@ -11,15 +14,28 @@ namespace {
 
 constexpr char UserIdKey[] = "socialLogin.userId";
 constexpr char LoggedInKey[] = "socialLogin.loggedIn";
+constexpr char TokensFile[] = "social-login-tokens.json";
+
+/// The account's kept token, or a new one that is kept from now on.
+std::string TokenOf(const std::string& userId, const std::filesystem::path& file) {
+  nlohmann::json tokens = nlohmann::json::parse(files::Read(file).value_or("{}"), nullptr, /*allow_exceptions=*/false);
+  if (!tokens.is_object()) tokens = nlohmann::json::object();
+  if (const auto kept = tokens.find(userId); kept != tokens.end() && kept->is_string() && !kept->empty()) return *kept;
+  std::string token = crypto::ToHex(crypto::RandomBytes(16));
+  tokens[userId] = token;
+  files::Write(file, tokens.dump(2), files::Access::OwnerOnly);
+  return token;
+}
 
 }  // namespace
 
 LocalSocialLogin::LocalSocialLogin(std::string sheetTemplate, Scene& scene, Preferences& preferences,
-                                   const Settings& settings, IRandom& random)
+                                   const Settings& settings, IRandom& random, const DataFolders& folders)
     : _sheetTemplate(std::move(sheetTemplate)), _scene(scene), _preferences(preferences) {
   if (!preferences.HasKey(UserIdKey))
     preferences.SetString(UserIdKey, std::to_string(random.Range(100'000'000, 999'999'999)));
   _userId = settings.GetString(UserIdKey, preferences.GetString(UserIdKey));
+  _token = TokenOf(_userId, folders.Persistent / TokensFile);
 }
 
 void LocalSocialLogin::Init(int, Action onInitComplete) {
@@ -45,7 +61,7 @@ void LocalSocialLogin::LogOut() {
 
 std::optional<AccessToken> LocalSocialLogin::CurrentAccessToken() const {
   if (!_initialized || !_preferences.GetInt(LoggedInKey)) return std::nullopt;
-  return AccessToken{.UserId = _userId, .TokenString = "test-account-" + _userId};
+  return AccessToken{.UserId = _userId, .TokenString = _token};
 }
 
 }  // namespace vorlix
