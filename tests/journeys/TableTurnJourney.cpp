@@ -91,6 +91,7 @@ TEST_F(TableTurnJourney, ASitNGoOffersTimeOnTheOwnTurnAndTheSeatRunsIntoItsExtra
       "the player's turn", [&] { return CanClick("FoldButton") && model.IsActivePlayer(); }, 240s);
   WaitFor("ExtraButton");
   EXPECT_EQ(TextOf("ExtraButton"), "Time?");
+  EXPECT_EQ(Find("ExtraButton")->property("icon").toString(), "clock");
   Run(0.3s);
   Snapshot("sng-my-turn");
   const std::int64_t bank = model.State()->bank_time;
