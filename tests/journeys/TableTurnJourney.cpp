@@ -111,6 +111,36 @@ TEST_F(TableTurnJourney, ASitNGoOffersTimeOnTheOwnTurnAndTheSeatRunsIntoItsExtra
   Click("FoldButton");
 }
 
+TEST_F(TableTurnJourney, ATurnThatRunsOutWithAFreeCheckChecksKeepsTheCardsAndSaysSo) {
+  EnterTable();
+  PokerModel& model = Service<PokerModel>();
+  WaitUntil(
+      "a free check on the own turn",
+      [&] {
+        if (CanClick("ContinueButton")) Click("ContinueButton");
+        if (CanClick("CheckButton")) return true;
+        if (CanClick("CallButton")) Click("CallButton");
+        return false;
+      },
+      240s);
+  const std::string hand = model.State()->hand_id;
+  WaitUntil(
+      "the own time to run out", [&] { return Shows("TimeOutNotice"); }, 60s);
+  EXPECT_EQ(TextOf("TimeOutNoticeText"), "Time's up! We checked for you");
+  EXPECT_TRUE(TestLog::Contains("Your time ran out in hand " + hand + ": the table checked for you"));
+  EXPECT_EQ(model.State()->last_player_action->op_code, OpCodes::Check);
+  // The hand is still the player's, sat out as a ring table does after a time-out, and its cards stay in sight.
+  EXPECT_TRUE(model.State()->playing);
+  WaitFor("SIT BACK IN");
+  Run(0.5s);
+  if (model.State()->hand_id == hand && model.State()->playing) {
+    EXPECT_EQ(Table().ownHand->State(), PlayerHandView::HandState::Playing);
+  }
+  Snapshot("table-time-ran-out");
+  Run(5s);
+  EXPECT_FALSE(Shows("TimeOutNotice"));
+}
+
 TEST_F(TableTurnJourney, OnTheOwnTurnAtNineSeatsTheCountdownBetsAndPotAreInSightAndTheirOwn) {
   EnterTable();
   // While the others act, the pre-action keeps the line break of its label.

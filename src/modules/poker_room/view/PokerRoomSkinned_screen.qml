@@ -303,6 +303,29 @@ PokerTableView {
             anchors.margins: 16
         }
 
+        // Word that the own time ran out, and what the table did instead, above the controls.
+        Panel {
+            objectName: "TimeOutNotice"
+            anchors.right: actions.right
+            anchors.bottom: actions.top
+            anchors.bottomMargin: 10
+            width: noticeRow.implicitWidth + 40
+            height: 56
+            radius: 18
+            highlighted: true
+            visible: table.timeOutNotice !== ""
+            scale: visible ? 1 : 0.9
+            Behavior on scale { NumberAnimation { duration: Theme.smooth; easing.type: Easing.OutBack } }
+
+            Row {
+                id: noticeRow
+                anchors.centerIn: parent
+                spacing: 10
+                Icon { anchors.verticalCenter: parent.verticalCenter; name: "clock"; size: 26; color: Theme.gold }
+                PlainLabel { objectName: "TimeOutNoticeText"; anchors.verticalCenter: parent.verticalCenter; text: table.timeOutNotice; size: Theme.smallSize; weight: Font.Bold }
+            }
+        }
+
         // Hands played here advance the gigs, so their toasters and claims show here too.
         GigsWidget { anchors.left: parent.left; anchors.bottom: parent.bottom; anchors.margins: 16 }
 
