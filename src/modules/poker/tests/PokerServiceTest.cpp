@@ -128,7 +128,8 @@ TEST_F(PokerServiceTest, LogsOnceEachStepOfTheHandThatThePlayerTakesPartIn) {
 }
 
 TEST_F(PokerServiceTest, TellsOfATurnWhoseTimeRanOutAndOfWhatTheTableDidForThePlayer) {
-  const std::string ownTurn = R"("id": "s1", "hand_id": "h1", "seat": 3, "active_seat": 3, "available_actions": [20, 30])";
+  const std::string ownTurn =
+      R"("id": "s1", "hand_id": "h1", "seat": 3, "active_seat": 3, "available_actions": [20, 30])";
   const auto next = [](std::string_view more) {
     return fmt::format(R"({{"id": "s2", "hand_id": "h1", "seat": 3, "active_seat": 5, {}}})", more);
   };
@@ -141,7 +142,9 @@ TEST_F(PokerServiceTest, TellsOfATurnWhoseTimeRanOutAndOfWhatTheTableDidForThePl
   } cases[] = {
       {"a check in the player's place", next(checked), false, {OpCodes::Check}},
       {"a fold in the player's place",
-       next(R"("last_game_action": {"op_code": 30}, "last_player_action": {"op_code": 20})"), false, {OpCodes::Fold}},
+       next(R"("last_game_action": {"op_code": 30}, "last_player_action": {"op_code": 20})"),
+       false,
+       {OpCodes::Fold}},
       {"the player's own check", next(checked), true, {}},
       {"a rival's leaving, which ends the hand with no move", next(R"("hand_has_ended": true)"), false, {}},
       {"the same step again, on a re-join", "{" + ownTurn + "}", false, {}},
