@@ -232,6 +232,40 @@ TEST_F(TableTurnJourney, BetsStayInSightBesideTheBannersAndUnderTheTopSeats) {
   ExpectEveryBetInSight();
 }
 
+TEST_F(TableTurnJourney, TheOwnTurnComesWithTheOwnCardsAndTheBlinds) {
+  sandbox->TablesBackDoor().SteerBots(
+      [](int, const sandbox::holdem::SeatView&) { return sandbox::holdem::Move{sandbox::holdem::Move::Kind::Call}; });
+  EnterTable();
+  PokerModel& model = Service<PokerModel>();
+  PokerTableView& table = Table();
+  int early = 0;
+  bool opened = false;
+  WaitUntil(
+      "a hand that the player is first to act in",
+      [&] {
+        if (CanClick("ContinueButton")) Click("ContinueButton");
+        if (!table.actionMenu->panelOpen || !CanClick("FoldButton")) return false;
+        const GameStateDTO& state = *model.State();
+        const PokerSeatView* const bigBlind = table.SeatView(state.big_blind_seat);
+        const bool drawn = Shows("OwnCard1") && table.ownHand->State() == PlayerHandView::HandState::Playing &&
+                           table.cardDealing->animator->state == "Dealt" && bigBlind && bigBlind->BetView().shown;
+        early += drawn ? 0 : 1;
+        opened =
+            opened || (state.table_street == "preflop" && std::ranges::none_of(state.players, [](const PlayerDTO& p) {
+                         return p.last_player_action.has_value();
+                       }));
+        for (const char* const button : {"CheckButton", "CallButton", "FoldButton"}) {
+          if (CanClick(button)) {
+            Click(button);
+            break;
+          }
+        }
+        return opened;
+      },
+      600s);
+  EXPECT_EQ(early, 0);
+}
+
 TEST_F(TableTurnJourney, OnTheOwnTurnAtNineSeatsTheCountdownBetsAndPotAreInSightAndTheirOwn) {
   EnterTable();
   // While the others act, the pre-action keeps the line break of its label.

@@ -232,6 +232,12 @@ void PlayerActionMenuView::Hide() {
   panelOpen = false;
 }
 
+void PlayerActionMenuView::HideAll() {
+  Hide();
+  HideExtra();
+  preactionsView->SetVisible(false);
+}
+
 void PlayerActionMenuView::Refresh() {
   const bool raiseWasOpen = raiseView->IsOpen();
   foldShown = checkShown = callShown = raiseShown = allInShown = false;

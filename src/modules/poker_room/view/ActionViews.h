@@ -124,6 +124,8 @@ public:
   Q_INVOKABLE void OpenBetMenu() { raiseView->Show(); }
   Q_INVOKABLE void ExtraButtonClick();
   void Hide();
+  /// Hides the buttons, the extra button and the pre-actions, until the next `Refresh`.
+  void HideAll();
   void Refresh();
   void UpdateExtraButtonState();
 

@@ -96,7 +96,7 @@ void PokerTableView::Refresh() {
     // The running routine goes on, and its later steps read this snapshot.
     UpdatePlayers();
     UpdateResultPanel();
-    actionMenu->Refresh();
+    if (!_menuWaitsForDeal) actionMenu->Refresh();
     return;
   }
   UpdateResultPanel();
@@ -121,9 +121,14 @@ void PokerTableView::Refresh() {
 }
 
 Routine PokerTableView::UpdateRoutine() {
-  if (_model->HandHasEnded() || _model->IsStartingNewHand() || _model->NoActiveSeat()) actionMenu->Hide();
-  actionMenu->UpdateExtraButtonState();
-  actionMenu->Refresh();
+  _menuWaitsForDeal = _model->IsStartingNewHand() || (_model->HasCardsInHand() && !cardDealing->CardsAreDealt());
+  if (_menuWaitsForDeal) {
+    actionMenu->HideAll();
+  } else {
+    if (_model->HandHasEnded() || _model->NoActiveSeat()) actionMenu->Hide();
+    actionMenu->UpdateExtraButtonState();
+    actionMenu->Refresh();
+  }
   if (_model->IsStartingNewHand()) {
     potView->UpdateAllPots();
     co_await communityHand->UpdateCardsInTable(_model->Street(), _model->State()->table);
@@ -138,6 +143,10 @@ Routine PokerTableView::UpdateRoutine() {
     co_await communityHand->UpdateCardsInTable(_model->Street(), _model->State()->table);
   if (_model->HandHasEnded()) co_await PotWinners(faceUp);
   co_await BetChips();
+  if (std::exchange(_menuWaitsForDeal, false)) {
+    actionMenu->UpdateExtraButtonState();
+    actionMenu->Refresh();
+  }
 }
 
 void PokerTableView::UpdatePlayers() {

@@ -88,6 +88,8 @@ private:
   bool _satOut = false;
   bool _wasSitting = false;
   RoutineHandle _update;
+  /// The own controls wait while a new deal is drawn, so that a turn never comes before its cards and blinds.
+  bool _menuWaitsForDeal = false;
   RoutineHandle _notice;
   Subscriptions _game;
 };
