@@ -437,6 +437,9 @@ TEST_F(TableJourney, ASitNGoFillsPlaysToItsEndAndShowsThePlace) {
   EXPECT_FALSE(Service<Preferences>().HasKey(IPokerService::LastPlayerTournamentPrefKey));
   Click("SitNGoPlayAgain");
   WaitForState(KSTState::DASHBOARD);
+  // Back from the lobby it leads to, the dashboard has its gigs again.
+  Click("SitNGoLobby/BackButton");
+  WaitFor("GigsButton");
 }
 
 TEST_F(TableJourney, UnequalAllInsArePaidPotByPot) {

@@ -21,6 +21,45 @@ protected:
     return item ? BoxOf(*item) : QRectF();
   }
 
+  /// What the item's children draw, in the table's frame: a bet's chips rise out of their bounds.
+  QRectF DrawnBox(const QQuickItem& item) {
+    QRectF box;
+    for (const QQuickItem* child : item.childItems()) {
+      if (child->isVisible() && child->opacity() > 0) box |= BoxOf(*child) | DrawnBox(*child);
+    }
+    return box;
+  }
+
+  static bool BetShown(const PokerSeatView& seat) { return seat.IsVisible() && seat.BetView().shown; }
+
+  /// At each shape of the window, no bet lies over a seat's name and stack, nor under the banner over the own seat.
+  void ExpectEveryBetInSight() {
+    const struct {
+      int width, height;
+      const char* name;
+    } shapes[] = {{1024, 768, "4x3"}, {1600, 720, "20x9"}, {1280, 720, "16x9"}};
+    for (const auto& shape : shapes) {
+      SCOPED_TRACE(shape.name);
+      Resize(shape.width, shape.height);
+      Run(0.3s);
+      PokerTableView& table = Table();
+      std::vector<PokerSeatView*> seats(table.seats.begin(), table.seats.end());
+      seats.push_back(table.ownSeat);
+      for (PokerSeatView* seat : seats) {
+        if (!BetShown(*seat)) continue;
+        const QRectF bet = DrawnBox(seat->BetView());
+        const std::string whose = seat->nameText->toStdString();
+        for (PokerSeatView* other : seats) {
+          if (other->IsVisible())
+            EXPECT_FALSE(bet.intersects(BoxOf(*other->findChild<QQuickItem*>("SeatStack")->parentItem())))
+                << whose << " over " << other->nameText->toStdString();
+        }
+        if (table.resultView->isVisible())
+          EXPECT_FALSE(bet.intersects(BoxOf(*table.resultView))) << whose << " under the banner";
+      }
+    }
+  }
+
   /// Checks or calls at the player's turn until `done`.
   void PlayUntil(const std::string& what, const std::function<bool()>& done) {
     WaitUntil(
@@ -99,6 +138,7 @@ TEST_F(TableTurnJourney, ASitNGoOffersTimeOnTheOwnTurnAndTheSeatRunsIntoItsExtra
       "the player's turn", [&] { return CanClick("FoldButton") && model.IsActivePlayer(); }, 240s);
   WaitFor("ExtraButton");
   EXPECT_EQ(TextOf("ExtraButton"), "Time?");
+  EXPECT_EQ(Find("ExtraButton")->property("icon").toString(), "clock");
   Run(0.3s);
   Snapshot("sng-my-turn");
   const std::int64_t bank = model.State()->bank_time;
@@ -116,6 +156,122 @@ TEST_F(TableTurnJourney, ASitNGoOffersTimeOnTheOwnTurnAndTheSeatRunsIntoItsExtra
   Run(0.3s);
   Snapshot("sng-extra-time");
   Click("FoldButton");
+}
+
+TEST_F(TableTurnJourney, ATurnThatRunsOutWithAFreeCheckChecksKeepsTheCardsAndSaysSo) {
+  EnterTable();
+  PokerModel& model = Service<PokerModel>();
+  WaitUntil(
+      "a free check on the own turn",
+      [&] {
+        if (CanClick("ContinueButton")) Click("ContinueButton");
+        if (CanClick("CheckButton")) return true;
+        if (CanClick("CallButton")) Click("CallButton");
+        return false;
+      },
+      240s);
+  const std::string hand = model.State()->hand_id;
+  WaitUntil(
+      "the own time to run out", [&] { return Shows("TimeOutNotice"); }, 60s);
+  EXPECT_EQ(TextOf("TimeOutNoticeText"), "Time's up! We checked for you");
+  EXPECT_TRUE(TestLog::Contains("Your time ran out in hand " + hand + ": the table checked for you"));
+  EXPECT_EQ(model.State()->last_player_action->op_code, OpCodes::Check);
+  // The hand is still the player's, sat out as a ring table does after a time-out, and its cards stay in sight.
+  EXPECT_TRUE(model.State()->playing);
+  WaitFor("SIT BACK IN");
+  Run(0.5s);
+  if (model.State()->hand_id == hand && model.State()->playing) {
+    EXPECT_EQ(Table().ownHand->State(), PlayerHandView::HandState::Playing);
+  }
+  Snapshot("table-time-ran-out");
+  Run(5s);
+  EXPECT_FALSE(Shows("TimeOutNotice"));
+}
+
+TEST_F(TableTurnJourney, BetsStayInSightBesideTheBannersAndUnderTheTopSeats) {
+  // The bots call whatever comes, so that every seat has a bet before the flop.
+  sandbox->TablesBackDoor().SteerBots(
+      [](int, const sandbox::holdem::SeatView&) { return sandbox::holdem::Move{sandbox::holdem::Move::Kind::Call}; });
+  EnterTable();
+  PokerTableView& table = Table();
+  PokerModel& model = Service<PokerModel>();
+  // The banner has had time to open, and the bets to come in.
+  const auto besideTheBanner = [&](const char* banner) {
+    const auto shown = [&] {
+      return Shows(banner) && !model.State()->playing && BetShown(*table.seats[0]) && BetShown(*table.seats[7]);
+    };
+    if (!shown()) return false;
+    Run(0.6s);
+    return shown();
+  };
+  WaitUntil(
+      "bets on both sides of the chip sale, folded",
+      [&] {
+        if (CanClick("FoldButton")) Click("FoldButton");
+        return besideTheBanner("ChipSaleButton");
+      },
+      240s);
+  Snapshot("table-bets-by-the-chip-sale");
+  ExpectEveryBetInSight();
+
+  Click("TableMenuButton");
+  Click("SitOutButton");
+  WaitFor("SIT BACK IN", 60s);
+  WaitUntil(
+      "the next hand's bets on both sides", [&] { return besideTheBanner("SIT BACK IN"); }, 120s);
+  Snapshot("table-bets-by-sit-back-in");
+  ExpectEveryBetInSight();
+  Click("SIT BACK IN");
+  Click("TableMenuButton");
+  Click("LobbyButton");
+  Click("YES");
+  WaitForState(KSTState::DASHBOARD);
+
+  // At a Sit-n-Go the top seats' stacks stay readable above their bets.
+  EnterSitNGo();
+  WaitUntil(
+      "bets before the top seats",
+      [&] {
+        if (CanClick("CallButton")) Click("CallButton");
+        return Table().ownSeat->IsVisible() && BetShown(*Table().seats[3]) && BetShown(*Table().seats[4]);
+      },
+      240s);
+  Snapshot("sng-top-seat-bets");
+  ExpectEveryBetInSight();
+}
+
+TEST_F(TableTurnJourney, TheOwnTurnComesWithTheOwnCardsAndTheBlinds) {
+  sandbox->TablesBackDoor().SteerBots(
+      [](int, const sandbox::holdem::SeatView&) { return sandbox::holdem::Move{sandbox::holdem::Move::Kind::Call}; });
+  EnterTable();
+  PokerModel& model = Service<PokerModel>();
+  PokerTableView& table = Table();
+  int early = 0;
+  bool opened = false;
+  WaitUntil(
+      "a hand that the player is first to act in",
+      [&] {
+        if (CanClick("ContinueButton")) Click("ContinueButton");
+        if (!table.actionMenu->panelOpen || !CanClick("FoldButton")) return false;
+        const GameStateDTO& state = *model.State();
+        const PokerSeatView* const bigBlind = table.SeatView(state.big_blind_seat);
+        const bool drawn = Shows("OwnCard1") && table.ownHand->State() == PlayerHandView::HandState::Playing &&
+                           table.cardDealing->animator->state == "Dealt" && bigBlind && bigBlind->BetView().shown;
+        early += drawn ? 0 : 1;
+        opened =
+            opened || (state.table_street == "preflop" && std::ranges::none_of(state.players, [](const PlayerDTO& p) {
+                         return p.last_player_action.has_value();
+                       }));
+        for (const char* const button : {"CheckButton", "CallButton", "FoldButton"}) {
+          if (CanClick(button)) {
+            Click(button);
+            break;
+          }
+        }
+        return opened;
+      },
+      600s);
+  EXPECT_EQ(early, 0);
 }
 
 TEST_F(TableTurnJourney, OnTheOwnTurnAtNineSeatsTheCountdownBetsAndPotAreInSightAndTheirOwn) {

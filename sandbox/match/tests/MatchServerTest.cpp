@@ -272,6 +272,22 @@ TEST_F(RingTableTest, WhoTimesOutSitsOutAndIsKickedInTheEnd) {
   EXPECT_EQ(accounts.balances["ann"], 49'950);
 }
 
+TEST_F(RingTableTest, ATurnThatRunsOutChecksWhenThatIsFreeAndFoldsOnlyToABet) {
+  auto [ann, bob] = Seated("ring", "ann", "bob");
+  ann.Send(Call);
+  Run(10.1s);
+  // The big blind keeps the hand, and is sat out as after any time-out.
+  EXPECT_EQ(bob.State()["last_player_action"]["op_code"], Check);
+  EXPECT_EQ(bob.State()["playing"], true);
+  EXPECT_EQ(bob.State()["sitted"], false);
+  EXPECT_EQ(bob.State()["table_street"], "flop");
+  // Away, the seat checks along until somebody bets.
+  EXPECT_EQ(ann.State()["active_seat"], ann.State()["seat"]);
+  ann.Send(Raise, Amount(200));
+  EXPECT_EQ(bob.State()["last_player_action"]["op_code"], Fold);
+  EXPECT_EQ(bob.State()["hand_has_ended"], true);
+}
+
 TEST_F(RingTableTest, ATopUpWaitsForTheHandAndSeatsThePennilessAgain) {
   auto [ann, bob] = Seated("ring", "ann", "bob");
   WireClient& eve = Person("eve", 199);

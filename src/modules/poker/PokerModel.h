@@ -10,7 +10,8 @@ namespace vorlix {
 
 class IFeatureConfigModel;
 
-/// Nothing is cleared when a table is left: the last match's values stay until the next match replaces them.
+/// Nothing but the tournament flag is cleared when a table is left: the last match's values stay until the next match
+/// replaces them.
 class PokerModel {
 public:
   static constexpr const char* DebugScenariosFeatureConfigId = "poker.debug.scenarios";
@@ -37,6 +38,8 @@ public:
   Event<> ShowPlayerCardsToVillainsRequested;
   Event<const PlayerShownCardsDTO&> ShownHandReceived;
   Event<> KickedByTimeout;
+  /// The own turn's time ran out, and the server checked or folded (the op code) in the player's place.
+  Event<std::int64_t> TurnTimedOut;
   Event<> AddChipsRequested;
 
   std::optional<PokerSitNGoOptionsVO> PokerSitNGoOptions;

@@ -66,6 +66,22 @@ std::string_view MoveName(std::int64_t opCode) {
   }
 }
 
+bool IsOwnTurn(const GameStateDTO& state) {
+  return state.seat != 0 && state.active_seat == state.seat && !state.available_actions.empty() &&
+         !state.hand_has_ended;
+}
+
+/// The check or fold that the server made for a player whose time ran out: a step that came on the own turn, with a
+/// move in it, although the player sent nothing. A rival's leaving can end the hand on the own turn too, but with no
+/// move.
+std::optional<std::int64_t> MoveOnTimeOut(const GameStateDTO* previous, const GameStateDTO& state, bool acted) {
+  if (acted || !previous || state.update_only_players || previous->id == state.id) return {};
+  if (previous->hand_id != state.hand_id || !IsOwnTurn(*previous)) return {};
+  if (!state.last_game_action || !state.last_player_action) return {};
+  const std::int64_t done = state.last_player_action->op_code;
+  return done == OpCodes::Check || done == OpCodes::Fold ? std::optional(done) : std::nullopt;
+}
+
 /// A line when the player is dealt in, is to act and sees the hand end, so that a log tells a hand without the debug
 /// panel. A full snapshot shows a step once, unless a re-join repeats it.
 void LogHandProgress(const GameStateDTO* previous, const GameStateDTO& state) {
@@ -269,6 +285,7 @@ void PokerService::Send(std::int64_t opCode, std::string state, Action complete,
   if (const auto move = MoveName(opCode); !move.empty() && _model.State()) {
     Console::Log(fmt::format("You {} in hand {}", move, _model.State()->hand_id));
   }
+  if (!MoveName(opCode).empty() || opCode == OpCodes::Sit) _actedSinceStep = true;
   const auto judge = [this, complete = std::move(complete), failed](bool sent) {
     _pendingFailure = {};
     sent ? Call(complete) : failed("The message could not be sent");
@@ -312,8 +329,15 @@ void PokerService::Receive(const MatchState& message) {
 }
 
 void PokerService::OnGameState(GameStateDTO state) {
+  const std::optional<std::int64_t> timedOut = MoveOnTimeOut(_model.State().get(), state, _actedSinceStep);
+  if (timedOut) {
+    Console::Log(fmt::format("Your time ran out in hand {}: the table {} for you", state.hand_id,
+                             *timedOut == OpCodes::Check ? "checked" : "folded"));
+  }
   LogHandProgress(_model.State().get(), state);
+  if (!state.update_only_players) _actedSinceStep = false;
   _model.SetState(std::make_shared<GameStateDTO>(std::move(state)));
+  if (timedOut) _model.TurnTimedOut.Raise(*timedOut);
   if (_model.IsTournament && !_tournamentBeingPlayed) OnTournamentStarted();
 }
 

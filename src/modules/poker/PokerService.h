@@ -104,6 +104,8 @@ private:
   bool _tournamentBeingPlayed = false;
   /// The match in which the server has, or is about to have, a seat for the player.
   std::string _seatedIn;
+  /// Whether the player has sent a move or a sit since the last step of the hand.
+  bool _actedSinceStep = false;
 
   Subscriptions _whileBusy;
   Subscriptions _whileJoined;

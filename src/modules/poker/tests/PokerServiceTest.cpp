@@ -127,6 +127,46 @@ TEST_F(PokerServiceTest, LogsOnceEachStepOfTheHandThatThePlayerTakesPartIn) {
                                 "Hand h1 ended, your stack is 4200"));
 }
 
+TEST_F(PokerServiceTest, TellsOfATurnWhoseTimeRanOutAndOfWhatTheTableDidForThePlayer) {
+  const std::string ownTurn =
+      R"("id": "s1", "hand_id": "h1", "seat": 3, "active_seat": 3, "available_actions": [20, 30])";
+  const auto next = [](std::string_view more) {
+    return fmt::format(R"({{"id": "s2", "hand_id": "h1", "seat": 3, "active_seat": 5, {}}})", more);
+  };
+  const std::string checked = R"("last_game_action": {"op_code": 30}, "last_player_action": {"op_code": 30})";
+  const struct {
+    const char* what;
+    std::string after;
+    bool sends;
+    std::vector<std::int64_t> told;
+  } cases[] = {
+      {"a check in the player's place", next(checked), false, {OpCodes::Check}},
+      {"a fold in the player's place",
+       next(R"("last_game_action": {"op_code": 30}, "last_player_action": {"op_code": 20})"),
+       false,
+       {OpCodes::Fold}},
+      {"the player's own check", next(checked), true, {}},
+      {"a rival's leaving, which ends the hand with no move", next(R"("hand_has_ended": true)"), false, {}},
+      {"the same step again, on a re-join", "{" + ownTurn + "}", false, {}},
+      {"a change of seats only", next(checked + R"(, "update_only_players": true)"), false, {}},
+  };
+  SitDown();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::int64_t> told;
+    const auto telling = model.TurnTimedOut.Subscribe([&](std::int64_t move) { told.push_back(move); });
+    const int logged = TestLog::Count("Your time ran out in hand h1");
+    Push(OpCodes::GameState, "{" + ownTurn + "}");
+    if (c.sends) poker.SendCheck();
+    Push(OpCodes::GameState, c.after);
+    EXPECT_EQ(told, c.told);
+    EXPECT_EQ(TestLog::Count("Your time ran out in hand h1") - logged, std::ssize(c.told));
+    Push(OpCodes::GameState, R"({"id": "s0", "hand_id": "h0"})");
+  }
+  EXPECT_EQ(TestLog::Count("Your time ran out in hand h1: the table checked for you"), 1);
+  EXPECT_EQ(TestLog::Count("Your time ran out in hand h1: the table folded for you"), 1);
+}
+
 TEST_F(PokerServiceTest, AnIntentThatNeverLeftFailsOnce) {
   SitDown();
   network.SetOnline(false);

@@ -69,6 +69,8 @@ void PokerTablePresenter::RegisterView(PokerTableView& view) {
 void PokerTablePresenter::Dispose() {
   Presenter::Dispose();
   RemoveHandlers();
+  // The flag tells of the table being played; left set, it would keep the gigs off back at the dashboard.
+  _model.IsTournament = false;
 }
 
 void PokerTablePresenter::SubscribeFailures() {

@@ -85,6 +85,14 @@ TEST_F(ActionMenuTest, AStackThatCannotCoverTheCallBecomesOneAllInButton) {
   EXPECT_FALSE(menu->callShown);
   EXPECT_FALSE(menu->raiseShown);
   EXPECT_EQ(menu->allInText->toStdString(), "150");
+  // Only what can be done: no greyed check beside the all-in, which keeps the raise's place.
+  Step(30);
+  EXPECT_TRUE(Shows("FoldButton"));
+  EXPECT_FALSE(Shows("CheckPlaceholder"));
+  EXPECT_FALSE(Shows("CHECK"));
+  EXPECT_FALSE(Shows("RAISE"));
+  const QQuickItem& check = *menu->findChild<QQuickItem*>("CheckButton");
+  EXPECT_GE(Find("AllInButton")->mapToScene({0, 0}).x(), check.mapToScene({check.width(), 0}).x());
   Click("AllInButton");
   EXPECT_EQ(poker.sent, std::vector<std::string>{"call"});
   EXPECT_FALSE(menu->panelOpen);

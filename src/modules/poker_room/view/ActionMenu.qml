@@ -52,9 +52,11 @@ PlayerActionMenuView {
                 text: "CALL " + menu.callText
                 onClicked: menu.Call()
             }
+            // A stack that cannot cover the call has no check to grey out: its one way to stay in is ALL IN.
             GlossButton {
+                objectName: "CheckPlaceholder"
                 anchors.fill: parent
-                visible: !menu.checkShown && !menu.callShown
+                visible: !menu.checkShown && !menu.callShown && !menu.allInShown
                 text: "CHECK"
                 interactable: false
                 opacity: 0.35
@@ -205,7 +207,7 @@ PlayerActionMenuView {
         anchors.bottomMargin: raise.visible ? 96 + raise.height + 24 : 96
         width: 150; height: 56
         tone: "blue"
-        icon: menu.extraText === "Time?" ? "clock" : ""
+        icon: menu.extraGivesTime ? "clock" : ""
         text: menu.extraText
         visible: menu.extraOpen
         onClicked: menu.ExtraButtonClick()

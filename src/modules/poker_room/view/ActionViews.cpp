@@ -232,6 +232,12 @@ void PlayerActionMenuView::Hide() {
   panelOpen = false;
 }
 
+void PlayerActionMenuView::HideAll() {
+  Hide();
+  HideExtra();
+  preactionsView->SetVisible(false);
+}
+
 void PlayerActionMenuView::Refresh() {
   const bool raiseWasOpen = raiseView->IsOpen();
   foldShown = checkShown = callShown = raiseShown = allInShown = false;
@@ -367,13 +373,13 @@ void PlayerActionMenuView::AllIn() {
 void PlayerActionMenuView::UpdateExtraButtonState() {
   const GameStatePtr state = _model->State();
   if (state && state->hand_has_ended && state->dealt_into_round && _model->CanKeepCardsHidden(state->seat)) {
-    ShowExtra("Show?", [this] {
+    ShowExtra("Show?", false, [this] {
       const GameStatePtr shown = _model->State();
       HideExtra();
       if (shown) _poker->SendShowCards(PlayerShownCardsDTO{.seat = shown->seat, .cards = shown->hand});
     });
   } else if (state && _model->CanShowExtraTime()) {
-    ShowExtra("Time?", [this] {
+    ShowExtra("Time?", true, [this] {
       HideExtra();
       _poker->SendExtraTime();
     });
@@ -382,8 +388,9 @@ void PlayerActionMenuView::UpdateExtraButtonState() {
   }
 }
 
-void PlayerActionMenuView::ShowExtra(const char* text, Action action) {
+void PlayerActionMenuView::ShowExtra(const char* text, bool givesTime, Action action) {
   extraText = text;
+  extraGivesTime = givesTime;
   _extraAction = std::move(action);
   extraOpen = true;
 }

@@ -113,6 +113,8 @@ class PlayerActionMenuView : public Component {
   SHOWN(QString, allInText, {})
   SHOWN(bool, extraOpen, false)
   SHOWN(QString, extraText, {})
+  /// The extra button offers time from the bank, not the showing of the cards.
+  SHOWN(bool, extraGivesTime, false)
 
 public:
   Q_INVOKABLE void Fold();
@@ -122,6 +124,8 @@ public:
   Q_INVOKABLE void OpenBetMenu() { raiseView->Show(); }
   Q_INVOKABLE void ExtraButtonClick();
   void Hide();
+  /// Hides the buttons, the extra button and the pre-actions, until the next `Refresh`.
+  void HideAll();
   void Refresh();
   void UpdateExtraButtonState();
 
@@ -133,7 +137,7 @@ private:
   void UpdatePreactions();
   bool FirePreaction();
   void FireAction(const char* action, std::optional<double> chipsUsed);
-  void ShowExtra(const char* text, Action action);
+  void ShowExtra(const char* text, bool givesTime, Action action);
   void HideExtra();
   std::int64_t AmountToCall() const;
   std::int64_t HighestLiveBet() const;

@@ -35,14 +35,19 @@ PlayerBetView {
             AnimatorState { name: "Shuffling"; tag: "Shuffling"; trigger: "ShuffleChips"; duration: 0.22; next: "Resting"; onEntered: chipsSfx.TriggerChipsSound() }
         }
         ChipsStackSfxHandler { id: chipsSfx; chipsStack: stack }
+        // Low columns, side by side, so that a big bet stays clear of the seat above it.
         ChipStack {
+            id: columns
+            x: bet.leftward ? bet.size - width : 0
             y: shuffle.state === "Shuffling" ? -6 * Math.sin(Math.PI * shuffle.progress) : 0
+            width: implicitWidth
             chips: stack.chips
             size: bet.size
+            perColumn: 3
         }
     }
     Rectangle {
-        x: bet.leftward ? bet.width - bet.size - 4 - width : bet.size + 4
+        x: bet.leftward ? bet.width - columns.width - 4 - width : columns.width + 4
         anchors.verticalCenter: parent.verticalCenter
         width: amount.implicitWidth + 16
         height: 24

@@ -7,16 +7,17 @@ PokerTableView {
     id: table
 
     // Where each seat slot lies in the table's frame of 1280 by 720, and where its bet goes. Slot 8 is the player's
-    // own; the others run clockwise from it, leaving the corner of the controls free.
+    // own; the others run clockwise from it, leaving the corner of the controls free. The bets of the two seats beside
+    // the own one keep out of the banner over the own seat.
     readonly property var slots: [
-        { x: 320, y: 420, bx: 455, by: 398 },
+        { x: 320, y: 420, bx: 420, by: 470 },
         { x: 165, y: 350, bx: 260, by: 290 },
-        { x: 330, y: 165, bx: 420, by: 238 },
-        { x: 530, y: 110, bx: 545, by: 192 },
-        { x: 750, y: 110, bx: 735, by: 192 },
+        { x: 330, y: 165, bx: 430, by: 238 },
+        { x: 530, y: 110, bx: 545, by: 201 },
+        { x: 750, y: 110, bx: 735, by: 201 },
         { x: 950, y: 165, bx: 865, by: 248 },
         { x: 1115, y: 330, bx: 1030, by: 262 },
-        { x: 960, y: 420, bx: 795, by: 405 },
+        { x: 960, y: 420, bx: 880, by: 395 },
         { x: 600, y: 560, bx: 705, by: 470 }
     ]
     readonly property point centre: Qt.point(640, 320)
@@ -301,6 +302,29 @@ PokerTableView {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 16
+        }
+
+        // Word that the own time ran out, and what the table did instead, above the controls.
+        Panel {
+            objectName: "TimeOutNotice"
+            anchors.right: actions.right
+            anchors.bottom: actions.top
+            anchors.bottomMargin: 10
+            width: noticeRow.implicitWidth + 40
+            height: 56
+            radius: 18
+            highlighted: true
+            visible: table.timeOutNotice !== ""
+            scale: visible ? 1 : 0.9
+            Behavior on scale { NumberAnimation { duration: Theme.smooth; easing.type: Easing.OutBack } }
+
+            Row {
+                id: noticeRow
+                anchors.centerIn: parent
+                spacing: 10
+                Icon { anchors.verticalCenter: parent.verticalCenter; name: "clock"; size: 26; color: Theme.gold }
+                PlainLabel { objectName: "TimeOutNoticeText"; anchors.verticalCenter: parent.verticalCenter; text: table.timeOutNotice; size: Theme.smallSize; weight: Font.Bold }
+            }
         }
 
         // Hands played here advance the gigs, so their toasters and claims show here too.

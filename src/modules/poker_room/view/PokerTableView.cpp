@@ -47,6 +47,7 @@ void PokerTableView::Start() {
 
 void PokerTableView::OnDestroy() {
   _update.Stop();
+  _notice.Stop();
   if (_presenter) _presenter->Dispose();
   _game.Clear();
 }
@@ -66,6 +67,7 @@ void PokerTableView::StartGame() {
   _game += _model->ChatMessageReceived.Subscribe([this](const ChatMessage& message) { OnChatMessage(message); });
   _game += _model->ShownHandReceived.Subscribe([this](const PlayerShownCardsDTO& hand) { OnShownHand(hand); });
   _game += _model->ShowPlayerCardsToVillainsRequested.Subscribe([this] { OnRevealOwnCards(); });
+  _game += _model->TurnTimedOut.Subscribe([this](std::int64_t move) { OnTurnTimedOut(move); });
   if (_rooms) _rooms->UpdateRoomActivateState(RoomActivationState::Started);
   _model->PokerRoomOptions.reset();
 }
@@ -96,7 +98,7 @@ void PokerTableView::Refresh() {
     // The running routine goes on, and its later steps read this snapshot.
     UpdatePlayers();
     UpdateResultPanel();
-    actionMenu->Refresh();
+    if (!_menuWaitsForDeal) actionMenu->Refresh();
     return;
   }
   UpdateResultPanel();
@@ -121,9 +123,14 @@ void PokerTableView::Refresh() {
 }
 
 Routine PokerTableView::UpdateRoutine() {
-  if (_model->HandHasEnded() || _model->IsStartingNewHand() || _model->NoActiveSeat()) actionMenu->Hide();
-  actionMenu->UpdateExtraButtonState();
-  actionMenu->Refresh();
+  _menuWaitsForDeal = _model->IsStartingNewHand() || (_model->HasCardsInHand() && !cardDealing->CardsAreDealt());
+  if (_menuWaitsForDeal) {
+    actionMenu->HideAll();
+  } else {
+    if (_model->HandHasEnded() || _model->NoActiveSeat()) actionMenu->Hide();
+    actionMenu->UpdateExtraButtonState();
+    actionMenu->Refresh();
+  }
   if (_model->IsStartingNewHand()) {
     potView->UpdateAllPots();
     co_await communityHand->UpdateCardsInTable(_model->Street(), _model->State()->table);
@@ -138,6 +145,10 @@ Routine PokerTableView::UpdateRoutine() {
     co_await communityHand->UpdateCardsInTable(_model->Street(), _model->State()->table);
   if (_model->HandHasEnded()) co_await PotWinners(faceUp);
   co_await BetChips();
+  if (std::exchange(_menuWaitsForDeal, false)) {
+    actionMenu->UpdateExtraButtonState();
+    actionMenu->Refresh();
+  }
 }
 
 void PokerTableView::UpdatePlayers() {
@@ -220,13 +231,14 @@ Routine PokerTableView::CardDealing(std::shared_ptr<std::vector<PlayerCardView*>
   if (_model->HasCardsInHand() && state->hand.size() >= 2) {
     const bool seated = state->sitted;
     const bool playing = state->playing;
-    if (seated && playing) {
+    // A hand that is still live stays in sight after its player is sat out, as when the table checked for them.
+    if (playing) {
       next = HandState::Playing;
     } else if (seated) {
       next = _satOut ? HandState::Hidden : HandState::Fold;
     }
     Highlight highlight = Highlight::Obscured;
-    if (playing && seated) highlight = state->hand_has_ended ? Highlight::Obscured : Highlight::Normal;
+    if (playing) highlight = state->hand_has_ended ? Highlight::Obscured : Highlight::Normal;
     if (state->hand_has_ended && !_model->CanKeepCardsHidden(state->seat)) highlight = Highlight::Normal;
     ownHand->UpdateCards(state->hand[0], state->hand[1]);
     ownHand->UpdateCardHighlight(highlight, false);
@@ -352,6 +364,15 @@ void PokerTableView::OnShownHand(const PlayerShownCardsDTO& hand) {
   PokerSeatView* const seat = SeatView(hand.seat);
   if (!seat) return fail("Face up cards list is empty or null.");
   ShowFaceUp(*seat, hand.cards, PlayerCardView::Showing);
+}
+
+void PokerTableView::OnTurnTimedOut(std::int64_t move) {
+  timeOutNotice = move == OpCodes::Check ? "Time's up! We checked for you" : "Time's up! We folded for you";
+  _notice.Stop();
+  _notice = StartRoutine([](PokerTableView& table) -> Routine {
+    co_await WaitForSeconds(Seconds(table.timeOutNoticeDuration));
+    table.timeOutNotice = QString();
+  }(*this));
 }
 
 void PokerTableView::OnRevealOwnCards() {

@@ -35,6 +35,10 @@ class PokerTableView : public UiCanvas, public IInitializableAssetModel {
   WIRED(vorlix::SitNGoInfoView*, sitNGoInfo)
   WIRED(vorlix::SitNGoResultView*, sitNGoResult)
   TUNED(double, chatBubbleDuration, 4)
+  /// How long the word that the own time ran out stays up.
+  TUNED(double, timeOutNoticeDuration, 4)
+  /// What the table did for a player whose time ran out; empty when there is nothing to tell.
+  SHOWN(QString, timeOutNotice, {})
 
 public:
   static constexpr int MaxNumberOfSeats = 9;
@@ -70,6 +74,7 @@ private:
   void OnChatMessage(const ChatMessage& message);
   void OnShownHand(const PlayerShownCardsDTO& hand);
   void OnRevealOwnCards();
+  void OnTurnTimedOut(std::int64_t move);
   void ShowFaceUp(PokerSeatView& seat, const std::vector<CardDTO>& cards, PlayerCardView::HighlightOption option);
 
   IRoomActivationService* _rooms = nullptr;
@@ -83,6 +88,9 @@ private:
   bool _satOut = false;
   bool _wasSitting = false;
   RoutineHandle _update;
+  /// The own controls wait while a new deal is drawn, so that a turn never comes before its cards and blinds.
+  bool _menuWaitsForDeal = false;
+  RoutineHandle _notice;
   Subscriptions _game;
 };
 
