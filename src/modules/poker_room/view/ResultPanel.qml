@@ -61,8 +61,8 @@ PokerGameResultView {
     Row {
         anchors.centerIn: parent
         visible: result.panel === "chipSale"
-        spacing: 12
-        PlainLabel { anchors.verticalCenter: parent.verticalCenter; text: result.chipSaleInfo; size: Theme.tinySize; width: 180; wrap: true }
-        GlossButton { objectName: "ChipSaleButton"; width: 120; height: 50; text: "BUY"; onClicked: result.OnBigChipSaleClick() }
+        spacing: 10
+        PlainLabel { anchors.verticalCenter: parent.verticalCenter; text: result.chipSaleInfo; size: Theme.tinySize; width: 202; wrap: true }
+        GlossButton { objectName: "ChipSaleButton"; width: 106; height: 50; text: "BUY"; onClicked: result.OnBigChipSaleClick() }
     }
 }
