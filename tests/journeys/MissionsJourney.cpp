@@ -24,6 +24,15 @@ TEST_F(MissionsJourney, TheGigsPopupListsTheFourGigs) {
   EXPECT_THAT(TextOf("GigRow0"), HasSubstr("DAILY: ends in"));
   EXPECT_THAT(TextOf("GigRow3"), HasSubstr("WEEKLY: ends in"));
   EXPECT_EQ(Service<IGigsService>().Gigs().size(), 4u);
+  // However far a gig has come, its knob never covers its figure.
+  const auto boxOf = [&](const std::string& target) {
+    const QQuickItem* const item = Find(target);
+    EXPECT_NE(item, nullptr) << target;
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+  };
+  for (const std::string row : {"GigRow0", "GigRow1", "GigRow2", "GigRow3"}) {
+    EXPECT_FALSE(boxOf(row + "/GigProgress").intersects(boxOf(row + "/GigKnob"))) << row;
+  }
   const auto* const popup = dynamic_cast<IInitializableAsset*>(&Get<GigsPopupView>("Gigs_popup"));
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->State(), InitializationState::Ready);

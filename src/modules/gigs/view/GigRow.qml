@@ -34,18 +34,34 @@ GigItemView {
         height: 34
 
         ProgressBar {
+            id: progress
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width
             height: 26
             value: row.progressValue
             tone: row.complete ? "gold" : "green"
-            text: row.progressText
         }
         Knob {
+            id: knob
+            objectName: "GigKnob"
             x: Math.max(0, Math.min(1, row.progressValue)) * (parent.width - width)
             anchors.verticalCenter: parent.verticalCenter
             size: row.complete ? 40 : 20
             Behavior on size { NumberAnimation { duration: Theme.smooth } }
+        }
+        // The figure stands in the larger part of the bar beside the knob, so that the knob never covers it: on the
+        // fill in the fill's ink, or on the empty track.
+        TitleLabel {
+            objectName: "GigProgress"
+            readonly property bool onFill: row.progressValue >= 0.5
+            x: onFill ? 0 : knob.x + knob.width
+            width: onFill ? knob.x : parent.width - x
+            height: progress.height
+            anchors.verticalCenter: parent.verticalCenter
+            size: Math.round(progress.height * 0.6)
+            color: onFill ? Theme.tones[progress.tone].ink : Theme.text
+            shadow: onFill ? Theme.tones[progress.tone].inkShadow : Theme.night
+            text: row.progressText
         }
     }
 }
