@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -249,9 +250,14 @@ private:
   }
 
   void Expire(QTcpSocket& socket) {
-    if (_visits.at(&socket).Now == Phase::Requesting && socket.state() == QAbstractSocket::ConnectedState) {
+    const Phase now = _visits.at(&socket).Now;
+    if (now == Phase::Requesting && socket.state() == QAbstractSocket::ConnectedState) {
       Refuse(socket, 408, "The request did not arrive in time");
       socket.flush();
+    } else if (now == Phase::Answering) {
+      // A reset, so that the kernel does not go on delivering what the reader would not take.
+      const linger reset{.l_onoff = 1, .l_linger = 0};
+      setsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     }
     Drop(socket);
   }
