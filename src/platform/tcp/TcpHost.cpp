@@ -233,8 +233,11 @@ private:
                       : socket.bytesAvailable() > 0 ? Phase::Requesting
                       : visit.Now == Phase::Fresh   ? Phase::Fresh
                                                     : Phase::Idle;
-    // The first request's time runs from the connection's start, and more of a request buys no more.
-    if (!answered && (now == visit.Now || (visit.Now == Phase::Fresh && now == Phase::Requesting))) {
+    // The first request's time runs from the connection's start, and more of a request buys no more. The answers to
+    // requests that were sent together share one deadline, so that a reader cannot take each a little at a time.
+    const bool continues = answered ? visit.Now == Phase::Answering && now == Phase::Answering
+                                    : now == visit.Now || (visit.Now == Phase::Fresh && now == Phase::Requesting);
+    if (continues) {
       visit.Now = now;
       return;
     }

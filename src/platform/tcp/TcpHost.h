@@ -19,7 +19,8 @@ struct ConnectionLimits {
   Seconds RequestDeadline = 10s;
   /// For a kept-alive connection to begin its next request.
   Seconds IdleLimit = 60s;
-  /// For an answer to be taken whole by its reader. The next request on the connection is read only after that.
+  /// For an answer to be taken whole by its reader, and the answers to requests that came together share it. The next
+  /// request on the connection is read only once its reader has taken the answer before it.
   Seconds AnswerDeadline = 60s;
   /// Connections that have not become WebSockets; never more than a quarter of the files that the process may open.
   int Total = 512;

@@ -17,6 +17,7 @@ constexpr ConnectionLimits Limits{
 constexpr std::string_view WholeRequest = "GET / HTTP/1.1\r\nHost: a\r\n\r\n";
 constexpr std::string_view BigRequest = "GET /big HTTP/1.1\r\n\r\n";
 constexpr std::size_t BigAnswer = 16 << 20;
+constexpr std::size_t MidAnswer = 64 << 10;
 constexpr std::string_view HalfARequest = "GET / HTTP/1.1\r\nHost: a\r\n";
 constexpr std::string_view SocketRequest =
     "GET /ws HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
@@ -26,7 +27,8 @@ class SocketServer final : public IServer {
 public:
   HttpResponse Handle(const HttpRequest& request) override {
     ++handled;
-    return {.Status = 200, .Body = request.Url == "/big" ? std::string(BigAnswer, 'x') : request.Url};
+    const std::size_t size = request.Url == "/big" ? BigAnswer : request.Url == "/mid" ? MidAnswer : 0;
+    return {.Status = 200, .Body = size ? std::string(size, 'x') : request.Url};
   }
   std::optional<HttpResponse> RefuseSocket(const HttpRequest&) override { return std::nullopt; }
   void AcceptSocket(const HttpRequest&, std::unique_ptr<IWebSocket> accepted) override {
@@ -191,6 +193,25 @@ TEST_F(TcpHostTest, AnAnswerIsTakenWholeInTimeAndOneAtATime) {
   EXPECT_LT(trickling.Heard().size(), BigAnswer);
   EXPECT_EQ(server.handled, 1);
   EXPECT_EQ(Exchange().Body, "/hello");
+}
+
+TEST_F(TcpHostTest, TheAnswersToRequestsSentTogetherShareOneDeadline) {
+  std::string pipelined;
+  for (int request = 0; request < 400; ++request) pipelined += "GET /mid HTTP/1.1\r\n\r\n";
+  RawClient trickling(host.Port(), pipelined, /*reads=*/false);
+  ASSERT_TRUE(Until([&] { return trickling.HasHeardSome(); }));
+
+  const int nibbles = static_cast<int>(Limits.AnswerDeadline / 9s);
+  for (int nibble = 0; nibble < nibbles; ++nibble) {
+    Run(9s);
+    trickling.Nibble(qt);
+  }
+  const int answered = server.handled;
+  EXPECT_GT(answered, 1) << "each nibble lets more answers out";
+  Run(9s);
+  trickling.ReadOn();
+  ASSERT_TRUE(Until([&] { return !trickling.IsOpen(); }));
+  EXPECT_LT(trickling.Heard().size(), 400 * MidAnswer);
 }
 
 TEST_F(TcpHostTest, ASocketWhoseReaderStopsIsClosedAtItsBound) {
