@@ -29,6 +29,8 @@ int Serve(SandboxOptions options) {
   FrameLoop loop(clock);
   // The sandbox has to outlive the host, but can only be made once the host has its port.
   std::optional<Sandbox> sandbox;
+  // Every player's sockets are files, and the host keeps a share of them in hand for logins and assets.
+  RaiseFileLimit();
   TcpHost host(loop, options.Port);
   options.Port = host.Port();
   host.Serve(sandbox.emplace(options, loop));

@@ -17,6 +17,8 @@ constexpr std::size_t MaxUserIdSize = 128;
 constexpr const char* SessionTokenVar = "session_token";
 constexpr int RefusalCode = 3;
 constexpr const char* SessionEnded = "The backend session of this socket has ended";
+/// Sockets of one account at once: a device or two, and a reconnection whose old socket has not yet been found dead.
+constexpr std::size_t MaxSocketsPerAccount = 4;
 
 HttpResponse JsonResponse(int status, const JsonObject& body) {
   return {.Status = status, .Body = body.Text(), .Headers = {{"Content-Type", "application/json"}}};
@@ -97,6 +99,7 @@ void MatchServer::AcceptSocket(const HttpRequest& request, std::unique_ptr<IWebS
   auto claims = Admit(request);
   if (!claims) return;
   const bool known = !claims->BackendSession.empty();
+  if (known) MakeRoomForSocketOf(claims->UserId);
   const auto connection = _connections.emplace_back(std::make_shared<Connection>(
       std::move(claims->UserId), known, std::move(claims->BackendSession), std::move(socket)));
   const std::weak_ptr weak = connection;
@@ -142,6 +145,15 @@ void MatchServer::CloseEndedSessions() {
   for (const auto& connection : std::vector(_connections)) {
     if (!IsLive(*connection)) Close(connection);
   }
+}
+
+/// Each socket holds a file, so one player cannot open them without end: the oldest gives way, as to a new device.
+void MatchServer::MakeRoomForSocketOf(const std::string& userId) {
+  std::vector<std::shared_ptr<Connection>> own;
+  std::ranges::copy_if(_connections, std::back_inserter(own), [&](const auto& connection) {
+    return connection->HasAccount() && connection->UserId() == userId;
+  });
+  for (std::size_t oldest = 0; oldest + MaxSocketsPerAccount <= own.size(); ++oldest) Close(own[oldest]);
 }
 
 /// The seat waits for the player as for one whose connection has dropped.

@@ -38,6 +38,7 @@ private:
   bool IsLive(const match::Connection& connection) const;
   void Receive(const std::shared_ptr<match::Connection>& from, const std::string& text);
   void CloseEndedSessions();
+  void MakeRoomForSocketOf(const std::string& userId);
   void Close(const std::shared_ptr<match::Connection>& connection);
   void Forget(const std::shared_ptr<match::Connection>& connection);
 

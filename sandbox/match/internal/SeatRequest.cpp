@@ -62,10 +62,11 @@ Scenario ReadScenario(const Input& input) {
 }  // namespace
 
 SeatRequest SeatRequest::Read(const Input& request, bool debugAllowed) {
-  const Input debug = request["debug"];
-  SeatRequest read{.ConfigId = request["table_config_id"].Text(),
-                   .Bots = Setting(debug["number_fill_bots"], 0, MaxSeats)};
+  SeatRequest read{.ConfigId = request["table_config_id"].Text()};
+  // The game sends its debug block on every request, so without testers' privileges it is ignored, not refused.
   if (!debugAllowed) return read;
+  const Input debug = request["debug"];
+  read.Bots = Setting(debug["number_fill_bots"], 0, MaxSeats);
   read.TurnTimeout = Setting(debug["player_timeout"], 1, LongestTurn);
   read.Seats = Setting(debug["number_of_seats"], 2, MaxSeats);
   read.SteerBots = debug["control_bots"].IsTrue();

@@ -120,6 +120,22 @@ TEST_F(MatchServerTest, ATokenEndsWithTheBackendSessionThatItsLoginProved) {
   }
 }
 
+TEST_F(MatchServerTest, AnAccountHoldsAFewSocketsAndTheOldestGiveWay) {
+  auto [ann, bob] = Seated("ring", "ann", "bob");
+  for (int socket = 0; socket < 20; ++socket) clients.emplace_back(*server, "ann", ann.SessionToken);
+  const auto anns = std::ranges::count_if(
+      clients, [](const WireClient& client) { return client.UserId == "ann" && client.IsConnected(); });
+  EXPECT_EQ(anns, 4);
+  EXPECT_FALSE(ann.IsConnected());
+  EXPECT_TRUE(clients.back().IsConnected());
+  EXPECT_TRUE(bob.IsConnected());
+  // The newest socket takes the seat back, as after any lost connection.
+  WireClient& newest = clients.back();
+  newest.MatchId = bob.MatchId;
+  ASSERT_TRUE(newest.Join());
+  EXPECT_EQ(newest.State()["seat"], ann.State()["seat"]);
+}
+
 TEST_F(MatchServerTest, ShrugsOffMalformedMessages) {
   auto [ann, bob] = Seated("ring", "ann", "bob");
   for (const char* text : {"", "[", "7", R"({"rpc": 5})", R"({"match_data_send": {"op_code": [], "data": "%"}})"}) {
@@ -140,7 +156,8 @@ TEST_F(MatchServerTest, WithoutDebugThereAreNoTestersPrivileges) {
   Restart();
 
   WireClient& ann = Person("ann");
-  ann.Play("ring", {{"scenario", RoyalFlushScenario()}, {"control_bots", true}});
+  ann.Play("ring", {{"scenario", RoyalFlushScenario()}, {"control_bots", true}, {"number_fill_bots", 0}});
+  EXPECT_EQ(ann.State()["total_bots"], 5) << "the bots fill the table as for anybody";
   ann.Send(SetStack, Amount(777'777));
   ann.Send(2000);
   ann.Send(AddChips, Amount(5000));

@@ -18,8 +18,12 @@ public:
   /// Raised once, also when the socket never opened. The text is the error, and empty after an orderly close.
   Event<const std::string&> Closed;
 
+  /// Text that may wait for a reader that is not taking it. One more message closes the socket with an error, so that
+  /// a reader who has stopped cannot fill the sender's memory; an honest reader never has more than a few waiting.
+  static constexpr std::size_t MaxUnsentSize = 1 << 20;
+
   virtual bool IsOpen() const = 0;
-  /// False when the socket is not open: the text has not left.
+  /// False when the socket is not open, or has just closed because too much is unsent: the text has not left.
   virtual bool Send(std::string_view text) = 0;
   virtual void Close() = 0;
 };

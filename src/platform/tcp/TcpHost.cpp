@@ -1,7 +1,9 @@
 #include "platform/tcp/TcpHost.h"
 
 #include <fmt/format.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -55,22 +57,77 @@ void Refuse(QTcpSocket& socket, int status, std::string_view reason) {
                   .Headers = {{"Content-Type", "application/json"}}});
 }
 
-/// Half the files that the process may open, so that the rest stay free for its sockets, its store and its assets.
-int ConnectionsTheFileLimitAllows() {
+/// The files that the process may open now.
+std::uint64_t FileLimit() {
   rlimit files{};
-  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return std::numeric_limits<int>::max();
-  return static_cast<int>(std::min<rlim_t>(files.rlim_cur / 2, std::numeric_limits<int>::max()));
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) {
+    return std::numeric_limits<std::uint64_t>::max();
+  }
+  return files.rlim_cur;
 }
 
+int AtMost(int limit, std::uint64_t bound) {
+  return static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(std::max(limit, 0)), bound));
+}
+
+/// Nothing of a request has come, neither into the socket's buffer nor into the kernel's.
+bool IsSilent(const QTcpSocket& socket) {
+  int unread = 0;
+  return socket.bytesAvailable() == 0 &&
+         (ioctl(static_cast<int>(socket.socketDescriptor()), FIONREAD, &unread) != 0 || unread == 0);
+}
+
+/// What one socket may hold of what its client sent: a whole request, and no more until it has been answered.
+constexpr qint64 ReadBufferSize = MaxHeadSize + static_cast<qint64>(IServer::MaxRequestSize);
+
+/// Bounds each socket's read buffer from its first byte, also while it waits to be accepted.
+class BoundedTcpServer final : public QTcpServer {
+protected:
+  void incomingConnection(qintptr descriptor) override {
+    auto* const socket = new QTcpSocket(this);
+    socket->setReadBufferSize(ReadBufferSize);
+    if (!socket->setSocketDescriptor(descriptor)) {
+      delete socket;
+      return;
+    }
+    addPendingConnection(socket);
+  }
+};
+
+/// Accepted sockets that wait until there is room to serve them; past these the kernel holds the newcomers.
+constexpr int MaxUnserved = 8;
+
 }  // namespace
+
+std::uint64_t RaiseFileLimit() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    rlimit raised = files;
+    raised.rlim_cur = files.rlim_max;
+    // An unlimited hard limit cannot be the soft one: the kernel has a ceiling of its own.
+    if (setrlimit(RLIMIT_NOFILE, &raised) != 0 && files.rlim_max == RLIM_INFINITY) {
+      raised.rlim_cur = 1 << 20;
+      setrlimit(RLIMIT_NOFILE, &raised);
+    }
+  }
+  return FileLimit();
+}
 
 class TcpHost::Listener : public QObject {
 public:
   Listener(FrameLoop& loop, int port, ConnectionLimits limits) : _loop(loop), _limits(limits) {
-    _limits.Total = std::min(_limits.Total, ConnectionsTheFileLimitAllows());
+    const std::uint64_t files = FileLimit();
+    _limits.Total = AtMost(_limits.Total, files / 4);
+    _limits.Sockets = AtMost(_limits.Sockets, files / 2);
+    _tcp.setMaxPendingConnections(MaxUnserved);
     if (!_tcp.listen(QHostAddress::LocalHost, static_cast<quint16>(port))) {
       throw std::runtime_error(fmt::format("Cannot listen on port {}: {}", port, _tcp.errorString().toStdString()));
     }
+  }
+
+  /// The sockets go with the server, and none of them may call back into a host that is half gone.
+  ~Listener() override {
+    for (const auto& entry : _visits) entry.first->disconnect(this);
   }
 
   int Port() const { return _tcp.serverPort(); }
@@ -84,71 +141,59 @@ public:
   }
 
 private:
-  /// A connection that waits for a request, or for the rest of one.
-  struct Waiting {
-    std::string Address;
-    /// When the current wait began, as a count of the waits before it: the clock may show two as one.
-    std::uint64_t Since = 0;
-    /// Between two requests, rather than within one.
-    bool Idle = false;
-    /// When the reader last took some of an answer, or when the wait began.
-    Seconds LastProgress{};
+  /// What a connection is doing, which says how long it may go on and whether it may give way to a newcomer.
+  enum class Phase {
+    /// Nothing has come yet. Only such a connection gives way.
+    Fresh,
+    Requesting,
+    Answering,
+    /// Kept alive between two requests.
+    Idle,
+  };
+
+  /// A connection that has not become a WebSocket.
+  struct Visit {
+    /// The order in which the connections came: the clock may show two as one.
+    std::uint64_t Arrival = 0;
+    Phase Now = Phase::Fresh;
     Subscription Deadline;
   };
 
   void TakeConnections() {
-    while (QTcpSocket* const socket = _tcp.nextPendingConnection()) {
-      const std::string address = socket->peerAddress().toString().toStdString();
-      if (!MakeRoom(address)) {
-        socket->abort();
-        socket->deleteLater();
-        continue;
-      }
-      socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-      connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-        _waiting.erase(socket);
-        socket->deleteLater();
-      });
-      connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] {
-        if (const auto found = _waiting.find(socket); found != _waiting.end()) found->second.LastProgress = Now();
-      });
-      connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-        RunIsolated([&] {
-          bool answered = false;
-          while (socket->state() == QAbstractSocket::ConnectedState && TakeRequest(*socket)) answered = true;
-          Rearm(*socket, answered);
-        });
-      });
-      Wait(*socket, Waiting{.Address = address}, _limits.RequestDeadline);
+    while (_tcp.hasPendingConnections()) {
+      // The rest wait until a connection leaves.
+      if (std::ssize(_visits) >= _limits.Total && !DropLongestSilent()) return;
+      Admit(*_tcp.nextPendingConnection());
     }
   }
 
-  /// Whether one more connection from the address may wait; to make room, the one that has waited longest is closed.
-  bool MakeRoom(const std::string& address) {
-    const auto count = [&](bool sameAddress) {
-      return std::ranges::count_if(_waiting,
-                                   [&](const auto& entry) { return !sameAddress || entry.second.Address == address; });
-    };
-    while (count(true) >= _limits.PerAddress) {
-      if (!DropLongestWaiting(address)) return false;
-    }
-    while (count(false) >= _limits.Total) {
-      if (!DropLongestWaiting(std::nullopt)) return false;
-    }
-    return true;
+  void Admit(QTcpSocket& socket) {
+    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connect(&socket, &QTcpSocket::disconnected, this, [this, socket = &socket] {
+      Forget(*socket);
+      socket->deleteLater();
+    });
+    // An answer has been taken whole, so the next request may be read.
+    connect(&socket, &QTcpSocket::bytesWritten, this, [this, socket = &socket] {
+      if (socket->bytesToWrite() == 0) RunIsolated([&] { Serve(*socket); });
+    });
+    connect(&socket, &QTcpSocket::readyRead, this, [this, socket = &socket] { RunIsolated([&] { Serve(*socket); }); });
+    Visit& visit = _visits[&socket];
+    visit.Arrival = _arrivals++;
+    Arm(socket, visit, Phase::Fresh);
+    // Its first bytes may have come before it was accepted.
+    if (socket.bytesAvailable() > 0) RunIsolated([&] { Serve(socket); });
   }
 
-  /// Of those from the address, or of all. False when every one is still sending an answer that its reader takes.
-  bool DropLongestWaiting(const std::optional<std::string>& address) {
+  /// Of those that have sent nothing. False when none has.
+  bool DropLongestSilent() {
     QTcpSocket* longest = nullptr;
-    std::uint64_t since = std::numeric_limits<std::uint64_t>::max();
-    for (const auto& [socket, waiting] : _waiting) {
-      if ((address && waiting.Address != *address) || IsAnswering(*socket, waiting, _limits.RequestDeadline) ||
-          waiting.Since >= since) {
-        continue;
+    std::uint64_t arrival = std::numeric_limits<std::uint64_t>::max();
+    for (const auto& [socket, visit] : _visits) {
+      if (visit.Now == Phase::Fresh && visit.Arrival < arrival && IsSilent(*socket)) {
+        longest = socket;
+        arrival = visit.Arrival;
       }
-      longest = socket;
-      since = waiting.Since;
     }
     if (!longest) return false;
     Drop(*longest);
@@ -157,51 +202,65 @@ private:
 
   /// Accepting stops when the process has no file left for the next connection; it goes on once one is free.
   void RecoverFromAcceptError() {
-    const bool freed = DropLongestWaiting(std::nullopt);
+    const bool freed = DropLongestSilent();
     QTimer::singleShot(freed ? 0ms : 100ms, this, [this] { _tcp.resumeAccepting(); });
   }
 
-  /// An answer is going out, and its reader has taken some of it within the limit.
-  bool IsAnswering(const QTcpSocket& socket, const Waiting& waiting, Seconds limit) const {
-    return socket.bytesToWrite() > 0 && Now() - waiting.LastProgress < limit;
+  /// The connection has left the count, so a newcomer that waits may come in.
+  void Forget(QTcpSocket& socket) {
+    if (_visits.erase(&socket) == 0 || !_tcp.hasPendingConnections()) return;
+    QTimer::singleShot(0ms, this, [this] { TakeConnections(); });
   }
 
-  Seconds Now() const { return _loop.Clock().RealTime(); }
-
   void Drop(QTcpSocket& socket) {
-    _waiting.erase(&socket);
+    Forget(socket);
     socket.disconnect(this);
     socket.abort();
     socket.deleteLater();
   }
 
-  /// After a read: an answered request starts a wait for the next, and the first bytes of one start its deadline.
-  void Rearm(QTcpSocket& socket, bool answered) {
-    const auto found = _waiting.find(&socket);
-    if (found == _waiting.end() || socket.state() != QAbstractSocket::ConnectedState) return;
-    const bool idle = socket.bytesAvailable() == 0;
-    if (!answered && (idle || !found->second.Idle)) return;
-    Wait(socket, Waiting{.Address = found->second.Address, .Idle = idle},
-         idle ? _limits.IdleLimit : _limits.RequestDeadline);
-  }
-
-  void Wait(QTcpSocket& socket, Waiting waiting, Seconds limit) {
-    waiting.Since = _waits++;
-    waiting.LastProgress = Now();
-    waiting.Deadline = _loop.After(limit, [this, socket = &socket, limit] { Expire(*socket, limit); });
-    _waiting.insert_or_assign(&socket, std::move(waiting));
-  }
-
-  void Expire(QTcpSocket& socket, Seconds limit) {
-    Waiting& waiting = _waiting.at(&socket);
-    if (IsAnswering(socket, waiting, limit)) {
-      // An answer is not cut short while it is being taken; one that its reader leaves alone is given up.
-      waiting.Deadline = _loop.After(limit, [this, socket = &socket, limit] { Expire(*socket, limit); });
+  /// Answers the requests that have come whole, one at a time: the next waits until its reader has taken the answer.
+  void Serve(QTcpSocket& socket) {
+    if (!_visits.contains(&socket)) return;
+    bool answered = false;
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() == 0 && TakeRequest(socket)) {
+      answered = true;
+    }
+    const auto found = _visits.find(&socket);
+    if (found == _visits.end() || socket.state() != QAbstractSocket::ConnectedState) return;
+    Visit& visit = found->second;
+    const Phase now = socket.bytesToWrite() > 0     ? Phase::Answering
+                      : socket.bytesAvailable() > 0 ? Phase::Requesting
+                      : visit.Now == Phase::Fresh   ? Phase::Fresh
+                                                    : Phase::Idle;
+    // The first request's time runs from the connection's start, and more of a request buys no more. The answers to
+    // requests that were sent together share one deadline, so that a reader cannot take each a little at a time.
+    const bool continues = answered ? visit.Now == Phase::Answering && now == Phase::Answering
+                                    : now == visit.Now || (visit.Now == Phase::Fresh && now == Phase::Requesting);
+    if (continues) {
+      visit.Now = now;
       return;
     }
-    if (!waiting.Idle && socket.state() == QAbstractSocket::ConnectedState && socket.bytesAvailable() > 0) {
+    Arm(socket, visit, now);
+  }
+
+  void Arm(QTcpSocket& socket, Visit& visit, Phase now) {
+    visit.Now = now;
+    const Seconds limit = now == Phase::Answering ? _limits.AnswerDeadline
+                          : now == Phase::Idle    ? _limits.IdleLimit
+                                                  : _limits.RequestDeadline;
+    visit.Deadline = _loop.After(limit, [this, socket = &socket] { Expire(*socket); });
+  }
+
+  void Expire(QTcpSocket& socket) {
+    const Phase now = _visits.at(&socket).Now;
+    if (now == Phase::Requesting && socket.state() == QAbstractSocket::ConnectedState) {
       Refuse(socket, 408, "The request did not arrive in time");
       socket.flush();
+    } else if (now == Phase::Answering) {
+      // A reset, so that the kernel does not go on delivering what the reader would not take.
+      const linger reset{.l_onoff = 1, .l_linger = 0};
+      setsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     }
     Drop(socket);
   }
@@ -233,10 +292,20 @@ private:
   }
 
   void Upgrade(QTcpSocket& socket, const HttpRequest& request) {
+    if (_sockets >= _limits.Sockets) return Refuse(socket, 503, "The server holds all the sockets it can");
     if (auto refusal = _server->RefuseSocket(request)) return Refuse(socket, std::move(*refusal));
-    // A player's socket lives as long as the player wants, and no longer counts among those that wait.
-    _waiting.erase(&socket);
+    // A player's socket lives as long as the player wants, and counts only among the sockets.
+    Forget(socket);
     socket.disconnect(this);
+    ++_sockets;
+    // Its file is free once it has disconnected; it may be deleted only later, or go without disconnecting.
+    const auto release = [this, counted = std::make_shared<bool>(true)] {
+      if (std::exchange(*counted, false)) --_sockets;
+    };
+    connect(&socket, &QTcpSocket::disconnected, this, release);
+    connect(&socket, &QObject::destroyed, this, release);
+    // Frames are read as they come, and a message is bounded by the socket itself.
+    socket.setReadBufferSize(0);
     // The handshake is still unread, and Qt takes over from here. It answers from the event loop, in turn.
     _upgrades.handleConnection(&socket);
   }
@@ -252,9 +321,10 @@ private:
   FrameLoop& _loop;
   ConnectionLimits _limits;
   IServer* _server = nullptr;
-  std::map<QTcpSocket*, Waiting> _waiting;
-  std::uint64_t _waits = 0;
-  QTcpServer _tcp;
+  std::map<QTcpSocket*, Visit> _visits;
+  std::uint64_t _arrivals = 0;
+  int _sockets = 0;
+  BoundedTcpServer _tcp;
   QWebSocketServer _upgrades{QString(), QWebSocketServer::NonSecureMode};
 };
 

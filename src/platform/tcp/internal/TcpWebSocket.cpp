@@ -25,6 +25,11 @@ TcpWebSocket::~TcpWebSocket() {
 
 bool TcpWebSocket::Send(std::string_view text) {
   if (!IsOpen()) return false;
+  if (static_cast<std::size_t>(_wire->bytesToWrite()) + text.size() > MaxUnsentSize) {
+    ReportClosed("The reader has stopped taking messages");
+    _wire->abort();
+    return false;
+  }
   _wire->sendTextMessage(QString::fromUtf8(text.data(), std::ssize(text)));
   return true;
 }

@@ -1,5 +1,6 @@
-// How the host keeps slow and idle connections from crowding out the people it serves.
+// How the host keeps slow, idle and greedy connections from crowding out the people it serves.
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <QTcpSocket>
 
@@ -11,31 +12,39 @@
 namespace vorlix {
 namespace {
 
-constexpr ConnectionLimits Limits{.RequestDeadline = 10s, .IdleLimit = 60s, .PerAddress = 6, .Total = 10};
+constexpr ConnectionLimits Limits{
+    .RequestDeadline = 10s, .IdleLimit = 60s, .AnswerDeadline = 60s, .Total = 10, .Sockets = 3};
 constexpr std::string_view WholeRequest = "GET / HTTP/1.1\r\nHost: a\r\n\r\n";
+constexpr std::string_view BigRequest = "GET /big HTTP/1.1\r\n\r\n";
 constexpr std::size_t BigAnswer = 16 << 20;
+constexpr std::size_t MidAnswer = 64 << 10;
 constexpr std::string_view HalfARequest = "GET / HTTP/1.1\r\nHost: a\r\n";
+constexpr std::string_view SocketRequest =
+    "GET /ws HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+    "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
 
 class SocketServer final : public IServer {
 public:
   HttpResponse Handle(const HttpRequest& request) override {
-    return {.Status = 200, .Body = request.Url == "/big" ? std::string(BigAnswer, 'x') : request.Url};
+    ++handled;
+    const std::size_t size = request.Url == "/big" ? BigAnswer : request.Url == "/mid" ? MidAnswer : 0;
+    return {.Status = 200, .Body = size ? std::string(size, 'x') : request.Url};
   }
   std::optional<HttpResponse> RefuseSocket(const HttpRequest&) override { return std::nullopt; }
   void AcceptSocket(const HttpRequest&, std::unique_ptr<IWebSocket> accepted) override {
-    socket = std::move(accepted);
-    socket->Received.Subscribe([this](const std::string& text) { socket->Send("echo " + text); }).Detach();
+    IWebSocket& socket = *sockets.emplace_back(std::move(accepted));
+    socket.Received.Subscribe([&socket](const std::string& text) { socket.Send("echo " + text); }).Detach();
   }
 
-  std::unique_ptr<IWebSocket> socket;
+  int handled = 0;
+  std::vector<std::unique_ptr<IWebSocket>> sockets;
 };
 
 /// A client that sends what it is told, byte for byte, and no more.
 class RawClient {
 public:
   /// One that does not read takes a byte of the answer and leaves the rest.
-  RawClient(int port, std::string_view bytes, const char* from = "127.0.0.1", bool reads = true) {
-    _socket.bind(QHostAddress(from));
+  RawClient(int port, std::string_view bytes, bool reads = true) {
     if (!reads) {
       _socket.setReadBufferSize(1);
       _socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
@@ -50,6 +59,14 @@ public:
   std::string Heard() { return _heard += _socket.readAll().toStdString(); }
   bool HasHeardSome() const { return _socket.bytesAvailable() > 0; }
   void ReadOn() { _socket.setReadBufferSize(0); }
+  /// Takes some more, as one who reads a little now and then; enough that the sender's kernel passes more on.
+  void Nibble(QtForTests& qt) {
+    constexpr qint64 Bite = 1 << 20;
+    _socket.setReadBufferSize(Bite);
+    (void)qt.RunInRealTimeUntil([&] { return _socket.bytesAvailable() >= Bite || !IsOpen(); }, 2s);
+    _heard += _socket.readAll().toStdString();
+    _socket.setReadBufferSize(1);
+  }
 
 private:
   QTcpSocket _socket;
@@ -61,6 +78,10 @@ protected:
   TcpHostTest() { host.Serve(server); }
 
   bool Until(const std::function<bool()>& condition) { return qt.RunInRealTimeUntil(condition, 10s); }
+  /// Lets the host do what it would, for a moment that would show what it should not.
+  void Settle() {
+    (void)qt.RunInRealTimeUntil([] { return false; }, 0.3s);
+  }
   static bool AllSent(const std::deque<RawClient>& clients) { return std::ranges::all_of(clients, &RawClient::IsSent); }
   static std::ptrdiff_t OpenOnes(const std::deque<RawClient>& clients) {
     return std::ranges::count_if(clients, &RawClient::IsOpen);
@@ -102,52 +123,147 @@ TEST_F(TcpHostTest, ARequestMustArriveWholeInTimeAndAnIdleConnectionIsClosed) {
   EXPECT_TRUE(Until([&] { return !kept.IsOpen(); }));
 }
 
-TEST_F(TcpHostTest, ACrowdOfSlowConnectionsShutsOutNeitherTheNextPersonNorASeatedOne) {
+TEST_F(TcpHostTest, AFloodOfNewConnectionsCutsNoneThatHasBegun) {
   auto seated = tcp.Connect(fmt::format("ws://127.0.0.1:{}/ws", host.Port()));
   std::vector<std::string> heard;
   seated->Received.Subscribe([&](const std::string& text) { heard.push_back(text); }).Detach();
-  ASSERT_TRUE(Until([&] { return server.socket != nullptr; }));
-  RawClient elsewhere(host.Port(), WholeRequest, "127.0.0.3");
-  ASSERT_TRUE(Until([&] { return elsewhere.Heard().starts_with("HTTP/1.1 200"); }));
+  ASSERT_TRUE(Until([&] { return !server.sockets.empty(); }));
+  std::deque<RawClient> begun;
+  RawClient& kept = begun.emplace_back(host.Port(), WholeRequest);
+  RawClient& half = begun.emplace_back(host.Port(), HalfARequest);
+  RawClient& answered = begun.emplace_back(host.Port(), BigRequest, /*reads=*/false);
+  ASSERT_TRUE(
+      Until([&] { return AllSent(begun) && kept.Heard().starts_with("HTTP/1.1 200") && answered.HasHeardSome(); }));
 
-  std::deque<RawClient> crowd;
-  for (int slow = 0; slow < 30; ++slow) crowd.emplace_back(host.Port(), HalfARequest, "127.0.0.2");
-  ASSERT_TRUE(Until([&] { return OpenOnes(crowd) == Limits.PerAddress; }));
-  EXPECT_FALSE(crowd.front().IsOpen());
-  EXPECT_TRUE(crowd.back().IsOpen());
-  EXPECT_TRUE(elsewhere.IsOpen());
+  std::deque<RawClient> silent;
+  for (int newcomer = 0; newcomer < 40; ++newcomer) silent.emplace_back(host.Port(), "");
+  ASSERT_TRUE(Until([&] { return OpenOnes(silent) == Limits.Total - 3; }));
+  EXPECT_TRUE(silent.back().IsOpen()) << "the one that waited longest gave way";
+  EXPECT_EQ(OpenOnes(begun), 3);
 
+  // A newcomer with a request takes a silent one's place, and those that have begun are served on.
   EXPECT_EQ(Exchange().Body, "/hello");
-  // With the game's connection, two more fill the host, which then makes room among all addresses.
-  for (int slow = 0; slow < 4; ++slow) crowd.emplace_back(host.Port(), HalfARequest, "127.0.0.4");
-  ASSERT_TRUE(Until([&] { return !elsewhere.IsOpen() && OpenOnes(crowd) == Limits.Total - 1; }));
-  EXPECT_TRUE(std::all_of(crowd.end() - 4, crowd.end(), [](const RawClient& slow) { return slow.IsOpen(); }));
-  EXPECT_EQ(Exchange().Body, "/hello");
-
-  Run(Limits.IdleLimit + Limits.RequestDeadline);
-  ASSERT_TRUE(Until([&] { return OpenOnes(crowd) == 0; }));
+  kept.Send("GET /again HTTP/1.1\r\n\r\n");
+  half.Send("\r\n");
+  ASSERT_TRUE(Until([&] { return kept.Heard().ends_with("/again") && half.Heard().ends_with("/"); }));
+  answered.ReadOn();
+  ASSERT_TRUE(Until([&] { return answered.Heard().size() > BigAnswer; }));
   seated->Send("still here");
   ASSERT_TRUE(Until([&] { return !heard.empty(); }));
   EXPECT_EQ(heard.front(), "echo still here");
 }
 
-TEST_F(TcpHostTest, AnAnswerThatItsReaderLeavesAloneGivesWayInTheEnd) {
-  std::deque<RawClient> stalled;
-  for (int slow = 0; slow < Limits.PerAddress; ++slow) {
-    stalled.emplace_back(host.Port(), "GET /big HTTP/1.1\r\n\r\n", "127.0.0.2", /*reads=*/false);
-  }
-  ASSERT_TRUE(Until([&] { return std::ranges::all_of(stalled, &RawClient::HasHeardSome); }));
+TEST_F(TcpHostTest, WhenNoneMayGiveWayANewcomerIsServedLater) {
+  RawClient kept(host.Port(), WholeRequest);
+  ASSERT_TRUE(Until([&] { return kept.Heard().starts_with("HTTP/1.1 200"); }));
+  std::deque<RawClient> halves;
+  for (int slow = 1; slow < Limits.Total; ++slow) halves.emplace_back(host.Port(), HalfARequest);
+  ASSERT_TRUE(Until([&] { return AllSent(halves); }));
+  Settle();
+
+  RawClient newcomer(host.Port(), WholeRequest);
+  Settle();
+  EXPECT_EQ(newcomer.Heard(), "");
+  EXPECT_EQ(OpenOnes(halves), Limits.Total - 1);
+  kept.Send("GET /again HTTP/1.1\r\n\r\n");
+  ASSERT_TRUE(Until([&] { return kept.Heard().ends_with("/again"); }));
 
   Run(Limits.RequestDeadline);
-  RawClient person(host.Port(), WholeRequest, "127.0.0.2");
-  ASSERT_TRUE(Until([&] { return person.Heard().starts_with("HTTP/1.1 200"); }));
+  ASSERT_TRUE(Until([&] { return newcomer.Heard().starts_with("HTTP/1.1 200"); }));
+  EXPECT_EQ(OpenOnes(halves), 0);
+}
 
-  Run(Limits.IdleLimit);
-  for (RawClient& slow : stalled) slow.ReadOn();
-  ASSERT_TRUE(Until([&] {
-    return std::ranges::none_of(stalled, [](RawClient& slow) { return slow.Heard().empty() || slow.IsOpen(); });
-  }));
-  for (RawClient& slow : stalled) EXPECT_LT(slow.Heard().size(), BigAnswer);
+TEST_F(TcpHostTest, AnAnswerIsTakenWholeInTimeAndOneAtATime) {
+  std::string greedy;
+  for (int request = 0; request < 20; ++request) greedy += BigRequest;
+  RawClient trickling(host.Port(), greedy, /*reads=*/false);
+  ASSERT_TRUE(Until([&] { return trickling.HasHeardSome(); }));
+  Settle();
+  EXPECT_EQ(server.handled, 1) << "the next request waits until the answer has been taken";
+
+  const int nibbles = static_cast<int>(Limits.AnswerDeadline / 9s);
+  for (int nibble = 0; nibble < nibbles; ++nibble) {
+    Run(9s);
+    trickling.Nibble(qt);
+    ASSERT_TRUE(trickling.IsOpen()) << "after " << nibble + 1 << " nibbles";
+  }
+  Run(9s);
+  trickling.ReadOn();
+  ASSERT_TRUE(Until([&] { return !trickling.IsOpen(); }));
+  EXPECT_LT(trickling.Heard().size(), BigAnswer);
+  EXPECT_EQ(server.handled, 1);
+  EXPECT_EQ(Exchange().Body, "/hello");
+}
+
+TEST_F(TcpHostTest, TheAnswersToRequestsSentTogetherShareOneDeadline) {
+  std::string pipelined;
+  for (int request = 0; request < 400; ++request) pipelined += "GET /mid HTTP/1.1\r\n\r\n";
+  RawClient trickling(host.Port(), pipelined, /*reads=*/false);
+  ASSERT_TRUE(Until([&] { return trickling.HasHeardSome(); }));
+
+  const int nibbles = static_cast<int>(Limits.AnswerDeadline / 9s);
+  for (int nibble = 0; nibble < nibbles; ++nibble) {
+    Run(9s);
+    trickling.Nibble(qt);
+  }
+  const int answered = server.handled;
+  EXPECT_GT(answered, 1) << "each nibble lets more answers out";
+  Run(9s);
+  trickling.ReadOn();
+  ASSERT_TRUE(Until([&] { return !trickling.IsOpen(); }));
+  EXPECT_LT(trickling.Heard().size(), 400 * MidAnswer);
+}
+
+TEST_F(TcpHostTest, ASocketWhoseReaderStopsIsClosedAtItsBound) {
+  RawClient stopped(host.Port(), SocketRequest, /*reads=*/false);
+  ASSERT_TRUE(Until([&] { return !server.sockets.empty(); }));
+  IWebSocket& socket = *server.sockets.front();
+  std::string closed = "open";
+  socket.Closed.Subscribe([&](const std::string& error) { closed = error; }).Detach();
+
+  const std::string snapshot(8 * 1024, 's');
+  std::size_t sent = 0;
+  for (int message = 0; message < 10'000 && socket.Send(snapshot); ++message) {
+    sent += snapshot.size();
+    if (message % 64 == 0) Settle();
+  }
+  EXPECT_FALSE(socket.IsOpen());
+  EXPECT_LT(sent, 64U << 20) << "the kernel's buffers and the bound, no more";
+  ASSERT_TRUE(Until([&] { return closed != "open"; }));
+  EXPECT_NE(closed, "");
+  EXPECT_EQ(Exchange().Body, "/hello");
+}
+
+TEST_F(TcpHostTest, TheHostHoldsSoManySocketsAndTheFileLimitIsRaised) {
+  std::vector<std::unique_ptr<IWebSocket>> players;
+  std::vector<std::string> closings;
+  const auto open = [&] {
+    IWebSocket& player = *players.emplace_back(tcp.Connect(fmt::format("ws://127.0.0.1:{}/ws", host.Port())));
+    player.Closed.Subscribe([&](const std::string& error) { closings.push_back(error); }).Detach();
+  };
+  for (int player = 0; player < Limits.Sockets; ++player) open();
+  ASSERT_TRUE(Until([&] { return std::ssize(server.sockets) == Limits.Sockets; }));
+  open();
+  ASSERT_TRUE(Until([&] { return closings.size() == 1; }));
+  EXPECT_TRUE(closings.front().find("503") != std::string::npos) << closings.front();
+
+  // A socket that closes makes room for the next.
+  server.sockets.front().reset();
+  ASSERT_TRUE(Until([&] { return closings.size() == 2; }));
+  open();
+  ASSERT_TRUE(Until([&] { return std::ssize(server.sockets) == Limits.Sockets + 1; }));
+
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+  rlimit lowered = before;
+  lowered.rlim_cur = std::min<rlim_t>(before.rlim_max, 256);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  const std::uint64_t raised = RaiseFileLimit();
+  rlimit after{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &after), 0);
+  setrlimit(RLIMIT_NOFILE, &before);
+  EXPECT_EQ(after.rlim_cur, before.rlim_max);
+  EXPECT_EQ(raised, after.rlim_cur);
 }
 
 }  // namespace
