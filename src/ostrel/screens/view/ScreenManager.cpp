@@ -267,7 +267,8 @@ void ScreenManager::ForgetQueuedPopup() {
 void ScreenManager::ShowNextPopup() {
   if (_currentQueuedPopup || _loadingQueuedPopup) return;
   if (_popupThatGaveWay && _unaskedHolds == 0) return BringBackPopupThatGaveWay();
-  const auto next = std::ranges::find_if(_popupQueue, [this](const PopupRequest& request) { return MayShowNow(request); });
+  const auto next =
+      std::ranges::find_if(_popupQueue, [this](const PopupRequest& request) { return MayShowNow(request); });
   if (next == _popupQueue.end()) return SetModalState(!_currentNonQueuedModalScreens.empty());
   const PopupRequest request = std::move(*next);
   _popupQueue.erase(next);
