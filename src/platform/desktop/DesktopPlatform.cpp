@@ -10,6 +10,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/desktop/internal/DesktopDevice.h"
 #include "platform/desktop/internal/FolderLock.h"
+#include "platform/desktop/internal/WindowPlacement.h"
 #include "platform/keyring/SecretServiceKeyring.h"
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Random.h"
@@ -87,7 +88,7 @@ struct DesktopPlatform::Parts {
   FrameLoop loop{clock};
   Application application{loop};
   TcpNetwork network{loop};
-  DesktopDevice device;
+  DesktopDevice device{loop};
   std::unique_ptr<IAudioOutput> audio = OpenAudioDevice();
   Preferences preferences{folders.Persistent / "preferences.json"};
   // Each data folder is a player of its own, with keys of its own.
@@ -122,7 +123,10 @@ Container& DesktopPlatform::Services() {
 int DesktopPlatform::Run() {
   const Subscription saving = _parts->loop.On(Phase::EndOfFrame, [this] { _parts->preferences.Save(); });
   const Subscription quitting = _parts->application.QuitRequested.Subscribe([] { QCoreApplication::exit(); });
-  _parts->stage.Window().show();
+  QQuickWindow& window = _parts->stage.Window();
+  if (const QRect placed = PlaceWindow(window.size(), window.screen()->availableGeometry()); !placed.isNull())
+    window.setGeometry(placed);
+  window.show();
   return RunMainLoop(_parts->loop);
 }
 
