@@ -28,6 +28,19 @@ protected:
     return state && !state->hand_has_ended && state->playing && state->stack > 0;
   }
 
+  /// Every hand dealt in is worth the hundred points that a new player needs for level 2; the rules are read at start.
+  void LetTheFirstHandEarnALevel() {
+    sandbox->BackDoor().SetFeatureConfig("poker.xp", Json::parse(R"({"multiplier": 0, "bonus_dealt_in": 100,
+        "bonus_win": 0, "max_xp_match": 100, "bonus_won_pot": [], "virtualFeesXp": []})"));
+    Quit();
+    ReachDashboard();
+  }
+
+  void EmptyTheBank() {
+    sandbox->BackDoor().SetBalance(UserId(), "chip", 0);
+    Service<IBalanceModel>().AdjustBalance(-Service<IBalanceModel>().GetBalance());
+  }
+
   bool ItsThePlayersTurn() { return CanClick("CheckButton") || CanClick("CallButton"); }
 
   /// Sits out from the table's menu, and waits until no hand of the player's is in play.
@@ -78,11 +91,7 @@ TEST_F(TablePopupsJourney, TheTopUpQuestionGivesWayToTheDealAndComesBackWhenTheP
 }
 
 TEST_F(TablePopupsJourney, AnOfferOfChipsWaitsBehindAnUnclaimedLevelUp) {
-  // Every hand dealt in is worth the hundred points that a new player needs for level 2; the rules are read at start.
-  sandbox->BackDoor().SetFeatureConfig("poker.xp", Json::parse(R"({"multiplier": 0, "bonus_dealt_in": 100,
-      "bonus_win": 0, "max_xp_match": 100, "bonus_won_pot": [], "virtualFeesXp": []})"));
-  Quit();
-  ReachDashboard();
+  LetTheFirstHandEarnALevel();
   EnterTable();
   LetTheBotsPlayOn();
   WaitUntil(
@@ -91,10 +100,9 @@ TEST_F(TablePopupsJourney, AnOfferOfChipsWaitsBehindAnUnclaimedLevelUp) {
   WaitFor("Level up!", 60s);
 
   // Broke in the bank as well, while the level's popup is up: the offer of chips is made, and waits its turn.
-  sandbox->BackDoor().SetBalance(UserId(), "chip", 0);
   WaitUntil(
       "the level's chips on the balance", [&] { return Service<IBalanceModel>().GetBalance() > 0; }, 10s);
-  Service<IBalanceModel>().AdjustBalance(-Service<IBalanceModel>().GetBalance());
+  EmptyTheBank();
   const int hand = Truth().HandsDealt;
   WaitUntil(
       "the next hand", [&] { return Truth().HandsDealt > hand; }, 120s);
@@ -105,6 +113,34 @@ TEST_F(TablePopupsJourney, AnOfferOfChipsWaitsBehindAnUnclaimedLevelUp) {
   Click("ContinueButton");
   WaitUntilGone("Level up!");
   WaitFor("BustoBuyButton", 10s);
+}
+
+TEST_F(TablePopupsJourney, AnOfferOfChipsThatTheLevelsRewardsHaveMadeNeedlessIsWithdrawn) {
+  LetTheFirstHandEarnALevel();
+  EnterTable();
+  LetTheBotsPlayOn();
+  WaitUntil(
+      "a hand dealt to the player", [&] { return InALiveHand(); }, 120s);
+  EmptyTheBank();
+  // The level's chips reach the counter only some time after its popup has shown: by then the offer has been made.
+  FailRequests("/user/" + UserId() + "/chip", {.kind = Fault::Kind::Late, .delay = 15s}, 1);
+  SitOutAndEmptyTheStack();
+  WaitFor("Level up!", 60s);
+  const int hand = Truth().HandsDealt;
+  WaitUntil(
+      "the next hand", [&] { return Truth().HandsDealt > hand; }, 120s);
+  Run(3s);
+  ASSERT_EQ(Service<IBalanceModel>().GetBalance(), 0);
+  WaitUntil(
+      "the level's chips on the balance", [&] { return Service<IBalanceModel>().GetBalance() > 0; }, 30s);
+
+  // Its turn comes with chips enough in the bank: the table tops up from them, and no offer is seen.
+  Click("ContinueButton");
+  WaitUntilGone("Level up!");
+  WaitUntil(
+      "the chips to reach the table", [&] { return OwnTruth().Stack + OwnTruth().PendingChips > 0; }, 60s);
+  EXPECT_FALSE(Shows("BustoBuyButton"));
+  EXPECT_EQ(AppState(), KSTState::ROOM);
 }
 
 }  // namespace
