@@ -213,7 +213,7 @@ TEST_F(RoomJourney, ALevelUpAtTheEndOfAHandGivesWayWhenThePlayersTurnComes) {
       "the action buttons", [&] { return ItsThePlayersTurn(); }, 2s);
   EXPECT_FALSE(Shows("Level up!"));
   CheckOrCall();
-  // It came once, and does not come back.
+  // While the player's hand goes on, it stays out of the way.
   for (int frames = 0; frames < 300; ++frames) {
     CheckOrCall();
     Run(0.05s);

@@ -61,7 +61,7 @@ void RedeemGiftCommand::Execute(const RedeemGiftSignal& signal) {
   auto done = std::make_shared<Action>(signal.OnCompletedCallback);
   _gifts.Redeem(
       signal.GiftCode,
-      [&balances = _balances, done](bool) {
+      [&balances = _balances, done](const GiftReward&) {
         balances.LoadBalanceAsync();
         Call(std::exchange(*done, {}));
       },

@@ -3,6 +3,7 @@
 #include "modules/poker/PokerService.h"
 #include "modules/poker/VerboseLog.h"
 #include "modules/poker/internal/LevelUpAnnouncer.h"
+#include "modules/poker/internal/PopupsWaitForTheHand.h"
 #include "ostrel/authentication/IAuthenticationService.h"
 #include "ostrel/authentication/User.h"
 #include "ostrel/feature_config/IFeatureConfigModel.h"
@@ -30,6 +31,7 @@ void PokerMatchInstaller::InstallBindings(Container& container) const {
       .As<IPokerService>();
   container.Bind<PokerModel>(Scenarios, DebugPopupTemplate);
   container.Bind<LevelUpAnnouncer>().Eager();
+  container.Bind<PopupsWaitForTheHand>().Eager();
   // Off at every start; the debug panel switches it.
   container.Bind<VerboseLog>();
 }

@@ -1,5 +1,6 @@
 #include "modules/poker/PokerTasks.h"
 
+#include "ostrel/authentication/IUserService.h"
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/balance/IBalanceService.h"
 #include "ostrel/orchestration/KSTState.h"
@@ -68,6 +69,9 @@ void DisconnectPokerServiceTask::Execute() {
   TimedAbstractTask::Execute();
   _poker.Disconnect(Completion());
 }
+
+RefreshBalanceTask::RefreshBalanceTask(IBalanceService& balances, FrameLoop& loop, IUserService& users)
+    : _balances(balances), _loop(loop), _loggingOut(users.LogoutStarted.Subscribe([this] { _timer.Cancel(); })) {}
 
 void RefreshBalanceTask::Execute() {
   TimedAbstractTask::Execute();

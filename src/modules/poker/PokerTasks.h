@@ -10,6 +10,7 @@ namespace vorlix {
 class IBalanceService;
 class IPopupService;
 class IScreenManager;
+class IUserService;
 class Preferences;
 
 /// Offers to re-join the Sit-n-Go that the player left running. Unless the player does, it runs the given sequence.
@@ -60,7 +61,8 @@ class RefreshBalanceTask final : public TimedAbstractTask, public IAbortable {
 public:
   static constexpr Seconds Delay = 30s;
 
-  RefreshBalanceTask(IBalanceService& balances, FrameLoop& loop) : _balances(balances), _loop(loop) {}
+  /// A logout calls the reload off: the balance would be asked for a player who has gone.
+  RefreshBalanceTask(IBalanceService& balances, FrameLoop& loop, IUserService& users);
 
   void Execute() override;
   /// Calls a pending reload off.
@@ -70,6 +72,7 @@ private:
   IBalanceService& _balances;
   FrameLoop& _loop;
   Subscription _timer;
+  Subscription _loggingOut;
 };
 
 }  // namespace vorlix

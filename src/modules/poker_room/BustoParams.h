@@ -13,6 +13,9 @@ struct BustoParams : InteractivePurchasePopupParams {
   const std::string Message;
   const std::string OldPrice;
   const std::string Price;
+  /// Asked as the offer opens, which may be a while after it was made: a reward shown before it may have filled the
+  /// balance. An offer that no longer fits is withdrawn unseen, as if declined.
+  std::function<bool()> StillWanted;
 };
 
 }  // namespace vorlix

@@ -3,7 +3,6 @@
 
 #include "ostrel/store_products/StoreProduct.h"
 #include "ostrel/utils/ServiceConfig.h"
-#include "platform/runtime/Event.h"
 #include "platform/runtime/Time.h"
 
 namespace vorlix {
@@ -59,8 +58,6 @@ struct LevelUpPopupParams {
   int Level = 0;
   std::int64_t Chips = 0;
   std::int64_t Gold = 0;
-  /// Raised when the popup must close to make way, as for the player's turn at a table; may be null.
-  Event<>* GiveWay = nullptr;
 };
 
 }  // namespace vorlix

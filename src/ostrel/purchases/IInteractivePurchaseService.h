@@ -23,6 +23,8 @@ struct InteractivePurchasePopupParams {
 
   Action StartPurchase;
   Action CancelPurchase;
+  /// An offer that the game makes of itself: it waits its turn as `IPopupService::ShowUnaskedModalScreen` says.
+  bool Unasked = false;
 };
 
 /// Each consumer gets its own: take it as a `std::shared_ptr`. A purchase runs to its end even when the consumer has

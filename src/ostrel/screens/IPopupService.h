@@ -5,10 +5,19 @@
 #include <string>
 
 #include "platform/runtime/Callback.h"
+#include "platform/runtime/Subscription.h"
 
 class QQuickItem;
 
 namespace vorlix {
+
+/// What sets a dialog apart, beyond its texts and its answers.
+struct DialogOptions {
+  /// For a no that cannot be taken back, such as quitting: the back key answers yes in place of no.
+  bool BackKeyAnswersYes = false;
+  /// The game asks of itself, not at the player's click: the dialog takes its turn as `ShowUnaskedModalScreen` says.
+  bool Unasked = false;
+};
 
 /// Every callback may be absent. A button's callback runs as the dialog starts to close; `onClose` runs when the dialog
 /// is destroyed, however that came about. Texts are drawn as plain text.
@@ -20,16 +29,10 @@ public:
                                  const std::string& buttonText = "OK", Action onClose = {},
                                  Action dialogShownCallback = {}, bool hasOwnDarkOverlay = false) = 0;
 
-  /// The back key answers no.
+  /// The back key answers no, unless `options` say otherwise.
   virtual void ShowYesNoDialog(const std::string& title, const std::string& message, const std::string& yesButtonText,
                                const std::string& noButtonText, Action yesCallback = {}, Action noCallback = {},
-                               Action dialogShownCallback = {}) = 0;
-  /// As `ShowYesNoDialog`, for a no that cannot be taken back, such as quitting: the back key answers yes.
-  virtual void ShowYesNoDialogBackSaysYes(const std::string& title, const std::string& message,
-                                          const std::string& yesButtonText, const std::string& noButtonText,
-                                          Action yesCallback, Action noCallback) {
-    ShowYesNoDialog(title, message, yesButtonText, noButtonText, std::move(yesCallback), std::move(noCallback));
-  }
+                               Action dialogShownCallback = {}, DialogOptions options = {}) = 0;
 
   virtual void ShowThreeOptionsDialog(const std::string& title, const std::string& message,
                                       const std::string& smallButton1Text, const std::string& greenButtonText,
@@ -46,6 +49,15 @@ public:
   /// whatever is shown, or with `enqueue` when the popups before it have closed. An unknown id is an `AssetError`.
   virtual void ShowModalScreen(const std::string& screenName, bool enqueue = false, std::any paramsObject = {},
                                Action screenShownCallback = {}, bool hasOwnDarkOverlay = false) = 0;
+
+  /// For what the game opens of itself rather than at the player's click: queued as with `enqueue`, and held back
+  /// while a hold (`HoldUnasked`) is kept. One that is open when a hold begins gives way: it is hidden, as it stands,
+  /// and comes back before anything else in the queue once the last hold has gone. Popups that the player asked for
+  /// pass the held ones.
+  virtual void ShowUnaskedModalScreen(const std::string& screenName, std::any paramsObject = {},
+                                      Action screenShownCallback = {}, bool hasOwnDarkOverlay = false) = 0;
+  /// Kept while the player must not be interrupted, as in a hand at a table.
+  virtual Subscription HoldUnasked() = 0;
 
   /// Confirming calls `confirmCallback` and then `inputTextCallback`. `content` may be null.
   virtual void ShowInputDialog(const std::string& title, const std::string& originalInputText,

@@ -10,6 +10,8 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/desktop/internal/DesktopDevice.h"
 #include "platform/desktop/internal/FolderLock.h"
+#include "platform/desktop/internal/WindowPlacement.h"
+#include "platform/desktop/internal/WindowSummons.h"
 #include "platform/keyring/SecretServiceKeyring.h"
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Random.h"
@@ -87,16 +89,39 @@ struct DesktopPlatform::Parts {
   FrameLoop loop{clock};
   Application application{loop};
   TcpNetwork network{loop};
-  DesktopDevice device;
+  DesktopDevice device{loop};
   std::unique_ptr<IAudioOutput> audio = OpenAudioDevice();
   Preferences preferences{folders.Persistent / "preferences.json"};
   // Each data folder is a player of its own, with keys of its own.
   SecretServiceKeyring keyring{loop, std::filesystem::absolute(folders.Persistent).string()};
   Stage stage{application};
+  WindowSummons summons{folders.Persistent, [this] { BringToFront(stage.Window()); }};
   Container services{nullptr};
+
+  static void BringToFront(QQuickWindow& window) {
+    Console::Log("Another launch on this data folder brought the window to the front");
+    if (window.windowStates() & Qt::WindowMinimized) window.showNormal();
+    window.raise();
+    window.requestActivate();
+  }
 };
 
-DesktopPlatform::DesktopPlatform(DataFolders folders) : _parts(new Parts{std::move(folders)}) {
+namespace {
+
+/// A game started from a menu has nobody to read its refusal: the game that has the folder shows itself instead.
+std::unique_ptr<DesktopPlatform::Parts> OpenParts(DataFolders folders) {
+  const std::filesystem::path folder = folders.Persistent;
+  try {
+    return std::unique_ptr<DesktopPlatform::Parts>(new DesktopPlatform::Parts{std::move(folders)});
+  } catch (const UsageError& refusal) {
+    if (!WindowSummons::Summon(folder)) throw;
+    throw UsageError(std::string(refusal.what()) + ". Its window has been brought to the front");
+  }
+}
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(DataFolders folders) : _parts(OpenParts(std::move(folders))) {
   Container& services = _parts->services;
   services.BindInstance(_parts->clock).As<IClock>();
   services.BindInstance(_parts->random).As<IRandom>();
@@ -122,7 +147,10 @@ Container& DesktopPlatform::Services() {
 int DesktopPlatform::Run() {
   const Subscription saving = _parts->loop.On(Phase::EndOfFrame, [this] { _parts->preferences.Save(); });
   const Subscription quitting = _parts->application.QuitRequested.Subscribe([] { QCoreApplication::exit(); });
-  _parts->stage.Window().show();
+  QQuickWindow& window = _parts->stage.Window();
+  if (const QRect placed = PlaceWindow(window.size(), window.screen()->availableGeometry()); !placed.isNull())
+    window.setGeometry(placed);
+  window.show();
   return RunMainLoop(_parts->loop);
 }
 

@@ -8,7 +8,8 @@ namespace vorlix {
 
 class DesktopPlatform {
 public:
-  /// Throws a `UsageError` when there is no display, or when another game is using the same data folder.
+  /// Throws a `UsageError` when there is no display, or when another game is using the same data folder; that game
+  /// then brings its window to the front.
   explicit DesktopPlatform(DataFolders folders);
   ~DesktopPlatform();
 
@@ -19,8 +20,9 @@ public:
   /// Opens the window and runs frames until the game quits; gives the exit status.
   int Run();
 
-private:
   struct Parts;
+
+private:
   std::unique_ptr<Parts> _parts;
 };
 

@@ -23,11 +23,13 @@ public:
     shown.push_back(title + ": " + message + " [" + button + "]");
   }
   void ShowModalScreen(Text name, bool, std::any, Action, bool) override { shown.push_back(name); }
-  void ShowYesNoDialog(Text, Text, Text, Text, Action, Action, Action) override {}
+  void ShowYesNoDialog(Text, Text, Text, Text, Action, Action, Action, DialogOptions) override {}
   void ShowThreeOptionsDialog(Text, Text, Text, Text, Text, Action, Action, Action, Action) override {}
   void ShowContainerDialog(Text, Text, Text, QQuickItem*, Action, Action, bool, Action) override {}
   void ShowInputDialog(Text, Text, Text, Text, Text, QQuickItem*, Action, Action, Callback<Text>, Action,
                        Action) override {}
+  void ShowUnaskedModalScreen(Text, std::any, Action, bool) override {}
+  Subscription HoldUnasked() override { return {}; }
   void CloseAllModalScreens() override {}
 
   std::vector<std::string> shown;

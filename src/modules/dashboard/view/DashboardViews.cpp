@@ -62,10 +62,10 @@ void DashboardBackButtonBehaviour::OnBackKey() {
   if (menu->GetMenuEntry() != mainMenuEntry) return menu->SelectMenuEntry(mainMenuEntry);
   _backKey.Cancel();
   // Only the button quits: the back key, like "Play More", keeps the player in the game.
-  _services->Get<IPopupService>().ShowYesNoDialogBackSaysYes(
+  _services->Get<IPopupService>().ShowYesNoDialog(
       "Done Playing?", "Are you sure you want to\nexit Vorlix Poker?", "Play More", "Exit Game",
       _lifetime.Guard([this] { ListenToBackKey(); }),
-      [&application = _services->Get<Application>()] { application.Quit(); });
+      [&application = _services->Get<Application>()] { application.Quit(); }, {}, {.BackKeyAnswersYes = true});
 }
 
 void DashboardSubscreenSelectorView::Inject(Container& container) {

@@ -11,6 +11,14 @@ namespace vorlix {
 void GiftCodePresenter::RegisterView(GiftCodePopupView& view) {
   Presenter::RegisterView(view);
   _subscriptions += view.RedeemClicked.Subscribe([this](const std::string& code) { Redeem(code); });
+  _subscriptions += view.CodeEdited.Subscribe([this] { OnCodeEdited(); });
+}
+
+// A word on the last try is old news once the player types again.
+void GiftCodePresenter::OnCodeEdited() {
+  if (_view->busy) return;
+  _view->failed = false;
+  _view->message = {};
 }
 
 void GiftCodePresenter::Redeem(std::string code) {
@@ -25,9 +33,9 @@ void GiftCodePresenter::Redeem(std::string code) {
   _view->message = "Redeeming…";
   // Also if the popup has gone.
   const auto redeemed = [&balances = _balances, &popups = _popups,
-                         closing = _lifetime.Guard([this] { _view->StartClosePopup(); })](bool) {
+                         closing = _lifetime.Guard([this] { _view->StartClosePopup(); })](const GiftReward& reward) {
     closing();
-    ShowGiftRedeemed(balances, popups);
+    ShowGiftRedeemed(balances, popups, reward);
   };
   const auto failed = _lifetime.Guard([this] {
     _view->busy = false;

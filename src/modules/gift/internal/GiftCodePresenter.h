@@ -18,6 +18,7 @@ public:
 
 private:
   void Redeem(std::string code);
+  void OnCodeEdited();
 
   IGiftService& _gifts;
   IBalanceService& _balances;

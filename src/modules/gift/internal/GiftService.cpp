@@ -15,18 +15,20 @@ struct GiftClaimException : HandledException {
 
 }  // namespace
 
-void GiftService::Redeem(const std::string& giftCode, Callback<bool> callback, Action errorCallback) {
+void GiftService::Redeem(const std::string& giftCode, Callback<const GiftReward&> callback, Action errorCallback) {
   OrlundLog::LeaveBreadcrumbTrail();
   const auto claimed = [=, this](const auto& result) {
     OrlundLog::LogDebug("Gift Claim Response :: -  response: " + result.getResponseJson());
     OrlundLog::LeaveBreadcrumbTrail("Gift claim successfully");
     GiftClaimedSignal claimedSignal{.giftCode = giftCode};
+    GiftReward reward;
     if (result.Model->reward.has_value()) {
       claimedSignal.giftAmount = result.Model->reward->amount;
       claimedSignal.giftCurrency = result.Model->reward->type.value_or("");
+      reward = {.BalanceType = claimedSignal.giftCurrency, .Amount = claimedSignal.giftAmount.value_or(0)};
     }
     _bus.Fire(claimedSignal);
-    Call(callback, true);
+    Call(callback, reward);
   };
   const auto failed = [=, this](const dorrix::DorrixBaseResult& result) {
     const dorrix::DorrixError error = result.DorrixError();

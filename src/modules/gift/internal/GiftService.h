@@ -16,7 +16,7 @@ public:
               SignalBus& bus)
       : _client(backend), _tools(tools), _authentication(authentication), _bus(bus) {}
 
-  void Redeem(const std::string& giftCode, Callback<bool> callback, Action errorCallback) override;
+  void Redeem(const std::string& giftCode, Callback<const GiftReward&> callback, Action errorCallback) override;
 
 private:
   dorrix::ServiceClient<dorrix::DorrixGift> _client;

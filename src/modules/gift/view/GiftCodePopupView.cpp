@@ -15,6 +15,7 @@ void GiftCodePopupView::Start() {
   };
   OnClick(redeemButton, redeem);
   _subscriptions += codeField->Submitted.Subscribe([redeem](const std::string&) { redeem(); });
+  _subscriptions += codeField->ValueChanged.Subscribe([this](const std::string&) { CodeEdited.Raise(); });
   _presenter->RegisterView(*this);
 }
 

@@ -16,6 +16,8 @@ class GiftCodePopupView : public PopupScreenView {
 
 public:
   Event<const std::string&> RedeemClicked;
+  /// Raised for what the player types, not for the field's being emptied by the game.
+  Event<> CodeEdited;
 
 protected:
   void Inject(Container& container) override;

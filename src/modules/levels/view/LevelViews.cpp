@@ -31,12 +31,6 @@ void LevelUpPopupView::SetParams(const std::any& paramsObject) {
   level = std::to_string(params.Level);
   chipReward = FormattingTools::FormatCoins(params.Chips);
   goldReward = std::to_string(params.Gold);
-  if (params.GiveWay) {
-    _givingWay = params.GiveWay->Subscribe([this] {
-      _givingWay.Cancel();
-      StartClosePopup();
-    });
-  }
 }
 
 void LevelUpPopupView::Start() {

@@ -41,9 +41,6 @@ public:
 protected:
   void Start() override;
   void OnDestroy() override;
-
-private:
-  Subscription _givingWay;
 };
 
 }  // namespace vorlix

@@ -2,7 +2,6 @@
 
 #include "modules/signals/PokerSignals.h"
 #include "ostrel/balance/IBalanceModel.h"
-#include "ostrel/orchestration/KSTState.h"
 
 namespace vorlix {
 namespace {
@@ -19,18 +18,9 @@ std::int64_t SumOf(std::string_view balanceType, const std::vector<RewardModel>&
 }  // namespace
 
 LevelUpAnnouncer::LevelUpAnnouncer(IProgressionsModel& progressions, const ProgressionsConfig& config,
-                                   IPopupService& popups, IBalanceService& balances, SignalBus& signals,
-                                   PokerModel& poker, IOrchestrator& orchestrator, FrameLoop& frames)
-    : _progressions(progressions),
-      _config(config),
-      _popups(popups),
-      _balances(balances),
-      _signals(signals),
-      _poker(poker),
-      _orchestrator(orchestrator),
-      _frames(frames) {
+                                   IPopupService& popups, IBalanceService& balances, SignalBus& signals)
+    : _progressions(progressions), _config(config), _popups(popups), _balances(balances), _signals(signals) {
   _levelUps = progressions.ProgressionLevelUp.Subscribe([this](const auto&... levelUp) { Announce(levelUp...); });
-  _turns = poker.StateChanged.Subscribe([this] { GiveWayAtTurn(); });
 }
 
 void LevelUpAnnouncer::Announce(const std::string& id, const std::vector<RewardModel>& rewards) {
@@ -39,40 +29,14 @@ void LevelUpAnnouncer::Announce(const std::string& id, const std::vector<RewardM
 
   const LevelUpPopupParams gained{.Level = progression->Level,
                                   .Chips = SumOf(KSTBalanceType::CHIP, rewards),
-                                  .Gold = SumOf(KSTBalanceType::GOLD, rewards),
-                                  .GiveWay = &_giveWay};
-  _held.push_back(gained);
-  ShowWhenFree();
-  _signals.Fire(LevelUpSignal{.ChipsGained = gained.Chips, .GoldGained = gained.Gold});
-}
-
-void LevelUpAnnouncer::ShowWhenFree() {
-  if (TurnPending()) {
-    if (!_waiting) _waiting = _frames.On(Phase::LateUpdate, [this] { ShowWhenFree(); });
-    return;
-  }
-  _waiting.Cancel();
+                                  .Gold = SumOf(KSTBalanceType::GOLD, rewards)};
+  // The rewards are the backend's already; the counters follow as the popup shows them.
   const auto shown = _lifetime.Guard([this] {
     _balances.LoadBalanceAsync();
     _balances.LoadBalanceAsync(KSTBalanceType::GOLD);
-    GiveWayAtTurn();
   });
-  for (const LevelUpPopupParams& gained : std::exchange(_held, {})) {
-    _popups.ShowModalScreen("LevelUp_popup", /*enqueue=*/true, gained, shown, /*hasOwnDarkOverlay=*/true);
-  }
-}
-
-bool LevelUpAnnouncer::AtTheTable() const {
-  return _orchestrator.State() == KSTState::ROOM;
-}
-
-bool LevelUpAnnouncer::TurnPending() const {
-  const GameStatePtr& hand = _poker.State();
-  return AtTheTable() && hand && !hand->hand_has_ended && hand->playing && hand->stack > 0;
-}
-
-void LevelUpAnnouncer::GiveWayAtTurn() const {
-  if (TurnNow()) _giveWay.Raise();
+  _popups.ShowUnaskedModalScreen("LevelUp_popup", gained, shown, /*hasOwnDarkOverlay=*/true);
+  _signals.Fire(LevelUpSignal{.ChipsGained = gained.Chips, .GoldGained = gained.Gold});
 }
 
 }  // namespace vorlix

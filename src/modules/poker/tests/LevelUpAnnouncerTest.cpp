@@ -1,4 +1,5 @@
 #include "modules/poker/internal/LevelUpAnnouncer.h"
+#include "modules/poker/internal/PopupsWaitForTheHand.h"
 #include "modules/poker/tests/ConnectionFixture.h"
 #include "modules/signals/PokerSignals.h"
 #include "ostrel/orchestration/KSTState.h"
@@ -10,15 +11,19 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 using Text = const std::string&;
 
-/// Each popup listens for the call to give way, as the real one does, and counts it.
+/// Records the unasked popups, and whether a hold is kept on them.
 struct RecordedModals final : IPopupService {
-  void ShowModalScreen(Text, bool, std::any parameters, Action onShown, bool) override {
+  void ShowUnaskedModalScreen(Text, std::any parameters, Action onShown, bool) override {
     shown.push_back(std::any_cast<LevelUpPopupParams>(parameters));
-    if (Event<>* const giveWay = shown.back().GiveWay) listening += giveWay->Subscribe([this] { ++gaveWay; });
     onShown();
   }
+  Subscription HoldUnasked() override {
+    ++holds;
+    return Subscription([this] { --holds; });
+  }
+  void ShowModalScreen(Text, bool, std::any, Action, bool) override {}
   void ShowMessageDialog(Text, Text, Text, Action, Action, bool) override {}
-  void ShowYesNoDialog(Text, Text, Text, Text, Action, Action, Action) override {}
+  void ShowYesNoDialog(Text, Text, Text, Text, Action, Action, Action, DialogOptions) override {}
   void ShowThreeOptionsDialog(Text, Text, Text, Text, Text, Action, Action, Action, Action) override {}
   void ShowContainerDialog(Text, Text, Text, QQuickItem*, Action, Action, bool, Action) override {}
   void ShowInputDialog(Text, Text, Text, Text, Text, QQuickItem*, Action, Action, Callback<Text>, Action,
@@ -26,8 +31,7 @@ struct RecordedModals final : IPopupService {
   void CloseAllModalScreens() override {}
 
   std::vector<LevelUpPopupParams> shown;
-  int gaveWay = 0;
-  Subscriptions listening;
+  int holds = 0;
 };
 
 struct StateOnly final : IOrchestrator {
@@ -56,10 +60,6 @@ struct Hand {
 
 class LevelUpAnnouncerTest : public PlatformTest {
 protected:
-  void LevelUp(const char* id = "main") {
-    progressions.SetProgression(id, {.Level = 4, .Action = "up"}, true, {Reward("chip", 500)});
-  }
-
   void See(const Hand& hand) {
     auto state = std::make_shared<GameStateDTO>();
     state->seat = 1;
@@ -80,23 +80,23 @@ protected:
   SignalBus signals;
   PokerModel poker;
   StateOnly orchestrator;
-  const LevelUpAnnouncer announcer{progressions, config, popups, balances, signals, poker, orchestrator, loop};
+  const LevelUpAnnouncer announcer{progressions, config, popups, balances, signals};
+  const PopupsWaitForTheHand waiting{popups, poker, orchestrator, loop};
 };
 
-TEST_F(LevelUpAnnouncerTest, SumsTheRewardsOfTheMainProgressionOnly) {
-  orchestrator.state = KSTState::DASHBOARD;
+TEST_F(LevelUpAnnouncerTest, SumsTheRewardsOfTheMainProgressionOnlyInAPopupThatTheGameOpensOfItself) {
   std::vector<LevelUpSignal> fired;
   const auto listening = signals.Subscribe<LevelUpSignal>([&](const auto& signal) { fired.push_back(signal); });
 
   const std::vector rewards{Reward("chip", 500), Reward("gold", 2), Reward("chip", 70), Reward("scratcher", 1), {}};
   for (const char* const id : {"side", "main"})
     progressions.SetProgression(id, {.Level = 4, .Action = "up"}, true, rewards);
-  EXPECT_THAT(popups.shown, ElementsAre(FieldsAre(4, 570, 2, testing::_)));
+  EXPECT_THAT(popups.shown, ElementsAre(FieldsAre(4, 570, 2)));
   EXPECT_THAT(fired, ElementsAre(FieldsAre(570, 2)));
   EXPECT_THAT(balances.loaded, ElementsAre("default", "gold"));
 }
 
-TEST_F(LevelUpAnnouncerTest, ShowsAtOnceUnlessThePlayerHasTurnsToComeInALiveHand) {
+TEST_F(LevelUpAnnouncerTest, UnaskedPopupsAreHeldWhileThePlayerHasTurnsToComeInALiveHandAtTheTable) {
   struct Case {
     const char* what;
     const char* state;
@@ -114,40 +114,24 @@ TEST_F(LevelUpAnnouncerTest, ShowsAtOnceUnlessThePlayerHasTurnsToComeInALiveHand
     SCOPED_TRACE(at.what);
     orchestrator.state = at.state;
     See(at.hand);
-    popups.shown.clear();
-    LevelUp();
     Step();
-    EXPECT_EQ(popups.shown.size(), at.held ? 0U : 1U);
+    EXPECT_EQ(popups.holds, at.held ? 1 : 0);
     See({.ended = true});
-    Step();
-    EXPECT_EQ(popups.shown.size(), 1U);
+    EXPECT_EQ(popups.holds, 0);
   }
 }
 
-TEST_F(LevelUpAnnouncerTest, AHeldLevelUpComesOnceWhenThePlayerIsOutOfTheHandAndGivesWayAtTheNextTurn) {
-  std::vector<LevelUpSignal> fired;
-  const auto listening = signals.Subscribe<LevelUpSignal>([&](const auto& signal) { fired.push_back(signal); });
+TEST_F(LevelUpAnnouncerTest, TheHoldIsKeptOnceThroughTheHandAndEndsWhenThePlayerLeavesTheTable) {
   See({});
-  LevelUp();
-  LevelUp();
-  EXPECT_EQ(fired.size(), 2U);
+  See({.activeSeat = 1});
   See({.activeSeat = 3});
   Step(10);
-  EXPECT_TRUE(popups.shown.empty());
+  EXPECT_EQ(popups.holds, 1);
 
-  // Leaving the table lets them through as well as folding would.
+  // Leaving the table lets them through as well as folding would, though no snapshot says so.
   orchestrator.state = KSTState::LOADING_DASHBOARD;
   Step();
-  ASSERT_EQ(popups.shown.size(), 2U);
-  orchestrator.state = KSTState::ROOM;
-  See({.ended = true});
-  See({.activeSeat = 3});
-  EXPECT_EQ(popups.gaveWay, 0);
-  See({.activeSeat = 1});
-  EXPECT_EQ(popups.gaveWay, 2);
-  Step(10);
-  EXPECT_EQ(popups.shown.size(), 2U);
-  EXPECT_EQ(balances.loaded.size(), 4U);
+  EXPECT_EQ(popups.holds, 0);
 }
 
 }  // namespace

@@ -14,6 +14,15 @@
 #include "ostrel/utils/FormattingTools.h"
 
 namespace vorlix {
+namespace {
+
+/// What the stack lacks of the table's least buy-in.
+std::int64_t NeedOf(const PokerModel& model) {
+  const GameStatePtr& state = model.State();
+  return state ? state->table_config.buyin_min - state->stack : 0;
+}
+
+}  // namespace
 
 PokerRoomMenuPanelPresenter::PokerRoomMenuPanelPresenter(MenuPanelSettings settings, PokerProductsModel* products,
                                                          ShopHelper* shop,
@@ -40,7 +49,7 @@ void PokerRoomMenuPanelPresenter::RegisterView(PokerRoomMenuPanelView& view) {
   _subscriptions += _model.HandEnded.Subscribe([this] { OnHandEnded(); });
   _subscriptions += _model.StateChanged.Subscribe([this] { OnState(); });
   _subscriptions += _model.AddChipsRequested.Subscribe([this] { OnAddChipsButtonClicked(); });
-  if (_products) _products->TestBustoProduct = _lifetime.Guard([this] { OpenBustoPopup(); });
+  if (_products) _products->TestBustoProduct = _lifetime.Guard([this] { OpenBustoPopup(/*unasked=*/false); });
 }
 
 void PokerRoomMenuPanelPresenter::Dispose() {
@@ -54,8 +63,7 @@ std::int64_t PokerRoomMenuPanelPresenter::Balance() const {
 }
 
 std::int64_t PokerRoomMenuPanelPresenter::Need() const {
-  const GameStatePtr& state = _model.State();
-  return state ? state->table_config.buyin_min - state->stack : 0;
+  return NeedOf(_model);
 }
 
 std::int64_t PokerRoomMenuPanelPresenter::TopUp() const {
@@ -114,7 +122,7 @@ void PokerRoomMenuPanelPresenter::OnState() {
     return;
   }
   if (Need() < Balance()) {
-    _view->ShowAddChipsPopup(TopUp(), _lifetime.Guard([this] { SetToAddChips(); }));
+    _view->ShowAddChipsPopup(TopUp(), _lifetime.Guard([this] { SetToAddChips(); }), /*unasked=*/true);
   } else {
     OpenBustoPopup();
   }
@@ -122,7 +130,7 @@ void PokerRoomMenuPanelPresenter::OnState() {
   _addChipsPopupOpened = true;
 }
 
-void PokerRoomMenuPanelPresenter::OpenBustoPopup() {
+void PokerRoomMenuPanelPresenter::OpenBustoPopup(bool unasked) {
   const auto leave = _lifetime.Guard([this] { _view->LeaveRoom(); });
   const std::optional<int> seconds = _featureConfig.TryGetConfigValueAsInt(_settings.BustoTimerKey);
   const std::optional<bool> enabled = _featureConfig.TryGetConfigValueAsBool(_settings.BustoEnabledKey);
@@ -144,6 +152,11 @@ void PokerRoomMenuPanelPresenter::OpenBustoPopup() {
   auto params = std::make_shared<BustoParams>(*seconds, caption.empty() ? product->Name() : caption,
                                               FormattingTools::FormatDollars(oldPrice),
                                               FormattingTools::FormatDollars(price ? price->amount : 0));
+  // Made when a hand ends, it waits behind whatever the game has to show first, such as a level's rewards.
+  if (unasked) {
+    params->Unasked = true;
+    params->StillWanted = [&model = _model, &balances = _balances] { return NeedOf(model) >= balances.GetBalance(); };
+  }
   _purchases->PurchaseItem(_settings.BustoPopupId, params, product, _settings.CompleteBustoPurchaseText,
                            _lifetime.Guard([this](const std::string&) {
                              _balanceService.LoadBalanceAsync(KSTBalanceType::CHIP,
@@ -154,6 +167,8 @@ void PokerRoomMenuPanelPresenter::OpenBustoPopup() {
                            }),
                            _lifetime.Guard([this] {
                              _addChipsPopupOpened = false;
+                             // Withdrawn, as the bank can pay for the stack after all.
+                             if (Need() < Balance()) return AddChips();
                              _view->LeaveRoom();
                            }),
                            _lifetime.Guard([this](const std::string&) {

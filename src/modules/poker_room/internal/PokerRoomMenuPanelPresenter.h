@@ -43,7 +43,8 @@ private:
   void OnHandEnded();
   void AutoAddChips();
   void OnState();
-  void OpenBustoPopup();
+  /// Unasked, as after a hand, it waits its turn and is checked again against the balance as it opens.
+  void OpenBustoPopup(bool unasked = true);
   void LoadStoreAndTriggerPurchase();
   void TriggerBalancePurchase();
 

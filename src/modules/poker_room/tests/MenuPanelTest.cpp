@@ -30,7 +30,7 @@ public:
     shown.push_back({title, message, std::move(onClose)});
   }
   void ShowYesNoDialog(const std::string& title, const std::string& message, const std::string&, const std::string&,
-                       Action yes, Action, Action) override {
+                       Action yes, Action, Action, DialogOptions) override {
     shown.push_back({title, message, std::move(yes)});
   }
   void ShowThreeOptionsDialog(const std::string&, const std::string&, const std::string&, const std::string&,
@@ -41,6 +41,8 @@ public:
   void ShowInputDialog(const std::string&, const std::string&, const std::string&, const std::string&,
                        const std::string&, QQuickItem*, Action, Action, Callback<const std::string&>, Action,
                        Action) override {}
+  void ShowUnaskedModalScreen(const std::string&, std::any, Action, bool) override {}
+  Subscription HoldUnasked() override { return {}; }
   void CloseAllModalScreens() override {}
 };
 

@@ -21,6 +21,7 @@ void BustoView::Start() {
 void BustoView::SetParams(const std::any& paramsObject) {
   _params = InteractivePurchasePopupParams::From<BustoParams>(paramsObject);
   if (!_params) return;
+  if (_params->StillWanted && !_params->StillWanted()) return Withdraw();
   _subscriptions += countdown->CountDownEnded.Subscribe([this] { Close(); });
   countdown->UpdateValues(0, static_cast<std::int64_t>(_params->SecondsLeft) * 1000, 0);
   countdown->StartCountdown();
@@ -43,6 +44,14 @@ void BustoView::Close() {
   Unmute();
   if (_params && _params->CancelPurchase) std::exchange(_params->CancelPurchase, {})();
   StartClosePopup();
+}
+
+void BustoView::Withdraw() {
+  setVisible(false);
+  Unmute();
+  if (_params->CancelPurchase) std::exchange(_params->CancelPurchase, {})();
+  CleanButtons();
+  ClosePopup();
 }
 
 void BustoView::OnDestroy() {

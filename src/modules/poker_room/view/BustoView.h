@@ -31,6 +31,7 @@ protected:
 
 private:
   void Unmute();
+  void Withdraw();
 
   KSTAudioSources* _audio = nullptr;
   std::shared_ptr<BustoParams> _params;

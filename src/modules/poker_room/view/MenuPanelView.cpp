@@ -204,11 +204,11 @@ void PokerRoomMenuPanelView::OnBackButtonClicked() {
   }
 }
 
-void PokerRoomMenuPanelView::ShowAddChipsPopup(std::int64_t chipsToAdd, Action callback, Action declined) {
+void PokerRoomMenuPanelView::ShowAddChipsPopup(std::int64_t chipsToAdd, Action callback, bool unasked) {
   _popups->ShowYesNoDialog(
       "Add chips",
       "Add " + FormatCoins(chipsToAdd, CoinFormat::B_M_K_C, DecimalAmount::Single) + " chips to your stack?", "YES",
-      "NO", std::move(callback), std::move(declined));
+      "NO", std::move(callback), {}, {}, {.Unasked = unasked});
 }
 
 void PokerRoomMenuPanelView::ShowOverMaxBuyInPopup() {
@@ -225,8 +225,9 @@ void PokerRoomMenuPanelView::ShowStoreConnectionFailurePopup(Action callback) {
 }
 
 void PokerRoomMenuPanelView::ShowAutoAddChipsPopup(Action callback) {
+  // It follows a top-up that may reach the table as the next hand is dealt.
   _popups->ShowYesNoDialog("Automatic top-up", "Top up your stack automatically whenever it drops below one big blind?",
-                           "YES", "NO", std::move(callback));
+                           "YES", "NO", std::move(callback), {}, {}, {.Unasked = true});
 }
 
 void PokerRoomMenuPanelView::ShowAddChipsLaterPopup() {

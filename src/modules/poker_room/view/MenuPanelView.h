@@ -54,7 +54,8 @@ public:
   Q_INVOKABLE void OnVolumeChanged(double value);
   Q_INVOKABLE void OnBackButtonClicked();
 
-  void ShowAddChipsPopup(std::int64_t chipsToAdd, Action callback, Action declined = {});
+  /// `unasked` when the table asks of itself, not at the player's click.
+  void ShowAddChipsPopup(std::int64_t chipsToAdd, Action callback, bool unasked = false);
   void ShowOverMaxBuyInPopup();
   void ShowPurchaseFailurePopup(Action callback);
   void ShowStoreConnectionFailurePopup(Action callback);

@@ -137,8 +137,7 @@ void ScratcherPresenter::OnPurchaseSuccess() {
 void ScratcherPresenter::OnPurchaseCancelled() {
   OrlundLog::LeaveBreadcrumbTrail();
   _forcedPurchase = false;
-  if (_service.ScratchersLeft() == 0) return _view->StartClosePopup();
-  ResumeCard();
+  ResumeOrClose();
 }
 
 void ScratcherPresenter::OnPurchaseError() {
@@ -148,8 +147,11 @@ void ScratcherPresenter::OnPurchaseError() {
                             _lifetime.Guard([this] { ResumeOrClose(); }));
 }
 
+// Back from a purchase that was not made: to the card that the player left, or to the dashboard when no card was shown.
 void ScratcherPresenter::ResumeOrClose() {
-  if (_service.ScratchersLeft() == 0 || !_ticket) return _view->StartClosePopup();
+  if (!_ticket) return _view->StartClosePopup();
+  // The last card's result stays on show, with its offer of more tickets.
+  if (_resultRevealed && _service.ScratchersLeft() == 0) return;
   ResumeCard();
 }
 

@@ -85,7 +85,7 @@ public:
     closes.push_back(std::move(onClose));
   }
   void ShowYesNoDialog(const std::string&, const std::string&, const std::string&, const std::string&, Action, Action,
-                       Action) override {}
+                       Action, DialogOptions) override {}
   void ShowThreeOptionsDialog(const std::string&, const std::string&, const std::string&, const std::string&,
                               const std::string&, Action, Action, Action, Action) override {}
   void ShowContainerDialog(const std::string&, const std::string&, const std::string&, QQuickItem*, Action, Action,
@@ -94,6 +94,8 @@ public:
   void ShowInputDialog(const std::string&, const std::string&, const std::string&, const std::string&,
                        const std::string&, QQuickItem*, Action, Action, Callback<const std::string&>, Action,
                        Action) override {}
+  void ShowUnaskedModalScreen(const std::string&, std::any, Action, bool) override {}
+  Subscription HoldUnasked() override { return {}; }
   void CloseAllModalScreens() override {}
 
   std::vector<Action> closes;

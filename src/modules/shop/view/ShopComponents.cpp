@@ -51,7 +51,7 @@ void BonusCodeView::Inject(Container& container) {
     close();
     if (code.empty()) return;
     gifts.Redeem(
-        code, [&balances, &popups](bool) { ShowGiftRedeemed(balances, popups); },
+        code, [&balances, &popups](const GiftReward& reward) { ShowGiftRedeemed(balances, popups, reward); },
         [&popups] { popups.ShowMessageDialog("Bonus code", "That code is not valid, or has already been redeemed."); });
   });
 }

@@ -95,7 +95,7 @@ public:
     shown.push_back(title + ": " + message);
   }
   void ShowYesNoDialog(const std::string&, const std::string&, const std::string&, const std::string&, Action, Action,
-                       Action) override {}
+                       Action, DialogOptions) override {}
   void ShowThreeOptionsDialog(const std::string&, const std::string&, const std::string&, const std::string&,
                               const std::string&, Action, Action, Action, Action) override {}
   void ShowContainerDialog(const std::string&, const std::string&, const std::string&, QQuickItem*, Action, Action,
@@ -104,6 +104,8 @@ public:
   void ShowInputDialog(const std::string&, const std::string&, const std::string&, const std::string&,
                        const std::string&, QQuickItem*, Action, Action, Callback<const std::string&>, Action,
                        Action) override {}
+  void ShowUnaskedModalScreen(const std::string&, std::any, Action, bool) override {}
+  Subscription HoldUnasked() override { return {}; }
   void CloseAllModalScreens() override {}
 
   std::vector<std::string> shown;

@@ -66,6 +66,7 @@ void InteractivePurchaseService::PurchaseItem(const std::string& popupName,
       chain(paramsObject->StartPurchase, _lifetime.Guard([this, purchase] { OnPurchaseAccepted(purchase); }));
   paramsObject->CancelPurchase =
       chain(paramsObject->CancelPurchase, _lifetime.Guard([this, purchase] { CancelPurchase(purchase); }));
+  if (paramsObject->Unasked) return _popupService.ShowUnaskedModalScreen(popupName, paramsObject);
   _popupService.ShowModalScreen(popupName, false, paramsObject);
 }
 

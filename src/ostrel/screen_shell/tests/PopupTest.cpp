@@ -100,5 +100,71 @@ TEST_F(PopupTest, APopupThatCannotBeShownLeavesTheGamePlayable) {
   EXPECT_FALSE(Model().ModalState() || Shows("Canvas_UI_MultiusePopup"));
 }
 
+// What the game opens of itself
+
+TEST_F(PopupTest, UnaskedPopupsWaitOutAHoldWhileThoseThePlayerAsksForPass) {
+  Popups().ShowUnaskedModalScreen("NotePopup", {}, Note("unasked"));
+  Settle();
+  ASSERT_THAT(calls, ElementsAre("unasked"));
+
+  // Open when the hold begins, it gives way as it stands, and another waits behind it.
+  std::optional<Subscription> hold = Popups().HoldUnasked();
+  Popups().ShowYesNoDialog("Top up?", "", "Yes", "No", Note("yes"), {}, Note("asked later"), {.Unasked = true});
+  Settle();
+  EXPECT_FALSE(Shows("NotePopup") || Shows("Top up?") || Model().ModalState() || Model().AreModalScreensWaiting());
+  Popups().ShowModalScreen("NotePopup", true, {}, Note("asked"));
+  Settle();
+  EXPECT_THAT(calls, ElementsAre("unasked", "asked"));
+  Click("CloseButton");
+  Settle();
+  EXPECT_FALSE(Shows("NotePopup") || Model().ModalState());
+
+  // The one that gave way comes back first, as it was, and closes as ever.
+  hold.reset();
+  Settle();
+  EXPECT_TRUE(Shows("NotePopup") && Model().ModalState());
+  EXPECT_FALSE(Shows("Top up?"));
+  Click("CloseButton");
+  Settle();
+  EXPECT_FALSE(Shows("NotePopup"));
+  EXPECT_THAT(calls, ElementsAre("unasked", "asked", "asked later"));
+  Click("Yes");
+  Settle();
+  EXPECT_THAT(calls, ElementsAre("unasked", "asked", "asked later", "yes"));
+  EXPECT_FALSE(Model().ModalState());
+}
+
+TEST_F(PopupTest, AnUnaskedPopupMadeAsAHoldBeginsGivesWayAtOnceAndANewScreenTakesItAway) {
+  Popups().ShowUnaskedModalScreen("NotePopup");
+  {
+    const Subscription hold = Popups().HoldUnasked();
+    Settle();
+    EXPECT_FALSE(Shows("NotePopup") || Model().ModalState());
+  }
+  Settle();
+  Click("CloseButton");
+  Settle();
+  EXPECT_FALSE(Shows("NotePopup"));
+
+  Popups().ShowUnaskedModalScreen("NotePopup");
+  Settle();
+  std::optional<Subscription> hold = Popups().HoldUnasked();
+  Popups().ShowUnaskedModalScreen("NotePopup", {}, Note("queued"));
+  Screens().ShowScreen("LobbyScreen");
+  Settle();
+  hold.reset();
+  Settle();
+  EXPECT_TRUE(calls.empty());
+  EXPECT_FALSE(Shows("NotePopup") || Model().ModalState());
+}
+
+TEST_F(PopupTest, TheBackKeyAnswersYesWhereTheDialogSaysSo) {
+  Popups().ShowYesNoDialog("Done?", "", "Stay", "Quit", Note("stay"), Note("quit"), {}, {.BackKeyAnswersYes = true});
+  Settle();
+  PressBack();
+  Settle();
+  EXPECT_THAT(calls, ElementsAre("stay"));
+}
+
 }  // namespace
 }  // namespace vorlix

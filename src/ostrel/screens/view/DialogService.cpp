@@ -16,20 +16,8 @@ void DialogService::ShowMessageDialog(const std::string& title, const std::strin
 
 void DialogService::ShowYesNoDialog(const std::string& title, const std::string& message,
                                     const std::string& yesButtonText, const std::string& noButtonText,
-                                    Action yesCallback, Action noCallback, Action dialogShownCallback) {
-  const MultiusePopUpParams params{.Type = TwoButtons,
-                                   .Title = title,
-                                   .Text = message,
-                                   .LeftButtonText = noButtonText,
-                                   .RightButtonText = yesButtonText,
-                                   .LeftButtonClicked = std::move(noCallback),
-                                   .RightButtonClicked = std::move(yesCallback)};
-  ShowModalScreen(_multiUsePopup, false, params, std::move(dialogShownCallback));
-}
-
-void DialogService::ShowYesNoDialogBackSaysYes(const std::string& title, const std::string& message,
-                                               const std::string& yesButtonText, const std::string& noButtonText,
-                                               Action yesCallback, Action noCallback) {
+                                    Action yesCallback, Action noCallback, Action dialogShownCallback,
+                                    DialogOptions options) {
   const MultiusePopUpParams params{.Type = TwoButtons,
                                    .Title = title,
                                    .Text = message,
@@ -37,8 +25,9 @@ void DialogService::ShowYesNoDialogBackSaysYes(const std::string& title, const s
                                    .RightButtonText = yesButtonText,
                                    .LeftButtonClicked = std::move(noCallback),
                                    .RightButtonClicked = std::move(yesCallback),
-                                   .BackKeyAnswersYes = true};
-  ShowModalScreen(_multiUsePopup, false, params);
+                                   .BackKeyAnswersYes = options.BackKeyAnswersYes};
+  if (options.Unasked) return ShowUnaskedModalScreen(_multiUsePopup, params, std::move(dialogShownCallback));
+  ShowModalScreen(_multiUsePopup, false, params, std::move(dialogShownCallback));
 }
 
 void DialogService::ShowThreeOptionsDialog(const std::string& title, const std::string& message,

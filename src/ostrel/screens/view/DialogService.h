@@ -11,10 +11,7 @@ public:
                          Action onClose, Action dialogShownCallback, bool hasOwnDarkOverlay) override;
   void ShowYesNoDialog(const std::string& title, const std::string& message, const std::string& yesButtonText,
                        const std::string& noButtonText, Action yesCallback, Action noCallback,
-                       Action dialogShownCallback) override;
-  void ShowYesNoDialogBackSaysYes(const std::string& title, const std::string& message,
-                                  const std::string& yesButtonText, const std::string& noButtonText, Action yesCallback,
-                                  Action noCallback) override;
+                       Action dialogShownCallback, DialogOptions options) override;
   void ShowThreeOptionsDialog(const std::string& title, const std::string& message, const std::string& smallButton1Text,
                               const std::string& greenButtonText, const std::string& smallButton2Text,
                               Action small1Callback, Action greenCallback, Action small2Callback,

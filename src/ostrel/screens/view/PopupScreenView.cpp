@@ -38,6 +38,8 @@ void PopupScreenView::OpenPopup() {
 }
 
 void PopupScreenView::StartClosePopup() {
+  // A button that QML wires itself stays live: another tap would start the closing again, and again.
+  if (std::exchange(_closing, true)) return;
   CleanButtons();
   // An inactive animator rests, and would never get to its last state.
   auto* const notifier =

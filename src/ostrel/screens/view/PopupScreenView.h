@@ -64,6 +64,7 @@ private:
   IScreenModel* _screenModel = nullptr;
   Ref<Button> _mappedBackButton;
   Subscriptions _buttonListeners;
+  bool _closing = false;
 };
 
 }  // namespace vorlix

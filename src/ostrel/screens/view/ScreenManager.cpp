@@ -185,6 +185,24 @@ void ScreenManager::ShowModalScreen(const std::string& screenName, bool enqueue,
   if (!_modalState && !_loadingModalScreen) ShowNextPopup();
 }
 
+void ScreenManager::ShowUnaskedModalScreen(const std::string& screenName, std::any paramsObject,
+                                           Action screenShownCallback, bool hasOwnDarkOverlay) {
+  _popupQueue.push_back(
+      {screenName, true, std::move(paramsObject), std::move(screenShownCallback), hasOwnDarkOverlay, true});
+  if (!_modalState && !_loadingModalScreen) ShowNextPopup();
+}
+
+Subscription ScreenManager::HoldUnasked() {
+  if (_unaskedHolds++ == 0) GiveWay();
+  return Subscription(_lifetime.Guard([this] {
+    if (--_unaskedHolds == 0) ShowNextPopup();
+  }));
+}
+
+bool ScreenManager::AreModalScreensWaiting() const {
+  return std::ranges::any_of(_popupQueue, [this](const PopupRequest& request) { return MayShowNow(request); });
+}
+
 void ScreenManager::ShowPopup(const PopupRequest& request) {
   const auto created = std::make_shared<ObjectRef>();
   const auto setUp = [request, created](QQuickItem* popup) {
@@ -212,12 +230,15 @@ void ScreenManager::OnPopupReady(const PopupRequest& request, QQuickItem* popup)
   if (request.IsQueued) {
     _currentQueuedPopup = popup;
     _currentQueuedPopupId = request.Id;
+    _currentQueuedPopupUnasked = request.IsUnasked;
   } else {
     _currentNonQueuedModalScreens.push_back(popup);
   }
   if (!request.HasOwnDarkOverlay) _darkOverlay.Show(*popup);
   SetModalState(true);
   Call(request.OnShownCallback);
+  // A hold that began while it was being made.
+  if (request.IsUnasked && _unaskedHolds > 0) GiveWay();
 }
 
 void ScreenManager::EndPopupLoading(const PopupRequest& request) {
@@ -230,25 +251,54 @@ void ScreenManager::OnPopupClosed(QQuickItem* popup) {
   _darkOverlay.Hide(popup);
   std::erase(_currentNonQueuedModalScreens, popup);
   if (popup == _currentQueuedPopup) ForgetQueuedPopup();
+  if (popup == _popupThatGaveWay) {
+    _popupThatGaveWay.clear();
+    _popupThatGaveWayId.clear();
+  }
   ShowNextPopup();
 }
 
 void ScreenManager::ForgetQueuedPopup() {
   _currentQueuedPopup.clear();
   _currentQueuedPopupId.clear();
+  _currentQueuedPopupUnasked = false;
 }
 
 void ScreenManager::ShowNextPopup() {
   if (_currentQueuedPopup || _loadingQueuedPopup) return;
-  if (_popupQueue.empty()) return SetModalState(!_currentNonQueuedModalScreens.empty());
-  const PopupRequest next = std::move(_popupQueue.front());
-  _popupQueue.pop_front();
-  ShowPopup(next);
+  if (_popupThatGaveWay && _unaskedHolds == 0) return BringBackPopupThatGaveWay();
+  const auto next =
+      std::ranges::find_if(_popupQueue, [this](const PopupRequest& request) { return MayShowNow(request); });
+  if (next == _popupQueue.end()) return SetModalState(!_currentNonQueuedModalScreens.empty());
+  const PopupRequest request = std::move(*next);
+  _popupQueue.erase(next);
+  ShowPopup(request);
+}
+
+void ScreenManager::GiveWay() {
+  if (!_currentQueuedPopup || !_currentQueuedPopupUnasked) return;
+  _popupThatGaveWay = _currentQueuedPopup;
+  _popupThatGaveWayId = _currentQueuedPopupId;
+  _popupThatGaveWay->setVisible(false);
+  _darkOverlay.Hide(_popupThatGaveWay);
+  ForgetQueuedPopup();
+  ShowNextPopup();
+}
+
+void ScreenManager::BringBackPopupThatGaveWay() {
+  _currentQueuedPopup = std::exchange(_popupThatGaveWay, nullptr);
+  _currentQueuedPopupId = std::exchange(_popupThatGaveWayId, {});
+  _currentQueuedPopupUnasked = true;
+  _currentQueuedPopup->setVisible(true);
+  if (!RootView<PopupScreenView>(_currentQueuedPopup).HasOwnDarkOverlay) _darkOverlay.Show(*_currentQueuedPopup);
+  SetModalState(true);
 }
 
 void ScreenManager::CloseAllModalScreens() {
-  if (CurrentPopupOnTopTransform()) _popupQueue.clear();
+  if (CurrentPopupOnTopTransform() || _popupThatGaveWay) _popupQueue.clear();
   for (QQuickItem* const popup : std::exchange(_currentNonQueuedModalScreens, {})) _assets.DestroyInstance(popup);
+  _assets.DestroyInstance(std::exchange(_popupThatGaveWay, nullptr));
+  _popupThatGaveWayId.clear();
   if (!_currentQueuedPopup) return;
   _assets.DestroyInstance(_currentQueuedPopup);
   ForgetQueuedPopup();

@@ -44,13 +44,17 @@ public:
 
   void ShowModalScreen(const std::string& screenName, bool enqueue, std::any paramsObject, Action screenShownCallback,
                        bool hasOwnDarkOverlay) override;
+  void ShowUnaskedModalScreen(const std::string& screenName, std::any paramsObject, Action screenShownCallback,
+                              bool hasOwnDarkOverlay) override;
+  Subscription HoldUnasked() override;
   void CloseAllModalScreens() override;
 
   bool IsRetina() const override;
   bool IsTablet() const override;
   bool ModalState() const override { return _modalState; }
   bool SpinnerActive() const override { return _spinnerActive; }
-  bool AreModalScreensWaiting() const override { return !_popupQueue.empty(); }
+  /// Held popups do not count: nothing would show them.
+  bool AreModalScreensWaiting() const override;
   bool IsShowingLoadingScreen() const override { return !_loadingScreen.isNull(); }
   QQuickItem* CurrentScreenTransform() const override { return _currentScreen; }
   QQuickItem* CurrentQueuedPopupTransform() const override { return _currentQueuedPopup; }
@@ -67,6 +71,7 @@ private:
     std::any ParamsObject;
     Action OnShownCallback;
     bool HasOwnDarkOverlay;
+    bool IsUnasked = false;
   };
 
   /// One template on its way. Exactly one of `Ready` and `Abandoned` is called: the second when the id is unknown, the
@@ -96,6 +101,10 @@ private:
   void OnPopupClosed(QQuickItem* popup);
   void ForgetQueuedPopup();
   void ShowNextPopup();
+  bool MayShowNow(const PopupRequest& request) const { return !request.IsUnasked || _unaskedHolds == 0; }
+  /// Hides the unasked popup that came from the queue, and lets the queue go on without it.
+  void GiveWay();
+  void BringBackPopupThatGaveWay();
   void SetModalState(bool modal);
 
   const ScreenManagerConfig _config;
@@ -118,6 +127,11 @@ private:
   bool _loadingQueuedPopup = false;
   ObjectRef _currentQueuedPopup;
   std::string _currentQueuedPopupId;
+  bool _currentQueuedPopupUnasked = false;
+  /// Hidden, as it was when a hold began.
+  ObjectRef _popupThatGaveWay;
+  std::string _popupThatGaveWayId;
+  int _unaskedHolds = 0;
   std::vector<ObjectRef> _currentNonQueuedModalScreens;
   std::deque<PopupRequest> _popupQueue;
 

@@ -8,6 +8,8 @@ namespace vorlix {
 
 class DesktopDevice final : public IDevice {
 public:
+  explicit DesktopDevice(FrameLoop& loop) : _screenSaver(loop) {}
+
   DeviceFacts Facts() const override;
   std::int64_t UsedMemoryBytes() const override;
   /// The loopback network, on which the sandbox listens, is always there.

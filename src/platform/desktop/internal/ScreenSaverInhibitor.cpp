@@ -1,6 +1,5 @@
 #include "platform/desktop/internal/ScreenSaverInhibitor.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
@@ -8,14 +7,22 @@
 #include <QDBusPendingReply>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <thread>
 
 #include "platform/runtime/Console.h"
+#include "platform/runtime/FrameLoop.h"
 
 namespace vorlix {
 
-/// Touched on the main thread alone: the thread that connects hands its outcome back through the event loop.
+/// Shared with the thread that connects, which may outlive the inhibitor and its loop when the bus stalls.
+struct Mailbox {
+  std::mutex lock;
+  FrameLoop* loop = nullptr;
+};
+
+/// Touched on the main thread alone, but for `mailbox`, through which the thread that connects posts its outcome.
 struct ScreenSaverInhibitor::Link {
   enum class Bus { Unasked, Connecting, Connected, Missing };
 
@@ -28,6 +35,7 @@ struct ScreenSaverInhibitor::Link {
   bool gone = false;
   bool warned = false;
   std::optional<std::uint32_t> cookie;
+  std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
 };
 
 namespace {
@@ -92,28 +100,34 @@ void Connected(const LinkPtr& link, bool connected, const QString& why) {
 /// A bus may take the connection and then say nothing: only the thread waits for its greeting.
 void Connect(const LinkPtr& link) {
   link->bus = Link::Bus::Connecting;
-  std::thread([link, address = QString::fromStdString(link->address), name = link->name] {
+  std::thread([link, mailbox = link->mailbox, address = QString::fromStdString(link->address), name = link->name] {
     const QDBusConnection bus = address.isEmpty() ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, name)
                                                   : QDBusConnection::connectToBus(address, name);
     const bool connected = bus.isConnected();
     const QString why = bus.lastError().message();
-    if (QCoreApplication* const application = QCoreApplication::instance()) {
-      QMetaObject::invokeMethod(
-          application, [link, connected, why] { Connected(link, connected, why); }, Qt::QueuedConnection);
-    }
+    const std::lock_guard hold(mailbox->lock);
+    // The inhibitor has gone: nobody will ask for a hold on this connection.
+    if (!mailbox->loop) return QDBusConnection::disconnectFromBus(name);
+    mailbox->loop->Post([link, connected, why] { Connected(link, connected, why); });
   }).detach();
 }
 
 }  // namespace
 
-ScreenSaverInhibitor::ScreenSaverInhibitor(std::string busAddress) : _link(std::make_shared<Link>()) {
+ScreenSaverInhibitor::ScreenSaverInhibitor(FrameLoop& loop, std::string busAddress) : _link(std::make_shared<Link>()) {
   static std::atomic<int> connections = 0;
+  _link->mailbox->loop = &loop;
   _link->address = std::move(busAddress);
   _link->name = QStringLiteral("vorlix-screen-saver-%1").arg(++connections);
 }
 
 ScreenSaverInhibitor::~ScreenSaverInhibitor() {
   Link& link = *_link;
+  {
+    // A connection that is still being made is then closed by its own thread.
+    const std::lock_guard hold(link.mailbox->lock);
+    link.mailbox->loop = nullptr;
+  }
   link.gone = true;
   link.wanted = false;
   Release(link);

@@ -6,9 +6,12 @@
 
 namespace vorlix {
 
+class FrameLoop;
+
 /// Speaks `org.freedesktop.ScreenSaver`: `Inhibit` when it is first held, `UnInhibit` with the cookie when let go or
 /// destroyed. Nothing waits on the bus: the connection is made on a thread of its own, the first time that the screen
-/// is held, and the calls do not wait for their answers. A hold that the session grants after it was let go, or after
+/// is held, and its outcome is posted back to the frame loop, like any answer of another thread; the calls do not wait
+/// for their answers. A hold that the session grants after it was let go, or after
 /// the inhibitor has gone, is ended as soon as it arrives. A session without a bus or a screen saver is logged once.
 class ScreenSaverInhibitor {
 public:
@@ -16,7 +19,7 @@ public:
   static constexpr char Path[] = "/org/freedesktop/ScreenSaver";
 
   /// An empty address is the session's bus.
-  explicit ScreenSaverInhibitor(std::string busAddress = {});
+  explicit ScreenSaverInhibitor(FrameLoop& loop, std::string busAddress = {});
   ScreenSaverInhibitor(const ScreenSaverInhibitor&) = delete;
   ScreenSaverInhibitor& operator=(const ScreenSaverInhibitor&) = delete;
   ~ScreenSaverInhibitor();

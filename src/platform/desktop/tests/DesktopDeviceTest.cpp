@@ -15,7 +15,7 @@ namespace {
 class DesktopDeviceTest : public PlatformTest {
 protected:
   QtForTests qt{loop};
-  DesktopDevice device;
+  DesktopDevice device{loop};
 };
 
 TEST_F(DesktopDeviceTest, TheClipboardGivesBackWhatWasCopiedLast) {

@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(ScreenSaverInhibitorTest, AHoldIsAskedForOnceAndEndedWithItsCookie) {
-  ScreenSaverInhibitor inhibitor(address);
+  ScreenSaverInhibitor inhibitor(loop, address);
   inhibitor.Hold(true);
   inhibitor.Hold(true);
   ASSERT_TRUE(Heard({"Inhibit Vorlix Poker"}));
@@ -95,7 +95,7 @@ TEST_F(ScreenSaverInhibitorTest, AHoldIsAskedForOnceAndEndedWithItsCookie) {
   inhibitor.Hold(false);
   ASSERT_TRUE(Heard({"Inhibit Vorlix Poker", "UnInhibit 41", "Inhibit Vorlix Poker", "UnInhibit 42"}));
   {
-    ScreenSaverInhibitor another(address);
+    ScreenSaverInhibitor another(loop, address);
     another.Hold(true);
     ASSERT_TRUE(qt.RunInRealTimeUntil([&] { return another.Granted(); }, 10s));
   }
@@ -105,7 +105,7 @@ TEST_F(ScreenSaverInhibitorTest, AHoldIsAskedForOnceAndEndedWithItsCookie) {
 
 TEST_F(ScreenSaverInhibitorTest, AHoldGrantedAfterItWasLetGoOrTheInhibitorWentIsEndedAtOnce) {
   screenSaver.answersLater = true;
-  ScreenSaverInhibitor inhibitor(address);
+  ScreenSaverInhibitor inhibitor(loop, address);
   inhibitor.Hold(true);
   ASSERT_TRUE(Heard({"Inhibit Vorlix Poker"}));
   inhibitor.Hold(false);
@@ -114,7 +114,7 @@ TEST_F(ScreenSaverInhibitorTest, AHoldGrantedAfterItWasLetGoOrTheInhibitorWentIs
   EXPECT_FALSE(inhibitor.Granted());
 
   {
-    ScreenSaverInhibitor leaving(address);
+    ScreenSaverInhibitor leaving(loop, address);
     leaving.Hold(true);
     ASSERT_TRUE(Heard({"Inhibit Vorlix Poker", "UnInhibit 41", "Inhibit Vorlix Poker"}));
   }
@@ -127,7 +127,7 @@ TEST_F(ScreenSaverInhibitorTest, WithoutABusOrAScreenSaverItSaysSoOnceAndGoesOn)
     SCOPED_TRACE(where);
     if (where == address) QDBusConnection("screen-saver-stand-in").unregisterService(ScreenSaverInhibitor::Service);
     const int before = Warnings();
-    ScreenSaverInhibitor inhibitor(where);
+    ScreenSaverInhibitor inhibitor(loop, where);
     for (int hand = 0; hand < 3; ++hand) {
       inhibitor.Hold(true);
       ASSERT_TRUE(Settled(inhibitor));
@@ -150,7 +150,7 @@ TEST_F(ScreenSaverInhibitorTest, ABusThatTakesTheConnectionAndSaysNothingHoldsUp
   const int before = Warnings();
   const auto start = std::chrono::steady_clock::now();
   {
-    ScreenSaverInhibitor inhibitor("unix:path=" + socketPath.string());
+    ScreenSaverInhibitor inhibitor(loop, "unix:path=" + socketPath.string());
     inhibitor.Hold(true);
     inhibitor.Hold(false);
     inhibitor.Hold(true);
@@ -161,7 +161,7 @@ TEST_F(ScreenSaverInhibitorTest, ABusThatTakesTheConnectionAndSaysNothingHoldsUp
 
   // Once the bus gives up, the connection that was still being made is closed, and a table opened since is held.
   close(listener);
-  ScreenSaverInhibitor next(address);
+  ScreenSaverInhibitor next(loop, address);
   next.Hold(true);
   EXPECT_TRUE(qt.RunInRealTimeUntil([&] { return next.Granted(); }, 10s));
   EXPECT_EQ(Warnings(), before);

@@ -1,0 +1,32 @@
+// Holds back what the game opens of itself while the player has a turn to come in a live hand at the table.
+#pragma once
+
+#include "modules/poker/PokerModel.h"
+#include "ostrel/orchestration/IOrchestrator.h"
+#include "ostrel/screens/IPopupService.h"
+#include "platform/runtime/FrameLoop.h"
+
+namespace vorlix {
+
+/// Folding, going all in, the hand's end or leaving the table lets them through; a popup of that kind that is open at
+/// the deal gives way until then, so that no turn runs out behind it.
+class PopupsWaitForTheHand {
+public:
+  PopupsWaitForTheHand(IPopupService& popups, PokerModel& poker, IOrchestrator& orchestrator, FrameLoop& frames);
+
+private:
+  void Follow();
+  bool TurnPending() const;
+
+  IPopupService& _popups;
+  PokerModel& _poker;
+  IOrchestrator& _orchestrator;
+  FrameLoop& _frames;
+
+  Subscription _states;
+  Subscription _hold;
+  /// The table can go without another snapshot.
+  Subscription _watchingTheTable;
+};
+
+}  // namespace vorlix

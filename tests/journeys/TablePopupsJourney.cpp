@@ -1,0 +1,147 @@
+// What the game opens of itself at a table: it waits until the player's hand is over, one popup at a time, and never
+// covers the player's turn.
+#include "modules/poker/PokerModel.h"
+#include "ostrel/balance/IBalanceModel.h"
+#include "ostrel/screen_model/IScreenModel.h"
+#include "tests/journeys/TableTest.h"
+
+namespace vorlix {
+namespace {
+
+using sandbox::holdem::Move;
+
+class TablePopupsJourney : public TableTest {
+protected:
+  sandbox::SeatTruth OwnTruth() {
+    const sandbox::TableTruth truth = Truth();
+    return *std::ranges::find(truth.Seats, UserId(), &sandbox::SeatTruth::UserId);
+  }
+
+  /// The bots check or call whatever comes, so that a hand goes on to its end.
+  void LetTheBotsPlayOn() {
+    sandbox->TablesBackDoor().SteerBots([](int, const sandbox::holdem::SeatView&) { return Move{Move::Kind::Call}; });
+  }
+
+  /// Whether the player is in a hand that is still being played, and has a turn to come in it.
+  bool InALiveHand() {
+    const GameStatePtr state = Service<PokerModel>().State();
+    return state && !state->hand_has_ended && state->playing && state->stack > 0;
+  }
+
+  /// Every hand dealt in is worth the hundred points that a new player needs for level 2; the rules are read at start.
+  void LetTheFirstHandEarnALevel() {
+    sandbox->BackDoor().SetFeatureConfig("poker.xp", Json::parse(R"({"multiplier": 0, "bonus_dealt_in": 100,
+        "bonus_win": 0, "max_xp_match": 100, "bonus_won_pot": [], "virtualFeesXp": []})"));
+    Quit();
+    ReachDashboard();
+  }
+
+  void EmptyTheBank() {
+    sandbox->BackDoor().SetBalance(UserId(), "chip", 0);
+    Service<IBalanceModel>().AdjustBalance(-Service<IBalanceModel>().GetBalance());
+  }
+
+  bool ItsThePlayersTurn() { return CanClick("CheckButton") || CanClick("CallButton"); }
+
+  /// Sits out from the table's menu, and waits until no hand of the player's is in play.
+  void SitOutAndEmptyTheStack() {
+    Click("TableMenuButton");
+    Click("SitOutButton");
+    WaitUntil(
+        "the player's hand to be over", [&] { return !OwnTruth().Playing || Truth().HandHasEnded; }, 120s);
+    sandbox->TablesBackDoor().SetStack(Truth().MatchId, OwnTruth().Number, 0);
+  }
+
+  /// Plays the hand that the player is dealt, with nothing of the game's over it, and gives the popups that it saw.
+  void PlayTheNextHandAndExpectItUncovered(const char* held) {
+    WaitUntil(
+        "a hand dealt to the player", [&] { return InALiveHand(); }, 120s);
+    bool acted = false;
+    while (InALiveHand()) {
+      ASSERT_FALSE(Shows(held));
+      ASSERT_FALSE(Service<IScreenModel>().ModalState());
+      if (ItsThePlayersTurn()) {
+        Click("FoldButton");
+        acted = true;
+      }
+      Run(0.05s);
+    }
+    EXPECT_TRUE(acted);
+  }
+};
+
+TEST_F(TablePopupsJourney, TheTopUpQuestionGivesWayToTheDealAndComesBackWhenThePlayersHandIsOver) {
+  EnterTable();
+  LetTheBotsPlayOn();
+  WaitUntil(
+      "the first hand", [&] { return Truth().HandsDealt > 0; }, 120s);
+  SitOutAndEmptyTheStack();
+  WaitFor("Add 20K chips to your stack?", 120s);
+  Click("YES");
+
+  // Asked as the chips reach the table, and left open: the next deal puts it away for the length of the hand.
+  WaitFor("Automatic top-up", 60s);
+  PlayTheNextHandAndExpectItUncovered("Automatic top-up");
+  WaitFor("Automatic top-up", 10s);
+  Run(0.5s);
+  Snapshot("table-top-up-after-the-hand");
+  Click("YES");
+  WaitUntilGone("Automatic top-up");
+  EXPECT_FALSE(Service<IScreenModel>().ModalState());
+}
+
+TEST_F(TablePopupsJourney, AnOfferOfChipsWaitsBehindAnUnclaimedLevelUp) {
+  LetTheFirstHandEarnALevel();
+  EnterTable();
+  LetTheBotsPlayOn();
+  WaitUntil(
+      "a hand dealt to the player", [&] { return InALiveHand(); }, 120s);
+  SitOutAndEmptyTheStack();
+  WaitFor("Level up!", 60s);
+
+  // Broke in the bank as well, while the level's popup is up: the offer of chips is made, and waits its turn.
+  WaitUntil(
+      "the level's chips on the balance", [&] { return Service<IBalanceModel>().GetBalance() > 0; }, 10s);
+  EmptyTheBank();
+  const int hand = Truth().HandsDealt;
+  WaitUntil(
+      "the next hand", [&] { return Truth().HandsDealt > hand; }, 120s);
+  Run(3s);
+  EXPECT_TRUE(Shows("Level up!"));
+  EXPECT_FALSE(Shows("BustoBuyButton"));
+
+  Click("ContinueButton");
+  WaitUntilGone("Level up!");
+  WaitFor("BustoBuyButton", 10s);
+}
+
+TEST_F(TablePopupsJourney, AnOfferOfChipsThatTheLevelsRewardsHaveMadeNeedlessIsWithdrawn) {
+  LetTheFirstHandEarnALevel();
+  EnterTable();
+  LetTheBotsPlayOn();
+  WaitUntil(
+      "a hand dealt to the player", [&] { return InALiveHand(); }, 120s);
+  EmptyTheBank();
+  // The level's chips reach the counter only some time after its popup has shown: by then the offer has been made.
+  FailRequests("/user/" + UserId() + "/chip", {.kind = Fault::Kind::Late, .delay = 15s}, 1);
+  SitOutAndEmptyTheStack();
+  WaitFor("Level up!", 60s);
+  const int hand = Truth().HandsDealt;
+  WaitUntil(
+      "the next hand", [&] { return Truth().HandsDealt > hand; }, 120s);
+  Run(3s);
+  ASSERT_EQ(Service<IBalanceModel>().GetBalance(), 0);
+  WaitUntil(
+      "the level's chips on the balance", [&] { return Service<IBalanceModel>().GetBalance() > 0; }, 30s);
+
+  // Its turn comes with chips enough in the bank: the table tops up from them, and no offer is seen.
+  Click("ContinueButton");
+  WaitUntilGone("Level up!");
+  WaitUntil(
+      "the chips to reach the table", [&] { return OwnTruth().Stack + OwnTruth().PendingChips > 0; }, 60s);
+  EXPECT_FALSE(Shows("BustoBuyButton"));
+  EXPECT_EQ(AppState(), KSTState::ROOM);
+}
+
+}  // namespace
+}  // namespace vorlix
