@@ -92,6 +92,17 @@ TEST_F(OwnTurnJourney, EveryOwnTurnComesWithItsCardsInViewAndTheWholeOfItsClock)
     // that a snapshot takes to arrive.
     EXPECT_GE(ServerTimeLeft(), static_cast<double>(state.player_timeout) - 0.1);
     EXPECT_GE(ClockTimeLeft(), static_cast<double>(state.player_timeout) - 0.1);
+    if (withNewCards && state.table_street != "preflop" && !openedAStreet) {
+      // Nobody has bet yet: the move is a bet, which may be as small as the big blind, and here a third of the pot
+      // is less than that.
+      EXPECT_EQ(TextOf("RaiseButton"), "BET");
+      Click("RaiseButton");
+      EXPECT_EQ(TextOf("ConfirmRaiseButton"), "BET");
+      EXPECT_EQ(TextOf("RaiseAmount"), "200");
+      Run(0.3s);
+      Snapshot("table-bet-on-an-unbet-street");
+      Click("CloseRaiseButton");
+    }
     if (withNewCards) (state.table_street == "preflop" ? openedADeal : openedAStreet) = true;
     // The player acts a moment later, as a person would.
     Run(0.5s);
@@ -175,6 +186,7 @@ TEST_F(OwnTurnJourney, TheChatSendsOnEnterAndGivesWayToTheOwnTurn) {
   EXPECT_FALSE(Shows("ChatField"));
   Click("TableChatButton");
   WaitFor("ChatField");
+  Run(0.3s);
   Snapshot("table-chat-on-own-turn");
   Click("FoldButton");
   WaitUntil("the fold", [&] { return !model.State()->playing; });

@@ -97,7 +97,7 @@ Routine PokerSeatView::Countdown(float total, float left, std::int64_t extraTime
     left -= waiting;
   }
   const float normal = left - extra;
-  if (normal > 0) {
+  if (normal > 0 || extraTime == 0) {
     PlayCountdown(total, normal);
     if (extraTime == 0) co_return;
     co_await WaitForSeconds(Seconds(normal));
