@@ -35,10 +35,20 @@ protected:
 
   /// What the server leaves of the turn, and what the own clock shows of it, in seconds.
   double ServerTimeLeft() { return (Truth().TurnEndsAt - clock.RealTime()).count(); }
-  double ClockTimeLeft() {
-    const Animator& timer = *Table().ownSeat->userTimer;
+  double ClockTimeLeft(const PokerSeatView& seat) {
+    const Animator& timer = *seat.userTimer;
     const double share = timer.state == "TimerFill" ? *timer.progress : 0.0;
     return (1 - share) * static_cast<double>(Model().State()->player_timeout);
+  }
+  double ClockTimeLeft() { return ClockTimeLeft(*Table().ownSeat); }
+
+  /// The clock of the seat whose turn it is shows what the server leaves of the turn, and never more than a turn.
+  void ExpectTheClockOfTheTurn() {
+    const int active = Truth().ActiveSeat;
+    const PokerSeatView* const seat = active == Model().State()->active_seat ? Table().SeatView(active) : nullptr;
+    if (!seat || !seat->timerShown) return;
+    const double server = std::min(ServerTimeLeft(), static_cast<double>(Model().State()->player_timeout));
+    EXPECT_NEAR(ClockTimeLeft(*seat), server, 0.1) << seat->nameText->toStdString();
   }
 
   /// Calls each frame with whether the own buttons take a click, and whether they have just come up.
@@ -83,7 +93,7 @@ TEST_F(OwnTurnJourney, EveryOwnTurnComesWithItsCardsInViewAndTheWholeOfItsClock)
   bool openedAStreet = false;
   EachFrame("own turns that open a deal and a later street", [&](bool shown, bool cameUp) {
     const GameStateDTO& state = *model.State();
-    if (Table().ownSeat->timerShown) EXPECT_LE(ClockTimeLeft(), ServerTimeLeft() + 0.05) << state.table_street;
+    ExpectTheClockOfTheTurn();
     if (!shown) return false;
     EXPECT_TRUE(StreetInView()) << "buttons before the cards on the " << state.table_street;
     if (!cameUp) return false;
