@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "platform/runtime/Time.h"
 #include "sandbox/holdem/Bot.h"
 
 namespace vorlix::sandbox {
@@ -28,6 +29,8 @@ struct TableTruth {
   /// Stays true until the next deal. The stacks have been paid by then, and `Pot` still tells what was played for.
   bool HandHasEnded = false;
   int ActiveSeat = 0;
+  /// When the active seat's turn runs out, on the server's clock.
+  Seconds TurnEndsAt{};
   /// Live bets included.
   holdem::Chips Pot = 0;
   holdem::Cards Board;

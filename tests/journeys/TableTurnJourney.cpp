@@ -176,9 +176,8 @@ TEST_F(TableTurnJourney, ATurnThatRunsOutWithAFreeCheckChecksKeepsTheCardsAndSay
   EXPECT_EQ(TextOf("TimeOutNoticeText"), "Time's up! We checked for you");
   EXPECT_TRUE(TestLog::Contains("Your time ran out in hand " + hand + ": the table checked for you"));
   EXPECT_EQ(model.State()->last_player_action->op_code, OpCodes::Check);
-  // The hand is still the player's, sat out as a ring table does after a time-out, and its cards stay in sight.
+  // The hand is still the player's, and its cards stay in sight.
   EXPECT_TRUE(model.State()->playing);
-  WaitFor("SIT BACK IN");
   Run(0.5s);
   if (model.State()->hand_id == hand && model.State()->playing) {
     EXPECT_EQ(Table().ownHand->State(), PlayerHandView::HandState::Playing);
@@ -256,7 +255,8 @@ TEST_F(TableTurnJourney, TheOwnTurnComesWithTheOwnCardsAndTheBlinds) {
         const GameStateDTO& state = *model.State();
         const PokerSeatView* const bigBlind = table.SeatView(state.big_blind_seat);
         const bool drawn = Shows("OwnCard1") && table.ownHand->State() == PlayerHandView::HandState::Playing &&
-                           table.cardDealing->animator->state == "Dealt" && bigBlind && bigBlind->BetView().shown;
+                           table.cardDealing->animator->state == "Dealt" &&
+                           (state.table_street != "preflop" || (bigBlind && bigBlind->BetView().shown));
         early += drawn ? 0 : 1;
         opened =
             opened || (state.table_street == "preflop" && std::ranges::none_of(state.players, [](const PlayerDTO& p) {

@@ -51,6 +51,7 @@ TableTruth TruthOf(const TableState& table) {
           .HandsDealt = table.HandsDealt,
           .HandHasEnded = hand && hand->IsOver(),
           .ActiveSeat = table.ActiveSeat(),
+          .TurnEndsAt = table.TurnEndsAt,
           .Pot = hand ? hand->PotTotal() : 0,
           .Board = hand ? hand->Board() : holdem::Cards()};
 }

@@ -237,6 +237,8 @@ bool Table::SetSittingIn(Seat& seat, bool sittingIn) {
 }
 
 void Table::Sit(Seat& seat, bool sittingIn) {
+  // The player's own choice stands in place of what a time-out would have done.
+  seat.SitsOutNextDeal = false;
   const bool stepped = SetSittingIn(seat, sittingIn && (seat.Stack > 0 || _state.HasLiveHand(seat)));
   if (stepped || !_state.HandIsRunning()) Publish();
 }

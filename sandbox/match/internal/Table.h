@@ -68,6 +68,7 @@ protected:
   /// The last chance to change the seats and the blinds.
   virtual void BeforeDeal() = 0;
   virtual bool IsDealtIn(const Seat& seat) const = 0;
+  /// From the next deal on, unless the player makes a move of their own before it.
   virtual bool SitsOutAfterTimeOut(const Seat& seat) const = 0;
   /// What the seat's owner would get back if the server were killed now.
   virtual Chips StakeOf(const Seat& seat) const = 0;
@@ -115,7 +116,7 @@ private:
 
   void TryToDeal();
   void FollowStep();
-  void StartTurn(Seconds botPause);
+  void StartTurn(Seconds botPause, bool newCards);
   void AwaitTimeOut();
   void TimeOut();
   void PlayBot();

@@ -1,6 +1,8 @@
 // The play of a table's hands: dealing, turns, time-outs and pauses.
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "platform/runtime/Text.h"
 #include "sandbox/match/internal/Table.h"
 
@@ -68,7 +70,7 @@ void Table::FollowStep() {
   const bool newCards = std::exchange(_shownStreet, hand.CurrentStreet()) != hand.CurrentStreet();
   switch (hand.CurrentPhase()) {
     case Hand::Phase::Betting:
-      return StartTurn(newCards ? pace.NewCards : pace.BotMove * _house.Random->Range(0.7, 1.4));
+      return StartTurn(newCards ? pace.NewCards : pace.BotMove * _house.Random->Range(0.7, 1.4), newCards);
     case Hand::Phase::RunningOut:
       return Schedule(pace.NewCards, [this] {
         _state.Hand->RunOut();
@@ -84,8 +86,11 @@ void Table::FollowStep() {
   }
 }
 
-void Table::StartTurn(Seconds botPause) {
-  _state.TurnEndsAt = Now() + Seconds(_state.Format.TurnTimeout);
+void Table::StartTurn(Seconds botPause, bool newCards) {
+  // A turn that comes with new cards begins once the players have seen them dealt, so its clock waits out the pause
+  // that the bots wait. In whole seconds, since a snapshot tells the time left in whole seconds.
+  const Seconds dealing = newCards ? Seconds(std::ceil(_house.Settings.Pauses.NewCards.count())) : 0s;
+  _state.TurnEndsAt = Now() + dealing + Seconds(_state.Format.TurnTimeout);
   if (!_state.Seats.at(_state.ActiveSeat()).Bot || _request.SteerBots) return AwaitTimeOut();
   Schedule(botPause, [this] { PlayBot(); });
 }
@@ -94,15 +99,13 @@ void Table::AwaitTimeOut() {
   Schedule(_state.TurnEndsAt - Now(), [this] { TimeOut(); });
 }
 
+/// The hand stays the player's: each of its later turns is theirs, and runs out on its own clock.
 void Table::TimeOut() {
   Seat& seat = _state.Seats.at(_state.ActiveSeat());
   if (seat.Bot) return PlayBot();
-  if (SitsOutAfterTimeOut(seat)) {
-    SetSittingIn(seat, false);
-  } else {
-    CheckOrFold(*_state.Hand);
-    FollowStep();
-  }
+  if (SitsOutAfterTimeOut(seat)) seat.SitsOutNextDeal = true;
+  CheckOrFold(*_state.Hand);
+  FollowStep();
   Publish();
 }
 
@@ -117,7 +120,10 @@ void Table::PlayBot() {
 }
 
 void Table::Act(Seat& seat, Move move) {
-  if (!_state.Hand || !_state.Hand->Act(ViewpointOf(seat).Number, move)) return SendSnapshot(seat);
+  const Seat& mover = ViewpointOf(seat);
+  if (!_state.Hand || !_state.Hand->Act(mover.Number, move)) return SendSnapshot(seat);
+  // A player who makes their own move is back.
+  if (&mover == &seat) seat.SitsOutNextDeal = false;
   FollowStep();
   Publish();
 }
@@ -150,6 +156,7 @@ void Table::ClearHand() {
   _state.Hand.reset();
   for (auto& [number, seat] : _state.Seats) {
     seat.DealtIn = seat.ShowsCards = false;
+    if (std::exchange(seat.SitsOutNextDeal, false)) SetSittingIn(seat, false);
     if (seat.StakeId.empty()) continue;
     if (auto profile = _house.Accounts.FindProfile(seat.Profile.UserId)) seat.Profile = std::move(*profile);
   }

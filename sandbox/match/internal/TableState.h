@@ -27,6 +27,8 @@ struct Seat {
   bool DealtIn = false;
   bool ShowsCards = false;
   std::optional<Seconds> SittingOutSince;
+  /// The player's time ran out in this hand, which they play on.
+  bool SitsOutNextDeal = false;
   int BankTime = 0;
 
   // The rest is about people.

@@ -175,9 +175,10 @@ TEST_F(MatchServerTest, ATesterPlaysARiggedHandFromEverySeat) {
   ASSERT_TRUE(ann.Play("", {{"scenario", RoyalFlushScenario()}, {"control_bots", true}, {"player_timeout", 99}}));
   ann.Send(2000);
   EXPECT_EQ(ann.Last(2100)["states"].size(), 3U);
-  for (const int seat : {3, 5, 1}) {
+  // The first turn also waits for the deal to be seen.
+  for (const auto& [seat, timeLeft] : {std::pair{3, 102}, {5, 99}, {1, 99}}) {
     EXPECT_EQ(ann.State()["seat"], seat);
-    EXPECT_EQ(ann.State()["active_seat_time_left"], 99);
+    EXPECT_EQ(ann.State()["active_seat_time_left"], timeLeft);
     ann.Send(Raise, Amount(1'000'000));
   }
   ASSERT_TRUE(RunUntil([&] { return Table().HandHasEnded; }));
@@ -276,12 +277,17 @@ TEST_F(RingTableTest, LeavingFoldsAndPaysAtOnceUnlessAllIn) {
   EXPECT_EQ(ann.State()["hand_has_ended"], true);
 }
 
-TEST_F(RingTableTest, WhoTimesOutSitsOutAndIsKickedInTheEnd) {
+TEST_F(RingTableTest, WhoTimesOutSitsOutFromTheNextDealAndIsKickedInTheEnd) {
   auto [ann, bob] = Seated("ring", "ann", "bob");
-  Run(10.1s);
-  EXPECT_EQ(ann.State()["sitted"], false);
+  // The first turn of a hand waits for the deal to be seen, in whole seconds.
+  EXPECT_EQ(ann.State()["active_seat_time_left"], 13);
+  Run(12.8s);
+  EXPECT_EQ(ann.State()["playing"], true);
+  Run(0.3s);
   EXPECT_EQ(ann.State()["playing"], false);
+  EXPECT_EQ(ann.State()["sitted"], true);
   Run(6s);
+  EXPECT_EQ(ann.State()["sitted"], false);
   EXPECT_EQ(bob.State()["waiting_for_players"], true);
   EXPECT_FALSE(bob.State().contains("pots"));
   Skip(5min);
@@ -289,20 +295,43 @@ TEST_F(RingTableTest, WhoTimesOutSitsOutAndIsKickedInTheEnd) {
   EXPECT_EQ(accounts.balances["ann"], 49'950);
 }
 
-TEST_F(RingTableTest, ATurnThatRunsOutChecksWhenThatIsFreeAndFoldsOnlyToABet) {
+TEST_F(RingTableTest, ATurnThatRunsOutChecksWhenThatIsFreeFoldsOnlyToABetAndLeavesTheRestOfTheHandToThePlayer) {
   auto [ann, bob] = Seated("ring", "ann", "bob");
   ann.Send(Call);
   Run(10.1s);
-  // The big blind keeps the hand, and is sat out as after any time-out.
   EXPECT_EQ(bob.State()["last_player_action"]["op_code"], Check);
   EXPECT_EQ(bob.State()["playing"], true);
-  EXPECT_EQ(bob.State()["sitted"], false);
-  EXPECT_EQ(bob.State()["table_street"], "flop");
-  // Away, the seat checks along until somebody bets.
-  EXPECT_EQ(ann.State()["active_seat"], ann.State()["seat"]);
+  EXPECT_EQ(bob.State()["sitted"], true);
+  ASSERT_EQ(bob.State()["table_street"], "flop");
+  // The flop is his turn all the same, on a clock of its own that waits for the flop to be seen.
+  ASSERT_EQ(bob.State()["active_seat"], bob.State()["seat"]);
+  EXPECT_EQ(bob.State()["active_seat_time_left"], 13);
+  Run(12.8s);
+  EXPECT_EQ(bob.State()["active_seat"], bob.State()["seat"]);
+  Run(0.3s);
+  EXPECT_EQ(bob.State()["last_player_action"]["op_code"], Check);
+  ASSERT_EQ(ann.State()["active_seat"], ann.State()["seat"]);
   ann.Send(Raise, Amount(200));
+  EXPECT_EQ(bob.State()["active_seat_time_left"], 10);
+  Run(10.1s);
   EXPECT_EQ(bob.State()["last_player_action"]["op_code"], Fold);
   EXPECT_EQ(bob.State()["hand_has_ended"], true);
+  EXPECT_EQ(bob.State()["sitted"], true);
+  Run(6s);
+  EXPECT_EQ(bob.State()["sitted"], false);
+}
+
+TEST_F(RingTableTest, AMoveOfTheirOwnAfterATimeOutKeepsThePlayerDealtIn) {
+  auto [ann, bob] = Seated("ring", "ann", "bob");
+  ann.Send(Call);
+  Run(10.1s);
+  ASSERT_EQ(bob.State()["active_seat"], bob.State()["seat"]);
+  bob.Send(Check);
+  ann.Send(Raise, Amount(200));
+  bob.Send(Fold);
+  Run(6s);
+  EXPECT_EQ(bob.State()["sitted"], true);
+  EXPECT_EQ(bob.State()["dealt_into_round"], true);
 }
 
 TEST_F(RingTableTest, ATopUpWaitsForTheHandAndSeatsThePennilessAgain) {
@@ -422,10 +451,11 @@ TEST_F(SitAndGoTest, TheTimeBankLengthensATurnTwice) {
   auto [ann, bob, eve] = Seated("sng", "ann", "bob", "eve");
   ASSERT_TRUE(RunUntil([&] { return Table().HandsDealt == 1; }));
   for (WireClient* const player : {&bob, &ann, &ann, &ann}) player->Send(80);
-  EXPECT_EQ(bob.State()["active_seat_time_left"], 30);
+  // The deal's turn waits 3 s for the deal to be seen, and takes 20 s from the bank on top of its 10.
+  EXPECT_EQ(bob.State()["active_seat_time_left"], 33);
   EXPECT_EQ(bob.State()["extra_time"], 20);
   EXPECT_EQ(bob.State()["bank_time"], 20);
-  Run(29s);
+  Run(32s);
   EXPECT_EQ(Table().ActiveSeat, 1);
   Run(2s);
   EXPECT_EQ(ann.State()["playing"], false);

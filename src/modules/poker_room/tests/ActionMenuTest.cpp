@@ -53,7 +53,7 @@ protected:
 
   /// The player at seat 1 with `stack` behind `ownBet`, facing a bet of `otherBet` from seat 2.
   void Show(std::int64_t stack, std::int64_t ownBet, std::int64_t otherBet, std::vector<std::int64_t> actions,
-            int activeSeat = 1, std::int64_t topBet = 0) {
+            int activeSeat = 1, std::int64_t topBet = 0, const std::function<void(GameStateDTO&)>& adjust = {}) {
     auto state = std::make_shared<GameStateDTO>();
     state->seat = 1;
     state->stack = stack;
@@ -67,6 +67,7 @@ protected:
     state->available_actions = std::move(actions);
     state->hand = {{"A", "S", 14}, {"K", "S", 13}};
     state->players = {PlayerDTO{.seat = 2, .stack = 5'000, .current_bet = otherBet, .playing = true, .sitted = true}};
+    if (adjust) adjust(*state);
     model.SetState(state);
     menu->Refresh();
     Step(1);
@@ -143,6 +144,51 @@ TEST_F(ActionMenuTest, ABetThatStandsAboveWhatTheOthersPutInIsTheOneToMatch) {
   EXPECT_EQ(raise.CurrentAmount(), 300);
   Click("ConfirmRaiseButton");
   EXPECT_EQ(poker.sent, std::vector<std::string>{"raise 200"});
+}
+
+TEST_F(ActionMenuTest, OnAnUnbetStreetTheMoveIsABetFromTheBigBlindUp) {
+  // On the flop at 50/100: the panel opens at a third of the pot, and never above the least bet for less.
+  const struct {
+    std::int64_t pot, opensAt;
+  } cases[] = {{300, 100}, {600, 200}, {3'000, 1'000}};
+  PlayerRaiseBetView& raise = *menu->raiseView;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pot);
+    poker.sent.clear();
+    Show(5'000, 0, 0, {OpCodes::Fold, OpCodes::Check, OpCodes::Raise}, 1, 0, [&](GameStateDTO& state) {
+      state.table = {{"2", "C", 2}, {"7", "D", 7}, {"9", "H", 9}};
+      state.pots = std::vector{PotDTO{.total = c.pot}};
+    });
+    EXPECT_EQ(TextOf("RaiseButton"), "BET");
+    Click("RaiseButton");
+    EXPECT_EQ(raise.Minimum(), 100);
+    EXPECT_EQ(raise.CurrentAmount(), c.opensAt);
+    EXPECT_EQ(TextOf("ConfirmRaiseButton"), "BET");
+    Click("ConfirmRaiseButton");
+    EXPECT_EQ(poker.sent, std::vector{"raise " + std::to_string(c.opensAt)});
+  }
+  // Once somebody has bet, it is a raise.
+  Show(5'000, 0, 300, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise}, 1, 300, [](GameStateDTO& state) {
+    state.table = {{"2", "C", 2}, {"7", "D", 7}, {"9", "H", 9}};
+  });
+  EXPECT_EQ(TextOf("RaiseButton"), "RAISE");
+  Click("RaiseButton");
+  EXPECT_EQ(TextOf("ConfirmRaiseButton"), "RAISE TO");
+}
+
+TEST_F(ActionMenuTest, TheButtonsAndThePreActionsAreNeverDrawnOverEachOther) {
+  const auto both = [&] { return Shows("FoldButton") && Shows("PreactionRed"); };
+  Show(5'000, 0, 0, {OpCodes::Fold, OpCodes::Check, OpCodes::Raise});
+  Step(30);
+  Click("CheckButton");
+  // The next player is to act: the buttons grey out as the pre-actions come.
+  Show(5'000, 0, 0, {}, 2);
+  for (int frame = 0; frame < 30; ++frame, Step(1)) EXPECT_FALSE(both()) << frame;
+  EXPECT_TRUE(Shows("PreactionRed"));
+  // And the turn comes back.
+  Show(5'000, 0, 0, {OpCodes::Fold, OpCodes::Check, OpCodes::Raise});
+  for (int frame = 0; frame < 30; ++frame, Step(1)) EXPECT_FALSE(both()) << frame;
+  EXPECT_TRUE(Shows("FoldButton"));
 }
 
 TEST_F(ActionMenuTest, ACallChosenInAdvanceDoesNotPayARaiseMadeAfterIt) {

@@ -19,8 +19,9 @@ PlayerActionMenuView {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         spacing: 14
+        // Each of the two rows fades in, and goes at once, so that neither is ever drawn over the other.
         opacity: menu.panelOpen ? 1 : 0
-        visible: opacity > 0
+        visible: menu.panelOpen && opacity > 0
         y: menu.panelOpen ? 0 : 30
 
         Behavior on opacity { NumberAnimation { duration: Theme.smooth } }
@@ -69,7 +70,7 @@ PlayerActionMenuView {
                 anchors.fill: parent
                 visible: menu.raiseShown && !raise.panelOpen
                 tone: "gold"
-                text: "RAISE"
+                text: raise.opensBetting ? "BET" : "RAISE"
                 onClicked: menu.OpenBetMenu()
             }
             GlossButton {
@@ -77,7 +78,7 @@ PlayerActionMenuView {
                 anchors.fill: parent
                 visible: menu.raiseShown && raise.panelOpen
                 tone: "gold"
-                text: raise.allIn ? "ALL IN" : "RAISE TO"
+                text: raise.allIn ? "ALL IN" : raise.opensBetting ? "BET" : "RAISE TO"
                 onClicked: raise.ConfirmBet()
             }
             GlossButton {
@@ -169,7 +170,7 @@ PlayerActionMenuView {
         width: 420
         height: 70
         opacity: open && !menu.panelOpen ? 1 : 0
-        visible: opacity > 0
+        visible: open && !menu.panelOpen && opacity > 0
 
         Behavior on opacity { NumberAnimation { duration: Theme.smooth } }
 

@@ -130,6 +130,7 @@ void PlayerRaiseBetView::OnState() {
   _minimum = range.Minimum;
   _maximum = range.Maximum;
   _bigBlind = range.BigBlind;
+  opensBetting = highest == 0;
   slider->minimum = 0;
   slider->maximum = range.Steps();
   _topBetMultiples = TableRules::UsesTopBetMultiples(*state);
@@ -137,8 +138,9 @@ void PlayerRaiseBetView::OnState() {
     presetLabels = QStringList{"2.5X", "3X", "4X", "ALL\nIN"};
     slider->SetValueWithoutNotify(0);
   } else {
+    // A third of the pot, or the least bet when that is more.
     presetLabels = QStringList{"1/2", "3/4", "POT", "ALL\nIN"};
-    slider->SetValueWithoutNotify(range.StepOf(range.Minimum + TableRules::PotValue(*state) / 3));
+    slider->SetValueWithoutNotify(range.StepOf(std::max(range.Minimum, TableRules::PotValue(*state) / 3)));
   }
 }
 
@@ -240,6 +242,7 @@ void PlayerActionMenuView::HideAll() {
 
 void PlayerActionMenuView::Refresh() {
   const bool raiseWasOpen = raiseView->IsOpen();
+  const bool wasOpen = panelOpen;
   foldShown = checkShown = callShown = raiseShown = allInShown = false;
   const GameStatePtr state = _model->State();
   if (!state || !Offers(*state, OpCodes::Raise)) raiseView->Hide();
@@ -285,6 +288,7 @@ void PlayerActionMenuView::Refresh() {
     }
   }
   if (raiseWasOpen && raiseShown) raiseView->Show();
+  if (!wasOpen) Opened.Raise();
 }
 
 void PlayerActionMenuView::UpdatePreactions() {

@@ -58,6 +58,8 @@ class PlayerRaiseBetView : public Component {
   TUNED(QString, sliderSound, QStringLiteral("raise_step"))
   SHOWN(bool, panelOpen, false)
   SHOWN(bool, allIn, false)
+  /// Nobody has bet on this street, so the move is a bet and not a raise.
+  SHOWN(bool, opensBetting, false)
   SHOWN(QString, amountText, {})
   SHOWN(QStringList, presetLabels, {})
 
@@ -128,6 +130,9 @@ public:
   void HideAll();
   void Refresh();
   void UpdateExtraButtonState();
+
+  /// The buttons have come up for a turn.
+  Event<> Opened;
 
 protected:
   void Inject(Container& container) override;

@@ -30,6 +30,11 @@ const char* TagOf(PlayerHandView::HandState state) {
   return "";
 }
 
+bool PlayerHandView::IsStill() const {
+  const AnimatorState* const tagged = animator->FindTagged(TagOf(State()));
+  return tagged && tagged->name == animator->state && animator->progress >= 1;
+}
+
 void PlayerHandView::SetState(HandState state, Action onComplete) {
   if (state == State()) {
     if (onComplete) onComplete();
@@ -76,10 +81,14 @@ void CommunalHandView::UpdateCardsInTable(PokerModel::StreetName street, const s
   StartRoutine(RunWhenEntered(*animator, TagOf(street), std::move(onCompleted)));
 }
 
+bool CommunalHandView::Shows(PokerModel::StreetName street) const {
+  const AnimatorState* const tagged = animator->FindTagged(TagOf(street));
+  return CurrentStreet() == street && tagged && tagged->name == animator->state;
+}
+
 Routine CommunalHandView::UpdateCardsInTable(PokerModel::StreetName street, std::vector<CardDTO> table) {
-  auto done = std::make_shared<bool>(false);
-  UpdateCardsInTable(street, table, [done] { *done = true; });
-  co_await WaitUntil([done] { return *done; });
+  UpdateCardsInTable(street, table, {});
+  co_await WaitUntil([this, street] { return Shows(street); });
 }
 
 std::vector<CardDTO> CommunalHandView::HighlightCards(std::vector<CardDTO> winning) {

@@ -18,6 +18,8 @@ public:
   enum class HandState { Hidden, Playing, Fold, Reveal };
 
   HandState State() const { return static_cast<HandState>(animator->GetInteger("State")); }
+  /// The cards have come to rest in the state that was asked for.
+  bool IsStill() const;
   void SetState(HandState state, Action onComplete);
   Routine SetState(HandState state);
   void UpdateCards(const CardDTO& first, const CardDTO& second);
@@ -38,7 +40,10 @@ public:
     return static_cast<PokerModel::StreetName>(animator->GetInteger("State"));
   }
   void HideAllCards();
+  /// The street's cards have been turned, and lie still.
+  bool Shows(PokerModel::StreetName street) const;
   void UpdateCardsInTable(PokerModel::StreetName street, const std::vector<CardDTO>& table, Action onCompleted);
+  /// Ends once the street's cards lie still, also when they were on their way already.
   Routine UpdateCardsInTable(PokerModel::StreetName street, std::vector<CardDTO> table);
   /// Marks the board cards that match, and returns the patterns that matched none.
   std::vector<CardDTO> HighlightCards(std::vector<CardDTO> winning);
@@ -51,6 +56,8 @@ class CardDealingView : public Component {
 
 public:
   bool CardsAreDealt() const { return animator->GetInteger("CardsDealt") > 0; }
+  /// The cards have landed.
+  bool HasDealt() const { return CardsAreDealt() && animator->state == "Dealt"; }
   Routine DealCards();
   Routine ShowCards();
   Routine CollectCards();

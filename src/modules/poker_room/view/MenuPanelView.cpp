@@ -64,6 +64,7 @@ void PokerRoomMenuPanelView::ListenToBackKey(bool listen) {
 
 void PokerRoomMenuPanelView::Start() {
   _presenter->RegisterView(*this);
+  _subscriptions += chatField->Submitted.Subscribe([this](const std::string&) { SendTypedMessage(); });
   chatUsable = _chat && _chat->IsUsable();
   chatOn = _chat && _chat->IsEnabled();
   vibrationOn = _vibration->IsEnabled();
@@ -91,6 +92,11 @@ void PokerRoomMenuPanelView::OnSettingsMenuClicked() {
 void PokerRoomMenuPanelView::CloseChatAndMenuBubbles() {
   menuState = 0;
   CloseChat();
+}
+
+void PokerRoomMenuPanelView::CloseAll() {
+  menuState = 0;
+  if (chatOpen) CloseChat();
 }
 
 void PokerRoomMenuPanelView::OnLobbyButtonClicked() {
@@ -157,6 +163,12 @@ void PokerRoomMenuPanelView::SendChatMessage(const QString& text) {
   _bubbleTimer.Cancel();
   _chat->SendMessage(message, _lifetime.Guard([this, message] { ShowOwnMessageBubble(message); }));
   chatOpen = false;
+}
+
+void PokerRoomMenuPanelView::SendTypedMessage() {
+  const QString typed = chatField->text;
+  chatField->text = QString();
+  SendChatMessage(typed);
 }
 
 void PokerRoomMenuPanelView::ShowOwnMessageBubble(const std::string& message) {

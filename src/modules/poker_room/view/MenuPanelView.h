@@ -21,6 +21,7 @@ class Presenter;
 
 class PokerRoomMenuPanelView : public Component {
   Q_OBJECT
+  WIRED(vorlix::InputField*, chatField)
   /// 0 closed, 1 the menu, 2 the settings.
   SHOWN(int, menuState, 0)
   SHOWN(bool, chatOpen, false)
@@ -41,6 +42,8 @@ public:
   Q_INVOKABLE void OnMenuClicked();
   Q_INVOKABLE void OnSettingsMenuClicked();
   Q_INVOKABLE void CloseChatAndMenuBubbles();
+  /// Closes the menu and the chat, if they are open.
+  void CloseAll();
   Q_INVOKABLE void OnLobbyButtonClicked();
   void LeaveRoom();
   Q_INVOKABLE void OnSitInButtonClicked();
@@ -48,6 +51,8 @@ public:
   Q_INVOKABLE void OnAddChipsButtonClicked();
   Q_INVOKABLE void OnChatButtonClicked();
   Q_INVOKABLE void SendChatMessage(const QString& message);
+  /// Sends what the player typed, and empties the field.
+  Q_INVOKABLE void SendTypedMessage();
   Q_INVOKABLE void OnHelpClicked();
   Q_INVOKABLE void OnChatToggled(bool on);
   Q_INVOKABLE void OnVibrateToggled(bool on);

@@ -30,6 +30,7 @@ PokerTableView {
     ownSeat: own
     seats: [seat0, seat1, seat2, seat3, seat4, seat5, seat6, seat7, seat8]
     actionMenu: actions
+    roomMenu: roomMenu
     communityHand: board
     ownHand: hand
     tableChips: pile
@@ -299,6 +300,8 @@ PokerTableView {
 
         ActionMenu {
             id: actions
+            // Above what closes the open menu or chat, so that the own buttons always take a click.
+            z: 1
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 16

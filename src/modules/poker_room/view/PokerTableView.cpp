@@ -11,6 +11,7 @@
 #include "ostrel/orchestration/IOrchestrator.h"
 #include "ostrel/orchestration/KSTState.h"
 #include "ostrel/utils/Presenter.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/SignalBus.h"
 
 namespace vorlix {
@@ -42,6 +43,8 @@ void PokerTableView::Start() {
   for (PokerSeatView* const seat : seats) seat->Hide();
   communityHand->HideAllCards();
   resultView->Hide();
+  // The own turn has the table to itself: nothing the player opened stays over it.
+  _subscriptions += actionMenu->Opened.Subscribe([this] { roomMenu->CloseAll(); });
   _presenter->RegisterView(*this);
 }
 
@@ -94,11 +97,12 @@ void PokerTableView::OnTournamentRestart() {
 void PokerTableView::Refresh() {
   const GameStatePtr state = _model->State();
   if (!state) return;
+  _stateArrivedAt = Loop().Clock().RealTime();
   if (state->update_only_players) {
     // The running routine goes on, and its later steps read this snapshot.
     UpdatePlayers();
     UpdateResultPanel();
-    if (!_menuWaitsForDeal) actionMenu->Refresh();
+    if (!_menuWaitsForCards) actionMenu->Refresh();
     return;
   }
   UpdateResultPanel();
@@ -122,9 +126,28 @@ void PokerTableView::Refresh() {
   _update = StartRoutine(UpdateRoutine());
 }
 
+bool PokerTableView::StreetIsDrawn() const {
+  const bool ownCards = !_model->HasCardsInHand() || (cardDealing->HasDealt() && ownHand->IsStill());
+  return ownCards && communityHand->Shows(_model->Street());
+}
+
+float PokerTableView::TurnTimeLeft() const {
+  const double elapsed = (Loop().Clock().RealTime() - _stateArrivedAt).count();
+  return static_cast<float>(static_cast<double>(_model->State()->active_seat_time_left) - elapsed);
+}
+
+void PokerTableView::UpdateOwnTimer() {
+  const GameStatePtr state = _model->State();
+  if (_model->IsTimerActive() && !_menuWaitsForCards) {
+    ownSeat->ShowTimer(static_cast<float>(state->player_timeout), TurnTimeLeft(), state->extra_time);
+  } else {
+    ownSeat->HideTimer();
+  }
+}
+
 Routine PokerTableView::UpdateRoutine() {
-  _menuWaitsForDeal = _model->IsStartingNewHand() || (_model->HasCardsInHand() && !cardDealing->CardsAreDealt());
-  if (_menuWaitsForDeal) {
+  _menuWaitsForCards = _model->IsStartingNewHand() || !StreetIsDrawn();
+  if (_menuWaitsForCards) {
     actionMenu->HideAll();
   } else {
     if (_model->HandHasEnded() || _model->NoActiveSeat()) actionMenu->Hide();
@@ -145,9 +168,13 @@ Routine PokerTableView::UpdateRoutine() {
     co_await communityHand->UpdateCardsInTable(_model->Street(), _model->State()->table);
   if (_model->HandHasEnded()) co_await PotWinners(faceUp);
   co_await BetChips();
-  if (std::exchange(_menuWaitsForDeal, false)) {
+  if (_menuWaitsForCards) {
+    // Also when a routine that was stopped left the cards on their way.
+    co_await WaitUntil([this] { return StreetIsDrawn(); });
+    _menuWaitsForCards = false;
     actionMenu->UpdateExtraButtonState();
     actionMenu->Refresh();
+    UpdateOwnTimer();
   }
 }
 
@@ -170,8 +197,7 @@ void PokerTableView::UpdatePlayers() {
       if (_profiles) _profiles->OpenProfile(true, clicked);
     });
     if (_model->IsActiveSeat(player.seat)) {
-      seat.ShowTimer(static_cast<float>(state->player_timeout), static_cast<float>(state->active_seat_time_left),
-                     state->extra_time);
+      seat.ShowTimer(static_cast<float>(state->player_timeout), TurnTimeLeft(), state->extra_time);
     } else {
       seat.HideTimer();
     }
@@ -182,12 +208,7 @@ void PokerTableView::UpdatePlayers() {
   }
   ownSeat->seatNumber = state->seat;
   ownSeat->ShowSeat(state->profile.value_or(PokerUserProfileDTO{}), _model->IsPlaying(), state->stack);
-  if (_model->IsTimerActive()) {
-    ownSeat->ShowTimer(static_cast<float>(state->player_timeout), static_cast<float>(state->active_seat_time_left),
-                       state->extra_time);
-  } else {
-    ownSeat->HideTimer();
-  }
+  UpdateOwnTimer();
   PlayersUpdated.Raise();
 }
 

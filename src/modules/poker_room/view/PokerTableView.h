@@ -3,6 +3,7 @@
 
 #include "modules/poker_room/view/ActionViews.h"
 #include "modules/poker_room/view/HandViews.h"
+#include "modules/poker_room/view/MenuPanelView.h"
 #include "modules/poker_room/view/SeatViews.h"
 #include "modules/poker_room/view/SideViews.h"
 #include "ostrel/assets/IInitializableAsset.h"
@@ -23,6 +24,7 @@ class PokerTableView : public UiCanvas, public IInitializableAssetModel {
   WIRED(vorlix::PokerSeatView*, ownSeat)
   WIRED_LIST(vorlix::PokerSeatView, seats)
   WIRED(vorlix::PlayerActionMenuView*, actionMenu)
+  WIRED(vorlix::PokerRoomMenuPanelView*, roomMenu)
   WIRED(vorlix::CommunalHandView*, communityHand)
   WIRED(vorlix::PlayerHandView*, ownHand)
   WIRED(vorlix::TableChipsView*, tableChips)
@@ -63,6 +65,12 @@ protected:
 
 private:
   Routine UpdateRoutine();
+  /// The own cards have landed, and the board shows the street's cards.
+  bool StreetIsDrawn() const;
+  /// What the latest snapshot gave the active seat, less the time since it came.
+  float TurnTimeLeft() const;
+  /// The own clock runs while the own buttons are in view.
+  void UpdateOwnTimer();
   void UpdatePlayers();
   Routine CardDealing(std::shared_ptr<std::vector<PlayerCardView*>> faceUp);
   Routine PotWinners(std::shared_ptr<std::vector<PlayerCardView*>> faceUp);
@@ -88,8 +96,10 @@ private:
   bool _satOut = false;
   bool _wasSitting = false;
   RoutineHandle _update;
-  /// The own controls wait while a new deal is drawn, so that a turn never comes before its cards and blinds.
-  bool _menuWaitsForDeal = false;
+  /// The own controls and clock wait while a deal or a street is drawn, so that a turn never comes before its cards
+  /// and blinds. The server's clock waits for them too.
+  bool _menuWaitsForCards = false;
+  Seconds _stateArrivedAt{};
   RoutineHandle _notice;
   Subscriptions _game;
 };

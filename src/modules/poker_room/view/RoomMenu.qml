@@ -5,6 +5,7 @@ import Vorlix
 PokerRoomMenuPanelView {
     id: panel
 
+    chatField: typed
     bubbleSeconds: 4
     helpPopupId: "Help_popup"
 
@@ -112,7 +113,7 @@ PokerRoomMenuPanelView {
             anchors.bottomMargin: 14
             spacing: 10
             TextField { id: typed; objectName: "ChatField"; width: 300; height: 52; placeholder: "Say something..."; characterLimit: 80 }
-            IconButton { objectName: "ChatSend"; icon: "send"; onClicked: { panel.SendChatMessage(typed.text); typed.text = ""; } }
+            IconButton { objectName: "ChatSend"; icon: "send"; onClicked: panel.SendTypedMessage() }
         }
     }
 

@@ -82,30 +82,29 @@ void PokerSeatView::OnSeatClick() {
 void PokerSeatView::ShowTimer(float totalSeconds, float secondsLeft, std::int64_t extraTime) {
   timerShown = true;
   highlighted = true;
-  _extraTimeSwitch.Stop();
-  if (extraTime == 0) {
-    highlightedText = *balanceText;
-    PlayCountdown(totalSeconds, secondsLeft);
-    return;
-  }
-  const float normal = secondsLeft - static_cast<float>(extraTime);
-  if (normal > 0) {
-    highlightedText = *balanceText;
-    PlayCountdown(totalSeconds, normal);
-    _extraTimeSwitch = StartRoutine(SwitchToExtraTime(normal, extraTime));
-  } else {
-    highlightedText = extraTimeText;
-    PlayCountdown(static_cast<float>(extraTime), secondsLeft);
-  }
+  _countdown.Stop();
+  _countdown = StartRoutine(Countdown(totalSeconds, secondsLeft, extraTime));
 }
 
-Routine PokerSeatView::SwitchToExtraTime(float normal, std::int64_t extraTime) {
-  while (normal > 0) {
-    normal -= 1;
-    co_await WaitForSeconds(1s);
+Routine PokerSeatView::Countdown(float total, float left, std::int64_t extraTime) {
+  const auto extra = static_cast<float>(extraTime);
+  highlightedText = *balanceText;
+  // A turn that comes with new cards starts its clock once they have been dealt; until then it stays full.
+  if (const float waiting = left - extra - total; waiting > 0) {
+    userTimer->Play("Idle");
+    if (soundHandler) soundHandler->StopTimerSound();
+    co_await WaitForSeconds(Seconds(waiting));
+    left -= waiting;
+  }
+  const float normal = left - extra;
+  if (normal > 0 || extraTime == 0) {
+    PlayCountdown(total, normal);
+    if (extraTime == 0) co_return;
+    co_await WaitForSeconds(Seconds(normal));
+    left = extra;
   }
   highlightedText = extraTimeText;
-  PlayCountdown(static_cast<float>(extraTime), static_cast<float>(extraTime));
+  PlayCountdown(extra, left);
 }
 
 void PokerSeatView::PlayCountdown(float total, float left) {
@@ -116,7 +115,7 @@ void PokerSeatView::PlayCountdown(float total, float left) {
 }
 
 void PokerSeatView::HideTimer() {
-  _extraTimeSwitch.Stop();
+  _countdown.Stop();
   timerShown = false;
   highlighted = false;
   userTimer->Play("Idle");

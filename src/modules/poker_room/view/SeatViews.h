@@ -83,12 +83,13 @@ protected:
   void OnDestroy() override { HideChatBubble(); }
 
 private:
+  /// The normal time first, then any extra time.
+  Routine Countdown(float total, float left, std::int64_t extraTime);
   void PlayCountdown(float total, float left);
-  Routine SwitchToExtraTime(float normal, std::int64_t extraTime);
 
   PokerUserProfileDTO _profile;
   Callback<const PokerUserProfileDTO&> _onClick;
-  RoutineHandle _extraTimeSwitch;
+  RoutineHandle _countdown;
   Subscription _bubbleTimer;
 };
 
