@@ -1,6 +1,7 @@
 // The release game in a real window, as a returning player sees it: its launch beside an empty Qt Quick window's first
-// frame, and its processor use when left alone beside a window that animates one item; each in a fresh process, in
-// turn. Without a display it starts itself again under xvfb-run.
+// frame, and its processor use when left alone beside a window that animates one item (on the first start's terms
+// too, and at a table where hands go on); each in a fresh process, in turn. Without a display it starts itself again
+// under xvfb-run.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -32,6 +33,9 @@ constexpr std::string_view DashboardShown = "[LOADING_DASHBOARD] - ENDED";
 constexpr std::string_view DailyBonusGone = "[DAILY_BONUS] - ENDED";
 constexpr std::string_view LobbyShown = "[SELECT_YOUR_STAKES] - BEGAN";
 constexpr std::string_view ShopShown = "[SHOPPING] - BEGAN";
+constexpr std::string_view ShopGone = "[SHOPPING] - ENDED";
+constexpr std::string_view TermsShown = "[TERMS_OF_SERVICE] - BEGAN";
+constexpr std::string_view TableShown = "[ROOM_SESSION] - BEGAN";
 
 std::filesystem::path OwnProgram() {
   return std::filesystem::read_symlink("/proc/self/exe");
@@ -268,22 +272,29 @@ constexpr Seconds IdleSpan = 20s;
 /// Shares of one core, all threads together.
 struct IdleUse {
   double yardstick = 0;
+  double termsMoving = 0;
+  double terms = 0;
   double moving = 0;
   double dailyBonus = 0;
   double dashboard = 0;
-  double lobby = 0;
   double shop = 0;
+  double lobby = 0;
+  double table = 0;
 };
 
-/// The animated window's use, then the release game's while a returning player leaves it alone: on the dashboard under
-/// the day's bonus as it opens, then on the dashboard, in the stake lobby and in the shop, each reached by a click.
-/// Each is measured once its endless loops have had the time to come to rest, and the first also before.
+/// The animated window's use, then the release game's: first on a fresh data folder, under the first start's terms,
+/// left alone; then as a returning player leaves it alone on the dashboard under the day's bonus as it opens, then on
+/// the dashboard, in the shop, in the stake lobby, each reached by a click, and seated at a cash table by its PLAY
+/// button, where the bots play hands on and the player's turns run out. Each is measured once its endless loops have
+/// had the time to come to rest, and the first start and the returning player's start also before.
 IdleUse MeasureIdleUse(const ReturningPlayer& player) {
   // From a click until its loops rest, with a second for what the click set going.
   constexpr Seconds Settle = Stage::RestAfter + 1s;
   constexpr QPoint CollectButton{640, 557};
   constexpr QPoint PlayNowTile{230, 375};
   constexpr QPoint ShopButton{995, 40};
+  constexpr QPoint PlayButton{905, 545};
+  const std::filesystem::path program = OwnProgram().parent_path() / "vorlix-poker";
   IdleUse use;
   const TemporaryFolder logs;
   {
@@ -293,10 +304,17 @@ IdleUse MeasureIdleUse(const ReturningPlayer& player) {
     std::this_thread::sleep_for(1s);
     use.yardstick = window.CoreShare(IdleSpan);
   }
+  {
+    const TemporaryFolder fresh;
+    RunningProgram game({program, "--data-dir", fresh.Path()}, logs.Path() / "first-start.log");
+    game.WaitForLine(TermsShown);
+    Focus(Application::ProductName);
+    use.termsMoving = game.CoreShare(Stage::RestAfter);
+    use.terms = game.CoreShare(IdleSpan);
+  }
   const TemporaryFolder round;
   CopyFiles(player, round.Path());
-  RunningProgram game({OwnProgram().parent_path() / "vorlix-poker", "--data-dir", round.Path()},
-                      logs.Path() / "game.log");
+  RunningProgram game({program, "--data-dir", round.Path()}, logs.Path() / "game.log");
   game.WaitForLine(DashboardShown);
   Focus(Application::ProductName);
   use.moving = game.CoreShare(Stage::RestAfter);
@@ -305,18 +323,26 @@ IdleUse MeasureIdleUse(const ReturningPlayer& player) {
   game.WaitForLine(DailyBonusGone);
   std::this_thread::sleep_for(Settle);
   use.dashboard = game.CoreShare(IdleSpan);
-  ClickAt(PlayNowTile);
-  game.WaitForLine(LobbyShown);
-  std::this_thread::sleep_for(Settle);
-  use.lobby = game.CoreShare(IdleSpan);
   ClickAt(ShopButton);
   game.WaitForLine(ShopShown);
   std::this_thread::sleep_for(Settle);
   use.shop = game.CoreShare(IdleSpan);
+  RunCommand({"xdotool", "key", "Escape"});
+  game.WaitForLine(ShopGone);
+  std::this_thread::sleep_for(1s);
+  ClickAt(PlayNowTile);
+  game.WaitForLine(LobbyShown);
+  std::this_thread::sleep_for(Settle);
+  use.lobby = game.CoreShare(IdleSpan);
+  ClickAt(PlayButton);
+  game.WaitForLine(TableShown);
+  std::this_thread::sleep_for(Settle);
+  use.table = game.CoreShare(IdleSpan);
   return use;
 }
 
-/// The release game left alone, beside a window that animates one item, in a real window.
+/// The release game left alone, beside a window that animates one item, in a real window. The first start's terms
+/// may cost no more than the animated window, a table where hands go on twice as much, the other screens twice.
 void IdleInARealWindow(benchmark::State& state) {
   const ReturningPlayer player;
   IdleUse use;
@@ -329,15 +355,22 @@ void IdleInARealWindow(benchmark::State& state) {
     }
     state.SetIterationTime(IdleSpan.count());
   }
-  const double worst = std::max({use.dailyBonus, use.dashboard, use.lobby, use.shop});
+  const double worst = std::max({use.dailyBonus, use.dashboard, use.shop, use.lobby});
   state.counters["animated_window_core_percent"] = use.yardstick * 100;
+  state.counters["terms_first_seconds_core_percent"] = use.termsMoving * 100;
+  state.counters["terms_core_percent"] = use.terms * 100;
   state.counters["first_seconds_core_percent"] = use.moving * 100;
   state.counters["daily_bonus_core_percent"] = use.dailyBonus * 100;
   state.counters["dashboard_core_percent"] = use.dashboard * 100;
-  state.counters["lobby_core_percent"] = use.lobby * 100;
   state.counters["shop_core_percent"] = use.shop * 100;
+  state.counters["lobby_core_percent"] = use.lobby * 100;
+  state.counters["table_core_percent"] = use.table * 100;
+  state.counters["terms_times_animated_window"] = use.terms / use.yardstick;
+  state.counters["table_times_animated_window"] = use.table / use.yardstick;
   state.counters["times_animated_window"] = worst / use.yardstick;
-  state.SetLabel(worst <= 2 * use.yardstick ? "meets twice an animated window" : "MISSES twice an animated window");
+  const bool met = use.terms <= use.yardstick && use.table <= 2 * use.yardstick && worst <= 2 * use.yardstick;
+  state.SetLabel(met ? "meets the animated window on the terms, twice it at the table and elsewhere"
+                     : "MISSES the animated window on the terms, or twice it at the table or elsewhere");
 }
 
 BENCHMARK(IdleInARealWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

@@ -12,7 +12,8 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    NumberAnimation on turn { from: 0; to: 1; duration: 1100; loops: Animation.Infinite; running: ring.visible }
+    // It holds while nobody uses the window or something covers it: a wait that nobody watches shows nothing new.
+    NumberAnimation on turn { from: 0; to: 1; duration: 1100; loops: Animation.Infinite; running: ring.visible; paused: running && ring.Motion.resting }
 
     Repeater {
         model: ring.lights

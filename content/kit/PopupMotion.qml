@@ -16,6 +16,8 @@ Item {
     })[animator.state] ?? 0
     readonly property bool opening: animator.state === "Opening"
 
+    // What lies beneath a popup holds its loops.
+    Motion.covers: true
     opacity: Math.min(1, openness * (opening ? 3 : 1))
     scale: restingScale * (opening ? 0.7 + 0.3 * Theme.spring(openness) : 0.85 + 0.15 * Theme.easeOut(openness))
 

@@ -14,6 +14,6 @@ TintedImage {
     // The rays are faint and turn, so large ones need no more than 512 pixels across.
     detail: Math.min(1, 512 / Math.max(width, height, 1))
 
-    // They hold still while nobody uses the window, and turn on from there.
-    NumberAnimation on rotation { from: 0; to: 360; duration: 40000; loops: Animation.Infinite; running: rays.visible; paused: running && stage.resting }
+    // They hold still while nobody uses the window or something covers them, and turn on from there.
+    NumberAnimation on rotation { from: 0; to: 360; duration: 40000; loops: Animation.Infinite; running: rays.visible; paused: running && rays.Motion.resting }
 }

@@ -9,6 +9,7 @@
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/desktop/internal/DesktopDevice.h"
+#include "platform/desktop/internal/Drawing.h"
 #include "platform/desktop/internal/FolderLock.h"
 #include "platform/desktop/internal/WindowPlacement.h"
 #include "platform/desktop/internal/WindowSummons.h"
@@ -45,11 +46,6 @@ std::optional<std::string> OpenGLRenderer() {
   return renderer;
 }
 
-bool IsSoftwareRasteriser(std::string_view renderer) {
-  return std::ranges::any_of(std::array<std::string_view, 3>{"llvmpipe", "softpipe", "Software Rasterizer"},
-                             [&](std::string_view name) { return renderer.find(name) != std::string_view::npos; });
-}
-
 class QtApplication {
 public:
   QtApplication() {
@@ -58,13 +54,11 @@ public:
     qputenv("QSG_RENDER_LOOP", "basic");
     _application.emplace(_argc, _argv);
 
-    const std::optional<std::string> renderer = OpenGLRenderer();
-    if (!renderer) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    drawsInSoftware = !renderer || IsSoftwareRasteriser(*renderer);
-    // Multisampling smooths the edges of turned pictures on a graphics card. A software rasteriser pays for it several
-    // times over, in every frame and in compiling every shader, and the player waits for that at the start.
+    const Drawing drawing = ChooseDrawing(OpenGLRenderer(), qgetenv("QT_QUICK_BACKEND").toStdString());
+    if (drawing.SceneGraphInSoftware) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    drawsInSoftware = drawing.OnTheProcessor;
     QSurfaceFormat format;
-    if (!drawsInSoftware) format.setSamples(4);
+    format.setSamples(drawing.Samples);
     QSurfaceFormat::setDefaultFormat(format);
   }
 
@@ -135,7 +129,11 @@ DesktopPlatform::DesktopPlatform(DataFolders folders) : _parts(OpenParts(std::mo
   services.BindInstance(_parts->keyring).As<IKeyring>();
   services.BindInstance(_parts->stage);
   // Drawing in software can take all the main thread's time, and the game's frames, requests and start with it.
-  if (_parts->qt.drawsInSoftware) _parts->stage.LimitDrawingShare(2.0 / 3);
+  if (_parts->qt.drawsInSoftware) {
+    _parts->stage.LimitDrawingShare(2.0 / 3);
+    // With no display's beat to wait for, a frame that draws little would follow the last at once.
+    _parts->stage.LimitFrameRate(60);
+  }
 }
 
 DesktopPlatform::~DesktopPlatform() = default;

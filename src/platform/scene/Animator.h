@@ -85,7 +85,7 @@ class Animator : public Component {
   SHOWN(QVariantMap, parameters, {})
   TUNED(double, speed, 1)
   /// While true, a looping state plays to the end of its round and holds there, as at its start; QML binds it to
-  /// `stage.resting` where a loop only decorates. Other states play on.
+  /// `Motion.resting` where a loop only decorates. Other states play on.
   TUNED(bool, resting, false)
 
 public:

@@ -20,6 +20,29 @@ bool IsInput(QEvent::Type type) {
   }
 }
 
+/// From the window's root down to the item.
+std::vector<const QQuickItem*> Ancestry(const QQuickItem& item) {
+  std::vector<const QQuickItem*> line;
+  for (const QQuickItem* step = &item; step; step = step->parentItem()) line.push_back(step);
+  std::ranges::reverse(line);
+  return line;
+}
+
+/// True when `item` is drawn before `cover` and is neither inside it nor holds it.
+bool LiesBeneath(const QQuickItem& item, const QQuickItem& cover) {
+  const std::vector<const QQuickItem*> mine = Ancestry(item);
+  const std::vector<const QQuickItem*> theirs = Ancestry(cover);
+  const auto [apart, _] = std::ranges::mismatch(mine, theirs);
+  const auto shared = apart - mine.begin();
+  if (shared == 0 || apart == mine.end() || shared == std::ssize(theirs)) return false;
+  // The siblings under the last ancestor that both share are drawn in the order of their z, then of their places.
+  const QQuickItem* const own = *apart;
+  const QQuickItem* const other = theirs[shared];
+  if (own->z() != other->z()) return own->z() < other->z();
+  const QList<QQuickItem*> siblings = mine[shared - 1]->childItems();
+  return std::ranges::find(siblings, own) < std::ranges::find(siblings, other);
+}
+
 }  // namespace
 
 Stage::Stage(Application& application)
@@ -27,6 +50,7 @@ Stage::Stage(Application& application)
       _lastInput(application.Loop().Clock().RealTime()),
       _frames(application.Loop().On(Phase::Input, [this] {
         resting = !_window.isActive() || _application.Loop().Clock().RealTime() - _lastInput >= RestAfter;
+        if (std::exchange(_coversMoved, false)) Q_EMIT coversMoved();
       })) {
   _root.setParentItem(_window.contentItem());
   _root.setTransformOrigin(QQuickItem::TopLeft);
@@ -44,7 +68,11 @@ Stage::Stage(Application& application)
   _clock.start();
   _heldBack.setSingleShot(true);
   _heldBack.setTimerType(Qt::PreciseTimer);
-  connect(&_heldBack, &QTimer::timeout, &_window, &QQuickWindow::requestUpdate);
+  // Straight to the window: a request for an update waits another few milliseconds on some platforms.
+  connect(&_heldBack, &QTimer::timeout, &_window, [this] {
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&_window, &request);
+  });
   // Only what is drawn is timed: a frame that the window asks for may find nothing to draw.
   connect(&_window, &QQuickWindow::beforeFrameBegin, this, [this] { _pace.Began(Now()); });
   connect(&_window, &QQuickWindow::frameSwapped, this, [this] { _pace.Drawn(Now()); });
@@ -52,11 +80,15 @@ Stage::Stage(Application& application)
 
 Seconds DrawingPace::WaitBeforeDrawing(Seconds now) const {
   const Seconds pause = std::min(_lastDrawing * (1 / _share - 1), MaxPause);
-  return std::max(_lastEnd + pause - now, Seconds{});
+  const Seconds gap = _lastStart ? *_lastStart + _leastGap - now : Seconds{};
+  return std::max({_lastEnd + pause - now, gap, Seconds{}});
 }
 
 void DrawingPace::Drawn(Seconds now) {
-  if (const auto started = std::exchange(_started, std::nullopt)) _lastDrawing = now - *started;
+  if (const auto started = std::exchange(_started, std::nullopt)) {
+    _lastDrawing = now - *started;
+    _lastStart = started;
+  }
   _lastEnd = now;
 }
 
@@ -64,11 +96,34 @@ void Stage::LimitDrawingShare(double share) {
   _pace.SetShare(share);
 }
 
+void Stage::LimitFrameRate(double framesPerSecond) {
+  _pace.SetLeastGap(Seconds(1 / framesPerSecond));
+}
+
 bool Stage::HoldBackDrawing() {
   const Seconds wait = _pace.WaitBeforeDrawing(Now());
   if (wait <= Seconds{}) return false;
   if (!_heldBack.isActive()) _heldBack.start(static_cast<int>(std::ceil(wait / 1ms)));
   return true;
+}
+
+void Stage::AddCover(const QQuickItem& cover) {
+  _coversMoved = true;
+  if (std::ranges::any_of(_covers, [&](const Cover& known) { return known.item == &cover; })) return;
+  _covers.push_back({&cover, connect(&cover, &QObject::destroyed, this, [this, &cover] { RemoveCover(cover); })});
+}
+
+void Stage::RemoveCover(const QQuickItem& cover) {
+  // A cover that is being destroyed has already let go of its pointer.
+  const auto gone =
+      std::ranges::remove_if(_covers, [&](const Cover& known) { return !known.item || known.item == &cover; });
+  for (const Cover& known : gone) disconnect(known.gone);
+  if (!gone.empty()) _coversMoved = true;
+  _covers.erase(gone.begin(), gone.end());
+}
+
+bool Stage::IsCovered(const QQuickItem& item) const {
+  return std::ranges::any_of(_covers, [&](const Cover& cover) { return cover.item && LiesBeneath(item, *cover.item); });
 }
 
 void Stage::SetInputEnabled(bool enabled) {

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Time.h"
@@ -23,6 +25,8 @@ public:
 
   /// 1 never holds a frame back.
   void SetShare(double share) { _share = std::clamp(share, 0.1, 1.0); }
+  /// A frame begins no sooner than this after the last one drawn began; none, the default, never holds one back.
+  void SetLeastGap(Seconds gap) { _leastGap = gap; }
 
   /// How long a frame asked for at `now` has to wait.
   Seconds WaitBeforeDrawing(Seconds now) const;
@@ -33,7 +37,9 @@ public:
 
 private:
   double _share = 1;
+  Seconds _leastGap{};
   std::optional<Seconds> _started;  // of the frame being drawn
+  std::optional<Seconds> _lastStart;
   Seconds _lastEnd{};
   Seconds _lastDrawing{};
 };
@@ -72,6 +78,15 @@ public:
   /// Where drawing a frame is slow (a software rasteriser), leaves the game at least `1 - share` of the main thread:
   /// the next frame is drawn no sooner than the last one's drawing time allows. 1, the default, never holds one back.
   void LimitDrawingShare(double share);
+  /// Where nothing waits for the display's beat, keeps the window from drawing more frames a second than it shows.
+  void LimitFrameRate(double framesPerSecond);
+
+  /// What is drawn before a cover, outside it, lies beneath it, and its loops hold (see `Motion`).
+  void AddCover(const QQuickItem& cover);
+  void RemoveCover(const QQuickItem& cover);
+  bool IsCovered(const QQuickItem& item) const;
+  /// Once in a frame in which a cover came, went or moved.
+  Q_SIGNAL void coversMoved();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,6 +106,12 @@ private:
   QElapsedTimer _clock;
   QTimer _heldBack;
   Seconds _lastInput;  // on the frame loop's clock
+  struct Cover {
+    QPointer<const QQuickItem> item;
+    QMetaObject::Connection gone;
+  };
+  std::vector<Cover> _covers;
+  bool _coversMoved = false;
   Subscription _frames;
 };
 

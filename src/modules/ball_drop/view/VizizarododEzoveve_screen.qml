@@ -43,6 +43,7 @@ VavudezarMiniGame {
     }
     Animator {
         id: station
+        resting: game.Motion.resting
         AnimatorState { name: "Idle"; trigger: "deactivate" }
         AnimatorState { name: "Active"; trigger: "activatelvl2"; duration: 0.8; loop: true }
         AnimatorState { name: "LevelUp"; trigger: "levelupNext"; duration: 1; next: "Active" }

@@ -65,7 +65,7 @@ DailyBonusView {
     Sound { id: fanfare; asset: "ui_fanfare" }
     Animator {
         id: pulse
-        resting: stage.resting
+        resting: popup.Motion.resting
         AnimatorState { name: "Opening"; duration: 0.6; next: "Pulse"; onEntered: fanfare.play() }
         AnimatorState { name: "Pulse"; duration: 1.4; loop: true }
     }

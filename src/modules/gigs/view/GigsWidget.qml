@@ -44,7 +44,7 @@ GigsWidgetView {
 
         QtObject { id: pulse; property real phase: 0 }
         // At rest it ends its beat, where the plate has its own size.
-        NumberAnimation { target: pulse; property: "phase"; from: 0; to: 2 * Math.PI; duration: 1200; loops: Animation.Infinite; alwaysRunToEnd: true; running: widget.pending && !stage.resting }
+        NumberAnimation { target: pulse; property: "phase"; from: 0; to: 2 * Math.PI; duration: 1200; loops: Animation.Infinite; alwaysRunToEnd: true; running: widget.pending && !widget.Motion.resting }
     }
 
     // A milestone just reached, above the button.

@@ -17,7 +17,7 @@ HourlyBonusView {
     TimerView { id: countdown; timeFormat: "mm\\:ss"; timeFormatHours: "hh\\:mm\\:ss" }
     Animator {
         id: states
-        resting: stage.resting
+        resting: widget.Motion.resting
         AnimatorState { name: "Pending"; when: ({ State: 0 }) }
         AnimatorState { name: "Countdown"; when: ({ State: 1 }); duration: 0.3 }
         AnimatorState { name: "Collect"; when: ({ State: 2 }); duration: 1.2; loop: true }

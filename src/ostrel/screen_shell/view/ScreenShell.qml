@@ -14,6 +14,7 @@ ScreenShellView {
         objectName: "DarkOverlay"
         anchors.fill: parent
         visible: false
+        Motion.covers: true
 
         Rectangle {
             anchors.fill: parent

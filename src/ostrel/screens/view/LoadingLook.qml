@@ -39,6 +39,7 @@ Item {
                 Gloss {
                     id: sweep
 
+                    objectName: "LoadingSweep"
                     property real along: 0
 
                     x: 3 + (bar.width - width - 6) * (1 - Math.cos(2 * Math.PI * along)) / 2
@@ -50,7 +51,7 @@ Item {
                     radius: height / 2
                     depth: 0
 
-                    NumberAnimation on along { from: 0; to: 1; duration: 2200; loops: Animation.Infinite; running: sweep.visible }
+                    NumberAnimation on along { from: 0; to: 1; duration: 2200; loops: Animation.Infinite; running: sweep.visible; paused: running && sweep.Motion.resting }
                 }
             }
             PlainLabel {

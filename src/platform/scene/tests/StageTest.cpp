@@ -49,6 +49,43 @@ TEST_F(StageTest, ItRestsWhileNobodyUsesTheWindowAndWakesAtATouch) {
   EXPECT_FALSE(*stage.resting);
 }
 
+TEST_F(StageTest, WhatACoverHidesRestsWhileTheCoverShowsAndTheCoverItselfMovesOn) {
+  scene->Start();
+  QQuickItem& screen = *scene->Instantiate("CoveredLights", &stage.Root());
+  const auto resting = [&](const char* name) {
+    return FindObject(&screen, name, Search::IncludeInactive)->property("resting").toBool();
+  };
+  QQuickItem& popup = *FindObject(&screen, "popup", Search::IncludeInactive);
+  Step();
+  EXPECT_FALSE(resting("light"));
+
+  popup.setVisible(true);
+  Step();
+  EXPECT_TRUE(resting("light"));
+  EXPECT_FALSE(resting("popupLight"));
+
+  // Laid beneath the screen, it covers nothing; laid over it again, it does.
+  popup.setZ(-1);
+  Step();
+  EXPECT_FALSE(resting("light"));
+  popup.setZ(0);
+  Step();
+  EXPECT_TRUE(resting("light"));
+
+  popup.setVisible(false);
+  Step();
+  EXPECT_FALSE(resting("light"));
+  popup.setVisible(true);
+  Step();
+  delete &popup;
+  Step();
+  EXPECT_FALSE(resting("light"));
+
+  // Left alone, everything rests.
+  Run(Stage::RestAfter + 0.5s);
+  EXPECT_TRUE(resting("light"));
+}
+
 TEST(DrawingPaceTest, ASlowFrameIsFollowedByAPauseInProportionAndAFastOneByNone) {
   DrawingPace pace;
   pace.SetShare(2.0 / 3);
@@ -70,6 +107,20 @@ TEST(DrawingPaceTest, ASlowFrameIsFollowedByAPauseInProportionAndAFastOneByNone)
   unlimited.Began(1s);
   unlimited.Drawn(1.5s);
   EXPECT_EQ(unlimited.WaitBeforeDrawing(1.5s), 0s);
+}
+
+TEST(DrawingPaceTest, AFrameThatDrawsLittleWaitsForTheLeastGapAfterTheLastOnesBeginning) {
+  DrawingPace pace;
+  pace.SetShare(2.0 / 3);
+  pace.SetLeastGap(1s / 60.0);
+  pace.Began(1s);
+  pace.Drawn(1.002s);
+  EXPECT_NEAR(pace.WaitBeforeDrawing(1.004s) / 1ms, 1000.0 / 60 - 4, 1e-6);
+  EXPECT_EQ(pace.WaitBeforeDrawing(1.017s), 0s);
+  // A slow frame still leaves its share of the time to the game.
+  pace.Began(2s);
+  pace.Drawn(2.060s);
+  EXPECT_NEAR(pace.WaitBeforeDrawing(2.060s) / 1ms, 30, 1e-6);
 }
 
 TEST(DrawingPaceTest, OnlyWhatIsDrawnIsTimedAndNoFrameHoldsTheNextBackForLong) {
