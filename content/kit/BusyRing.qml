@@ -13,7 +13,7 @@ Item {
     implicitHeight: size
 
     // It holds while nobody uses the window or something covers it: a wait that nobody watches shows nothing new.
-    NumberAnimation on turn { from: 0; to: 1; duration: 1100; loops: Animation.Infinite; running: ring.visible; paused: running && ring.Motion.resting }
+    NumberAnimation on turn { from: 0; to: 1; duration: 1100; loops: Animation.Infinite; running: ring.visible; paused: running && ring.Motion.covered }
 
     Repeater {
         model: ring.lights

@@ -52,7 +52,9 @@ void Motion::RefreshCover() {
 }
 
 void Motion::Refresh() {
-  const bool resting = _stage && (*_stage->resting || (_item && _stage->IsCovered(*_item)));
+  const bool covered = _stage && _item && _stage->IsCovered(*_item);
+  const bool resting = covered || (_stage && *_stage->resting);
+  if (std::exchange(_covered, covered) != covered) Q_EMIT coveredChanged();
   if (std::exchange(_resting, resting) != resting) Q_EMIT restingChanged();
 }
 

@@ -18,6 +18,9 @@ class Motion : public QObject {
   QML_ATTACHED(Motion)
   /// True while the stage rests, or while the item lies beneath something that covers the window: a loop holds then.
   Q_PROPERTY(bool resting READ IsResting NOTIFY restingChanged)
+  /// True while the item lies beneath something that covers the window. A loop that shows a wait holds only then,
+  /// since a wait goes on whether anybody touches the window or not.
+  Q_PROPERTY(bool covered READ IsCovered NOTIFY coveredChanged)
   /// Set on an item that hides what is drawn before it, such as a popup or a dark overlay, for as long as it is
   /// visible.
   Q_PROPERTY(bool covers READ Covers WRITE SetCovers NOTIFY coversChanged)
@@ -29,11 +32,13 @@ public:
   static Motion* qmlAttachedProperties(QObject* attachee) { return new Motion(attachee); }
 
   bool IsResting() const { return _resting; }
+  bool IsCovered() const { return _covered; }
   bool Covers() const { return _covers; }
   void SetCovers(bool covers);
 
 Q_SIGNALS:
   void restingChanged();
+  void coveredChanged();
   void coversChanged();
 
 private:
@@ -43,6 +48,7 @@ private:
   QPointer<QQuickItem> _item;
   QPointer<Stage> _stage;
   bool _resting = false;
+  bool _covered = false;
   bool _covers = false;
 };
 

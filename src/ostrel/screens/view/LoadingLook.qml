@@ -51,7 +51,7 @@ Item {
                     radius: height / 2
                     depth: 0
 
-                    NumberAnimation on along { from: 0; to: 1; duration: 2200; loops: Animation.Infinite; running: sweep.visible; paused: running && sweep.Motion.resting }
+                    NumberAnimation on along { from: 0; to: 1; duration: 2200; loops: Animation.Infinite; running: sweep.visible; paused: running && sweep.Motion.covered }
                 }
             }
             PlainLabel {

@@ -1,6 +1,6 @@
-#include "platform/desktop/internal/WindowPlacement.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/desktop/internal/WindowPlacement.h"
 
 namespace vorlix {
 namespace {

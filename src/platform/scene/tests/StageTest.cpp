@@ -81,9 +81,10 @@ TEST_F(StageTest, WhatACoverHidesRestsWhileTheCoverShowsAndTheCoverItselfMovesOn
   Step();
   EXPECT_FALSE(resting("light"));
 
-  // Left alone, everything rests.
+  // Left alone, everything rests, but nothing is covered: a wait that is shown goes on.
   Run(Stage::RestAfter + 0.5s);
   EXPECT_TRUE(resting("light"));
+  EXPECT_FALSE(FindObject(&screen, "light", Search::IncludeInactive)->property("covered").toBool());
 }
 
 TEST(DrawingPaceTest, ASlowFrameIsFollowedByAPauseInProportionAndAFastOneByNone) {

@@ -13,6 +13,7 @@ Item {
         Item {
             objectName: "light"
             property bool resting: Motion.resting
+            property bool covered: Motion.covered
         }
     }
     Item {
