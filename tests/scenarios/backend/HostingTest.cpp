@@ -1,7 +1,12 @@
 // Starting a sandbox, and the program vorlix-sandbox over real sockets.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/crypto/Crypto.h"
 #include "platform/tcp/TcpHost.h"
 #include "platform/vendors/match_client/MatchClient.h"
+#include "sandbox/backend/internal/core/Database.h"
+#include "tests/harness/TestLog.h"
 #include "tests/scenarios/backend/BackendTest.h"
 
 namespace vorlix::dorrix {
@@ -55,6 +60,39 @@ TEST_F(StartTest, TheStoreAndItsWalAreTheOwnersAloneHoweverTheyWereLeft) {
     Restart();
     SignInAsGuest("another-device");
   }
+}
+
+TEST_F(StartTest, AStoreThatCannotBeNarrowedToItsOwnerIsSaidSoInTheLog) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can leave a store that belongs to another user";
+  // Left open to all by another user: the sandbox may write it, but not change its mode.
+  const fs::path shared = folder.Path() / "shared";
+  fs::create_directories(shared);
+  fs::permissions(folder.Path(), fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(shared, fs::perms::all);
+  const fs::path store = shared / "backend.sqlite";
+  files::Write(store, "");
+  fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                             fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t Nobody = 65534;
+    if (setgid(Nobody) != 0 || setuid(Nobody) != 0) _exit(2);
+    try {
+      const sandbox::backend::Database database(store);
+    } catch (...) {
+      _exit(3);
+    }
+    _exit(TestLog::Contains(fmt::format("Database - {} cannot be made readable by its owner alone (Operation not "
+                                        "permitted): other users of this machine may read",
+                                        store.string()))
+              ? 0
+              : 1);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0)
+      << "1: the log said nothing; 2: the test could not become another user; 3: the store did not open";
 }
 
 TEST_F(StartTest, AFolderFromBeforeTheMatchTokenSecretKeepsItsSecretsAndGetsOne) {
