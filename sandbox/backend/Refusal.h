@@ -24,6 +24,8 @@ enum class ErrorCode {
   SocialAccountInUse = 200004,
   NoSessionToken = 200009,
   InvalidSessionToken = 200010,
+  /// The verification of a payment: its receipt, or the order it names, can never be verified.
+  ReceiptRefused = 300010,
 };
 
 class Refusal : public std::runtime_error {
