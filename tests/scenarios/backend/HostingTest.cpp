@@ -125,6 +125,31 @@ TEST_F(RealSocketsTest, WhatWasAnsweredOutlastsAKill) {
   EXPECT_EQ(std::pair(program.exitStatus(), program.exitCode()), std::pair(QProcess::NormalExit, 0));
 }
 
+TEST_F(RealSocketsTest, AGameInAnotherZoneThanTheSandboxsIsHeardAndAReplayOfItsIsNot) {
+  // A standalone sandbox on UTC, as in a container, and a game on the same machine in Kolkata.
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("TZ", "UTC");
+  program.setProcessEnvironment(environment);
+  Launch(program);
+  clock.SetZone("Asia/Kolkata", 5h + 30min);
+  const Player me = SignInAsGuest("device-in-kolkata");
+  ASSERT_FALSE(me.Token.empty());
+  EXPECT_EQ(Adjust(me, 777, "a").Model->balanceValue, StartingChips + 777);
+
+  // Dated more than the skew before the session's time, as a request sent again later would be.
+  const UtcTime now = clock.UtcNow();
+  clock.SetUtcNow(now - 15min - 1s);
+  const auto replay = Adjust(me, 777, "b");
+  EXPECT_EQ(replay.ResponseStatusCode(), 401);
+  EXPECT_EQ(replay.DorrixError().code, 200040);
+  EXPECT_THAT(replay.DorrixError().message.value_or(""), HasSubstr("is 15 minutes and "));
+  clock.SetUtcNow(now);
+  EXPECT_EQ(Get(DorrixBalanceClient(context).getBalance, AddressOf(me), me.Token).value, StartingChips + 777);
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished());
+}
+
 TEST_F(RealSocketsTest, OnlyTheOwnerOfALiveSessionPlaysUnlessTheSandboxIsForTesters) {
   QProcess program;
   Launch(program);
