@@ -302,6 +302,20 @@ TEST_F(AccountJourney, StartUpCountsDownUntilTheBackendReturns) {
   WaitUntil("the device's registration", [&] { return Service<INetworkDevicesService>().Registered(); });
 }
 
+TEST_F(AccountJourney, AClockThatTheServersRefuseIsNamedWhileStartUpCountsDown) {
+  // The device's clock reads 20 hours ahead of UTC, as no time zone's does.
+  clock.SetZone("Nowhere", 20h);
+  Launch();
+  WaitFor("Your device's clock is wrong: set its date, time and time zone. Trying again in 5...");
+  Snapshot("start-wrong-clock");
+  WaitFor("Your device's clock is wrong: set its date, time and time zone. Trying again in 1...", 5s);
+  EXPECT_FALSE(Shows("We can't reach our servers. Trying again in 5..."));
+  // Set right, the clock lets the player in at the next try, whatever zone the sandbox keeps.
+  clock.SetZone("Asia/Kolkata", 5h + 30min);
+  ReachDashboard();
+  EXPECT_GT(Requests("/balance/").size(), 0u);
+}
+
 TEST_F(AccountJourney, OnlyAValidHigherMinimumVersionStopsTheApp) {
   for (const char* minimum : {"1.0.0", "1.0", "0.99.9", "abc", "2", "2.0.0.0.0"}) {
     SCOPED_TRACE(minimum);

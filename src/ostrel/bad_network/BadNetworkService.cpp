@@ -17,12 +17,14 @@ BadNetworkService::BadNetworkService(BadNetworkInstaller config, FrameLoop& loop
     : _config(std::move(config)), _infoLoadingService(infoLoadingService), _screenModel(screenModel), _routines(loop) {
   _badNetwork =
       tools.BadNetworkConnection.Subscribe([this](Action failure) { ShowBadNetworkInfo(std::move(failure), ""); });
+  _clockJudged = tools.ClockJudged.Subscribe([this](bool wrong) { _clockIsWrong = wrong; });
+  _goodNetwork = tools.GoodNetworkConnection.Subscribe([this] { _clockIsWrong = false; });
 }
 
 void BadNetworkService::ShowBadNetworkInfo(Action onComplete, const std::string& reason) {
   if (_screenModel.CurrentScreenId() != _config.LoadAssetsScreenName) return Call(onComplete);
-  _routines.Start(CountDown(std::move(onComplete),
-                            (reason.empty() ? _config.DefaultReasonMessage : reason) + _config.RetryMessage));
+  const std::string& fallback = _clockIsWrong ? _config.WrongClockMessage : _config.DefaultReasonMessage;
+  _routines.Start(CountDown(std::move(onComplete), (reason.empty() ? fallback : reason) + _config.RetryMessage));
 }
 
 Routine BadNetworkService::CountDown(Action onComplete, std::string text) {

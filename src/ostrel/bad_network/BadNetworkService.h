@@ -14,6 +14,8 @@ class IScreenModel;
 struct BadNetworkInstaller {
   int WaitToRetrySeconds = 5;
   std::string DefaultReasonMessage = "We can't reach our servers. ";
+  /// In place of the default reason while the servers refuse the device's clock.
+  std::string WrongClockMessage = "Your device's clock is wrong: set its date, time and time zone. ";
   /// "{0}" stands for the seconds left.
   std::string RetryMessage = "Trying again in {0}...";
   std::string LoadAssetsScreenName;
@@ -38,7 +40,11 @@ private:
   IScreenModel& _screenModel;
   int _countdowns = 0;
   std::string _lineBeforeCountdowns;
+  /// The last failure was the servers' refusal of the device's clock.
+  bool _clockIsWrong = false;
   Subscription _badNetwork;
+  Subscription _clockJudged;
+  Subscription _goodNetwork;
   RoutineHost _routines;
 };
 

@@ -51,6 +51,21 @@ TEST_F(BadNetworkServiceTest, OnTheLoadingScreenTheFailureWaitsForTheCountdown) 
                                  "We can't reach our servers. Trying again in 1...", "(Loading...)", "failure"));
 }
 
+TEST_F(BadNetworkServiceTest, AClockThatTheBackendRefusesIsNamedForAsLongAsItIsRefused) {
+  BadNetworkService& service = Service(1);
+  const auto fail = [&](int status, std::string body) {
+    tools.ProcessResult(dorrix::DorrixBaseResult{{.ResponseCode = status, .Json = std::move(body)}}, {},
+                        [&] { service.ShowBadNetworkInfo(Note("failure"), ""); });
+    Run(1.1s);
+  };
+  constexpr char Wrong[] = "Your device's clock is wrong: set its date, time and time zone. Trying again in 1...";
+  fail(401, R"({"code":200040,"message":"The request's signed date is 20 hours from the sandbox's clock"})");
+  fail(401, R"({"code":200040,"message":"The request's signed date is 20 hours from the sandbox's clock"})");
+  fail(503, R"({"code":503,"message":"Down"})");
+  EXPECT_THAT(lines, ElementsAre(Wrong, "(Loading...)", "failure", Wrong, "(Loading...)", "failure",
+                                 "We can't reach our servers. Trying again in 1...", "(Loading...)", "failure"));
+}
+
 TEST_F(BadNetworkServiceTest, ElsewhereOrWithoutAWaitTheFailureRunsAtOnce) {
   for (const auto& [screen, seconds] : {std::pair{"Dashboard_screen", 3}, {"Loading_screen", 0}}) {
     lines.clear();
