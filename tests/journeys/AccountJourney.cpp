@@ -316,6 +316,33 @@ TEST_F(AccountJourney, AClockThatTheServersRefuseIsNamedWhileStartUpCountsDown) 
   EXPECT_GT(Requests("/balance/").size(), 0u);
 }
 
+TEST_F(AccountJourney, AClockThatMovesDuringASessionIsNamedOnceAndTheNextStartSignsInWithIt) {
+  ReachDashboard();
+  // An hour on, as a change to summer time or a player's hand would move it.
+  clock.SetZone("Later", 1h);
+  Click("ShopButton");
+  WaitFor("Check your clock");
+  EXPECT_TRUE(
+      Shows("Your device's clock has changed since you signed in, so our servers turn the game's requests "
+            "away. Set its date, time and time zone, then start the game again."));
+  Run(1s);
+  Snapshot("wrong-clock-in-session");
+  Click("OK");
+  WaitUntilGone("Check your clock");
+  PressBack();
+  Run(2s);
+  Click("ShopButton");
+  Run(3s);
+  EXPECT_FALSE(Shows("Check your clock")) << "once a run";
+
+  // The next start signs in again, in the zone that the device now keeps.
+  Quit();
+  ReachDashboard();
+  Click("ShopButton");
+  WaitFor("ChipsTab");
+  EXPECT_FALSE(Shows("Check your clock"));
+}
+
 TEST_F(AccountJourney, OnlyAValidHigherMinimumVersionStopsTheApp) {
   for (const char* minimum : {"1.0.0", "1.0", "0.99.9", "abc", "2", "2.0.0.0.0"}) {
     SCOPED_TRACE(minimum);
