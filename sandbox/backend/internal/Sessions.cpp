@@ -21,8 +21,8 @@ Sessions::Sessions(Database& database, const IClock& clock) : _database(database
 }
 
 std::string Sessions::Open(const std::string& userId, std::optional<std::chrono::seconds> clockOffset) {
+  _database.Run("DELETE FROM session_clocks WHERE digest IN (SELECT digest FROM sessions WHERE expires <= ?)", {Now()});
   _database.Run("DELETE FROM sessions WHERE expires <= ?", {Now()});
-  _database.Run("DELETE FROM session_clocks WHERE digest NOT IN (SELECT digest FROM sessions)");
   std::string token = crypto::ToHex(crypto::RandomBytes(24));
   Renew(token, userId, clockOffset);
   return token;

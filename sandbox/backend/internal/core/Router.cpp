@@ -86,16 +86,16 @@ void Router::Authorize(ApiCall& call, Mode mode, std::string_view path) const {
   }
   const auto signedAt = signature->SignedAt();
   if (!signedAt) throw Refusal(Status::Unauthorized, "The request's signed date cannot be read");
-  // The date is the sender's local time, without its zone.
-  // Both to the second, as the date is written.
+  // The date is the sender's local time, without its zone; both are taken to the second, as the date is written.
   const auto apart = std::chrono::floor<std::chrono::seconds>(signedAt->time_since_epoch()) -
                      std::chrono::floor<std::chrono::seconds>(_clock.UtcNow().time_since_epoch());
   call.ClockOffset = std::chrono::round<ZoneStep>(apart);
   if (call.ClockOffset < EarliestZone || call.ClockOffset > LatestZone) {
-    throw Refusal(Status::Unauthorized, ErrorCode::ClockSkew,
-                  fmt::format("The request's signed date is {} from the sandbox's clock in UTC, which no time zone is, "
-                              "and the clock skew may be at most {}",
-                              SpellDuration(apart), SpellDuration(MaxClockSkew)));
+    throw Refusal(
+        Status::Unauthorized, ErrorCode::ClockSkew,
+        fmt::format("The request's signed date is {} {} UTC, further than any time zone, and the clock "
+                    "skew may be at most {}",
+                    SpellDuration(apart), apart < apart.zero() ? "behind" : "ahead of", SpellDuration(MaxClockSkew)));
   }
   if (mode != Mode::User) return;
 

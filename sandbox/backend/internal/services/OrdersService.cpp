@@ -12,14 +12,14 @@ struct Payment {
   std::string OrderId;
 };
 
-/// {"sku", "transactionId", "orderId", "signature"}: the signature is the store's, in Base64, over the JSON text of the
-/// other three in that order. Whatever else a receipt holds is not signed, and is not read.
 /// Refuses the payment for good. Only this route answers so: a client that is told this closes the payment, while any
 /// other failure (of the request, or of the host before it) leaves it to be verified again.
 [[noreturn]] void RefuseReceipt(const std::string& reason) {
   throw Refusal(Status::Conflict, ErrorCode::ReceiptRefused, reason);
 }
 
+/// {"sku", "transactionId", "orderId", "signature"}: the signature is the store's, in Base64, over the JSON text of the
+/// other three in that order. Whatever else a receipt holds is not signed, and is not read.
 Payment ReadReceipt(const Field& body, const std::string& storeKey) {
   const std::string sent = body["receipt"].Text();
   const std::string platform = body["platform"].TextOr("");

@@ -130,12 +130,13 @@ void LocalBilling::InitiatePurchase(const BillingProduct& product, const std::st
 
 std::optional<LocalBilling::Payment> LocalBilling::Close(const BillingProduct& product) {
   std::vector<Payment> payments = PendingPayments();
-  const auto closed = std::ranges::find_if(payments, [&](const Payment& payment) {
+  const auto isOfProduct = [&](const Payment& payment) {
     return payment.Sku == product.DefinitionId && payment.TransactionId == product.TransactionID;
-  });
+  };
+  const auto closed = std::ranges::find_if(payments, isOfProduct);
   if (closed == payments.end()) return std::nullopt;
   const Payment payment = *closed;
-  payments.erase(closed);
+  std::erase_if(payments, isOfProduct);
   Store(PendingKey, payments);
   return payment;
 }
