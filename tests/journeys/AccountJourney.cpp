@@ -318,8 +318,14 @@ TEST_F(AccountJourney, AClockThatTheServersRefuseIsNamedWhileStartUpCountsDown) 
 
 TEST_F(AccountJourney, AClockThatMovesDuringASessionIsNamedOnceAndTheNextStartSignsInWithIt) {
   ReachDashboard();
-  // An hour on, as a change to summer time or a player's hand would move it.
+  // An hour on, as a change to summer time or a player's hand would move it. One refusal could be of a request that was
+  // long on its way; the second tells.
   clock.SetZone("Later", 1h);
+  Click("ShopButton");
+  WaitFor("Shop not available");
+  EXPECT_FALSE(Shows("Check your clock"));
+  Click("Back");
+  WaitUntilGone("Shop not available");
   Click("ShopButton");
   WaitFor("Check your clock");
   EXPECT_TRUE(
@@ -329,9 +335,10 @@ TEST_F(AccountJourney, AClockThatMovesDuringASessionIsNamedOnceAndTheNextStartSi
   Snapshot("wrong-clock-in-session");
   Click("OK");
   WaitUntilGone("Check your clock");
-  PressBack();
-  Run(2s);
+  Click("Back");
+  WaitUntilGone("Shop not available");
   Click("ShopButton");
+  WaitFor("Shop not available");
   Run(3s);
   EXPECT_FALSE(Shows("Check your clock")) << "once a run";
 

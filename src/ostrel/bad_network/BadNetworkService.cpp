@@ -38,6 +38,9 @@ void BadNetworkService::JudgeClock(bool wrong) {
   // The first screen counts down with its own line; elsewhere a request fails as its caller handles it, and the player
   // hears why once.
   if (!wrong || _toldOfClock || _screenModel.CurrentScreenId() == _config.LoadAssetsScreenName) return;
+  // One refusal may be of a request that was long on its way, as over a device's sleep; a clock that has moved has
+  // every request of the session refused.
+  if (++_clockRefusals < 2) return;
   _toldOfClock = true;
   _popups.ShowMessageDialog(_config.WrongClockTitle, _config.WrongClockText);
 }

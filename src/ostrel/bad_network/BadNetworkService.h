@@ -51,6 +51,8 @@ private:
   /// The last failure was the servers' refusal of the device's clock.
   bool _clockIsWrong = false;
   bool _toldOfClock = false;
+  /// Elsewhere than on the first screen.
+  int _clockRefusals = 0;
   Subscription _badNetwork;
   Subscription _clockJudged;
   Subscription _goodNetwork;
