@@ -52,3 +52,19 @@ function(vorlix_pack_bundles)
     COMMENT "Packing the bundles" VERBATIM)
   add_custom_target(bundles ALL DEPENDS bundles.stamp)
 endfunction()
+
+# vorlix_content_text(<target> <file under content/> <Name>)
+#
+# Compiles a data file of the content into the target, as the text `vorlix::content::<Name>` of the header
+# "content/<Name>.h": for tables that the game and the sandbox must read alike, although neither may use the other's
+# code. Changing the file configures again.
+function(vorlix_content_text target file name)
+  set(source ${PROJECT_SOURCE_DIR}/content/${file})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  file(READ ${source} text)
+  set(root ${PROJECT_BINARY_DIR}/content-text)
+  file(CONFIGURE OUTPUT ${root}/content/${name}.h CONTENT
+       "// Made from content/${file} at configure time: edit that file.\n#pragma once\n\nnamespace vorlix::content {\ninline constexpr char ${name}[] = R\"vorlix(${text})vorlix\";\n}  // namespace vorlix::content\n"
+       @ONLY)
+  target_include_directories(${target} PRIVATE ${root})
+endfunction()

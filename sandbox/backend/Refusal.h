@@ -24,6 +24,10 @@ enum class ErrorCode {
   SocialAccountInUse = 200004,
   NoSessionToken = 200009,
   InvalidSessionToken = 200010,
+  /// The request's signed date is too far from the time of its sender's zone: its clock is wrong, or it is a replay.
+  ClockSkew = 200040,
+  /// The verification of a payment: its receipt, or the order it names, can never be verified.
+  ReceiptRefused = 300010,
 };
 
 class Refusal : public std::runtime_error {

@@ -302,6 +302,54 @@ TEST_F(AccountJourney, StartUpCountsDownUntilTheBackendReturns) {
   WaitUntil("the device's registration", [&] { return Service<INetworkDevicesService>().Registered(); });
 }
 
+TEST_F(AccountJourney, AClockThatTheServersRefuseIsNamedWhileStartUpCountsDown) {
+  // The device's clock reads 20 hours ahead of UTC, as no time zone's does.
+  clock.SetZone("Nowhere", 20h);
+  Launch();
+  WaitFor("Your device's clock is wrong: set its date, time and time zone. Trying again in 5...");
+  Snapshot("start-wrong-clock");
+  WaitFor("Your device's clock is wrong: set its date, time and time zone. Trying again in 1...", 5s);
+  EXPECT_FALSE(Shows("We can't reach our servers. Trying again in 5..."));
+  // Set right, the clock lets the player in at the next try, whatever zone the sandbox keeps.
+  clock.SetZone("Asia/Kolkata", 5h + 30min);
+  ReachDashboard();
+  EXPECT_GT(Requests("/balance/").size(), 0u);
+}
+
+TEST_F(AccountJourney, AClockThatMovesDuringASessionIsNamedOnceAndTheNextStartSignsInWithIt) {
+  ReachDashboard();
+  // An hour on, as a change to summer time or a player's hand would move it. One refusal could be of a request that was
+  // long on its way; the second tells.
+  clock.SetZone("Later", 1h);
+  Click("ShopButton");
+  WaitFor("Shop not available");
+  EXPECT_FALSE(Shows("Check your clock"));
+  Click("Back");
+  WaitUntilGone("Shop not available");
+  Click("ShopButton");
+  WaitFor("Check your clock");
+  EXPECT_TRUE(
+      Shows("Your device's clock has changed since you signed in, so our servers turn the game's requests "
+            "away. Set its date, time and time zone, then start the game again."));
+  Run(1s);
+  Snapshot("wrong-clock-in-session");
+  Click("OK");
+  WaitUntilGone("Check your clock");
+  Click("Back");
+  WaitUntilGone("Shop not available");
+  Click("ShopButton");
+  WaitFor("Shop not available");
+  Run(3s);
+  EXPECT_FALSE(Shows("Check your clock")) << "once a run";
+
+  // The next start signs in again, in the zone that the device now keeps.
+  Quit();
+  ReachDashboard();
+  Click("ShopButton");
+  WaitFor("ChipsTab");
+  EXPECT_FALSE(Shows("Check your clock"));
+}
+
 TEST_F(AccountJourney, OnlyAValidHigherMinimumVersionStopsTheApp) {
   for (const char* minimum : {"1.0.0", "1.0", "0.99.9", "abc", "2", "2.0.0.0.0"}) {
     SCOPED_TRACE(minimum);

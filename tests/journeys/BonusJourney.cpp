@@ -6,11 +6,13 @@
 #include "modules/signals/MachineSignals.h"
 #include "ostrel/assets/IAssetLoadingService.h"
 #include "ostrel/balance/IBalanceModel.h"
+#include "ostrel/balance/IBalanceService.h"
 #include "ostrel/orchestration/IOrchestrator.h"
 #include "ostrel/update_manager/UpdateMgr.h"
 #include "ostrel/utils/FormattingTools.h"
 #include "platform/runtime/SignalBus.h"
 #include "platform/scene/Widgets.h"
+#include "tests/harness/TestLog.h"
 #include "tests/journeys/GameTest.h"
 
 namespace vorlix {
@@ -526,6 +528,68 @@ TEST_F(BonusJourney, TheMachinesMarkedSoundsCanBeSwappedForOthers) {
   jukebox.PreloadSFX("sfx_unlockMM");
   Run(0.2s);
   EXPECT_EQ(played("mm_unlock"), unlocks);
+}
+
+// The shared sandbox bounds what the game credits by the machine's own prize table; a credit that it refuses for good
+// costs the player that prize, not the machine.
+TEST_F(BonusJourney, TheLargestPrizeIsPaidOnASharedSandboxAndARefusedOneLetsThePlayerPlayOn) {
+  sandboxOptions.TestersPrivileges = false;
+  StartSandbox();
+  ReachDashboard();
+  WaitForShownBalance("chip");
+  Click("BallDropTile");
+  WaitForState(KSTState::VOVIDAVOVAZ_MACHINE);
+  const auto dropReady = [&] { return *Get<Button>("DropButton").interactable; };
+  WaitUntil("the machine to open", dropReady, 20s);
+  std::int64_t reported = 0;
+  const Subscription collected =
+      Service<SignalBus>().Subscribe<MMCollectedSignal>([&](const MMCollectedSignal& signal) {
+        for (const auto& [name, value] : signal.Data) {
+          if (name == "chips_gained") reported = value;
+        }
+      });
+
+  // Refused for good: no dialog offers to retry what would be refused again, and the machine plays on.
+  FailRequests("/balance/v1/balance/adjustment",
+               {Fault::Kind::Answer,
+                {.Status = 403, .Body = R"({"code":403,"message":"The game never credits more than 1 at once"})"}},
+               1);
+  const std::int64_t chips = BackendBalance("chip");
+  Click("DropButton");
+  WaitUntil(
+      "the prize", [&] { return reported > 0; }, 30s);
+  WaitUntil("the machine to be ready again", dropReady, 30s);
+  Run(2s);
+  EXPECT_FALSE(Shows("Connection error"));
+  EXPECT_TRUE(CanClick("MachineBackButton"));
+  EXPECT_EQ(BackendBalance("chip"), chips);
+  EXPECT_TRUE(
+      TestLog::Contains(fmt::format("The backend refused to adjust the chip balance by {} for good, and it is "
+                                    "not tried again: The game never credits more than 1 at once",
+                                    reported)));
+  EXPECT_EQ(Requests("/balance/v1/balance/adjustment").size(), 1u);
+  reported = 0;
+  Click("DropButton");
+  WaitUntil(
+      "the next prize", [&] { return BackendBalance("chip") > chips; }, 30s);
+  EXPECT_EQ(BackendBalance("chip") - chips, reported);
+
+  // The shared sandbox takes the largest prize of the machine's table, the jackpot of its last level, and no more.
+  std::int64_t largest = 0;
+  for (const VizizarododEzoveveTierData& tier : Service<IVizizarododEzoveveModel>().TierData()) {
+    for (int prize = 0; prize <= IVizizarododEzoveveModel::JackpotPrizeIndex; ++prize) {
+      largest = std::max(largest, MachinePrize(tier, prize));
+    }
+  }
+  std::vector<std::int64_t> answers;
+  for (const std::int64_t credit : {largest, largest + 1}) {
+    Service<IBalanceService>().UpdateBalanceAsync({.Increment = credit, .AutoLogout = false},
+                                                  [&](std::int64_t balance) { answers.push_back(balance); });
+    WaitUntil("the answer", [&] { return answers.size() == (credit == largest ? 1u : 2u); });
+  }
+  EXPECT_EQ(answers, (std::vector<std::int64_t>{chips + reported + largest, -1}));
+  EXPECT_EQ(BackendBalance("chip"), chips + reported + largest);
+  EXPECT_FALSE(Shows("Connection error"));
 }
 
 }  // namespace

@@ -106,7 +106,10 @@ TEST_F(LooksJourney, APackPaymentRefusedForGoodIsToldPlainlyAndLeavesTheLooksAsT
   Click("SelectLook");
   WaitFor("Purchase product");
   Click("Purchase");
-  FailRequests("/orders/verify", {Fault::Kind::Answer, {.Status = 409, .Body = R"({"code":409,"message":"Conflict"})"}},
+  // As the verification route refuses a receipt for good.
+  FailRequests("/orders/verify",
+               {Fault::Kind::Answer,
+                {.Status = 409, .Body = R"({"code":300010,"message":"The receipt does not pay for this order"})"}},
                1);
   Click("PaymentPay");
   WaitFor("Payment not verified");

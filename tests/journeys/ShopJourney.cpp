@@ -146,7 +146,10 @@ TEST_F(ShopJourney, APaymentRefusedForGoodIsClosedAndThePlayerIsToldThatNothingW
   const std::int64_t before = BackendBalance("chip");
   OpenChipsTab();
   BuyFirstChipsPack();
-  FailRequests("/orders/verify", {Fault::Kind::Answer, {.Status = 409, .Body = R"({"code":409,"message":"Conflict"})"}},
+  // As the verification route refuses a receipt that the store did not sign.
+  FailRequests("/orders/verify",
+               {Fault::Kind::Answer,
+                {.Status = 409, .Body = R"({"code":300010,"message":"The store did not sign this receipt"})"}},
                1);
   Click("PaymentPay");
   ExpectPurchaseMessage("Payment not verified",
@@ -155,6 +158,7 @@ TEST_F(ShopJourney, APaymentRefusedForGoodIsClosedAndThePlayerIsToldThatNothingW
   Run(1s);
   Snapshot("shop-payment-refused");
   EXPECT_TRUE(Service<LocalBilling>().PendingPayments().empty());
+  EXPECT_EQ(Service<LocalBilling>().VoidedPayments().size(), 1u) << "refused, the payment is voided, not kept";
   Click("PurchaseMessageButton");
   WaitUntil("the tiles to return", [&] { return CanClick("$0.99"); });
 
@@ -165,6 +169,44 @@ TEST_F(ShopJourney, APaymentRefusedForGoodIsClosedAndThePlayerIsToldThatNothingW
   EXPECT_TRUE(Requests("/orders/verify").size() == 1);
   EXPECT_FALSE(Shows("Payment not verified"));
   EXPECT_EQ(BackendBalance("chip"), before);
+}
+
+// An answer that is not the verification's own refusal cannot tell that the payment will never pass.
+TEST_F(ShopJourney, APaymentAnsweredByAnythingButTheVerificationsRefusalIsKeptAndCreditedLater) {
+  struct Answer {
+    const char* Name;
+    HttpResponse Response;
+  };
+  const std::vector<Answer> answers{
+      {"the host's own refusal", {.Status = 400, .Body = R"({"code":400,"message":"The request is malformed"})"}},
+      {"a route that does not exist",
+       {.Status = 404,
+        .Body = R"({"code":404,"message":"There is no operation POST /sandbox/store/v1/orders/verify"})"}},
+      {"a conflict of a proxy's", {.Status = 409, .Body = R"({"code":409,"message":"Conflict"})"}},
+      {"an unreadable entity", {.Status = 422, .Body = "Unprocessable Entity"}},
+  };
+  for (const Answer& answer : answers) {
+    SCOPED_TRACE(answer.Name);
+    const std::int64_t before = BackendBalance("chip");
+    OpenChipsTab();
+    BuyFirstChipsPack();
+    FailRequests("/orders/verify", {Fault::Kind::Answer, answer.Response}, 1);
+    Click("PaymentPay");
+    ExpectPurchaseMessage(
+        "Payment received",
+        "We could not verify your payment yet. It is kept, and your pack is credited as soon as it is verified.");
+    EXPECT_FALSE(Shows("Payment not verified"));
+    EXPECT_EQ(Service<LocalBilling>().PendingPayments().size(), 1u);
+    EXPECT_TRUE(Service<LocalBilling>().VoidedPayments().empty());
+    EXPECT_EQ(BackendBalance("chip"), before);
+
+    Quit();
+    ReachDashboard();
+    WaitUntil("the payment to be verified", [&] { return Service<LocalBilling>().PendingPayments().empty(); });
+    WaitUntil("the chips to arrive", [&] { return BackendBalance("chip") > before; });
+    EXPECT_TRUE(Service<LocalBilling>().VoidedPayments().empty());
+    WaitForShownBalance("chip");
+  }
 }
 
 TEST_F(ShopJourney, WithoutASigningKeyNoPaymentBeginsAndThePlayerIsToldWhy) {

@@ -14,19 +14,35 @@ Sessions::Sessions(Database& database, const IClock& clock) : _database(database
                         sequence INTEGER PRIMARY KEY,
                         digest TEXT NOT NULL UNIQUE,
                         user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE,
-                        expires INTEGER NOT NULL))");
+                        expires INTEGER NOT NULL);
+                      CREATE TABLE IF NOT EXISTS session_clocks (
+                        digest TEXT PRIMARY KEY,
+                        utc_offset INTEGER NOT NULL))");
 }
 
-std::string Sessions::Open(const std::string& userId) {
+std::string Sessions::Open(const std::string& userId, std::optional<std::chrono::seconds> clockOffset) {
+  _database.Run("DELETE FROM session_clocks WHERE digest IN (SELECT digest FROM sessions WHERE expires <= ?)", {Now()});
   _database.Run("DELETE FROM sessions WHERE expires <= ?", {Now()});
   std::string token = crypto::ToHex(crypto::RandomBytes(24));
-  Renew(token, userId);
+  Renew(token, userId, clockOffset);
   return token;
 }
 
-void Sessions::Renew(const std::string& token, const std::string& userId) {
+void Sessions::Renew(const std::string& token, const std::string& userId,
+                     std::optional<std::chrono::seconds> clockOffset) {
   _database.Run("INSERT OR REPLACE INTO sessions (digest, user_id, expires) VALUES (?, ?, ?)",
                 {DigestOf(token), userId, ToUnixSeconds(_clock.UtcNow() + Validity)});
+  if (clockOffset) BindClockOffset(token, *clockOffset);
+}
+
+std::optional<std::chrono::seconds> Sessions::ClockOffsetOf(const std::string& token) const {
+  const auto row = _database.First("SELECT utc_offset FROM session_clocks WHERE digest = ?", {DigestOf(token)});
+  return row ? std::optional(std::chrono::seconds(row->Int(0))) : std::nullopt;
+}
+
+void Sessions::BindClockOffset(const std::string& token, std::chrono::seconds offset) {
+  _database.Run("INSERT OR REPLACE INTO session_clocks VALUES (?, ?)",
+                {DigestOf(token), static_cast<std::int64_t>(offset.count())});
 }
 
 void Sessions::Close(const std::string& token) {

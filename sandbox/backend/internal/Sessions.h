@@ -13,9 +13,12 @@ public:
 
   Sessions(Database& database, const IClock& clock);
 
-  /// Gives the token.
-  std::string Open(const std::string& userId);
-  void Renew(const std::string& token, const std::string& userId);
+  /// Gives the token. `clockOffset` is the signing device's offset from UTC, as its sign-in showed it; a session opened
+  /// without one takes that of its first request.
+  std::string Open(const std::string& userId, std::optional<std::chrono::seconds> clockOffset = std::nullopt);
+  /// A sign-in again with the token, which binds the session to the offset of the device's clock anew.
+  void Renew(const std::string& token, const std::string& userId,
+             std::optional<std::chrono::seconds> clockOffset = std::nullopt);
   void Close(const std::string& token);
   void CloseAllOf(const std::string& userId);
   void ExpireAll();
@@ -28,6 +31,10 @@ public:
   /// Refuses the request unless the session is live.
   std::string RequireUser(const std::string& token) const;
   std::string LastUserId() const;
+
+  /// The offset from UTC that the session's requests are dated in, once it is known.
+  std::optional<std::chrono::seconds> ClockOffsetOf(const std::string& token) const;
+  void BindClockOffset(const std::string& token, std::chrono::seconds offset);
 
 private:
   std::int64_t Now() const { return ToUnixSeconds(_clock.UtcNow()); }

@@ -9,6 +9,7 @@ bool DORRIXTools::IsSuccess(const dorrix::DorrixBaseResult& result) {
 
 void DORRIXTools::Fail(const dorrix::DorrixBaseResult& result, Action onFailure, bool allowAutoLogout) {
   const int code = result.DorrixError().code;
+  ClockJudged.Raise(code == ClockSkew);
   const bool isSessionGone = allowAutoLogout && (code == InvalidSessionToken || code == NoSessionToken);
   Action outcome = isSessionGone ? Action([this] { AutoLogout.Raise(); }) : std::move(onFailure);
   if (result.ResponseStatusCode() == 0) {

@@ -20,6 +20,8 @@ class DORRIXTools {
 public:
   static constexpr int NoSessionToken = 200009;
   static constexpr int InvalidSessionToken = 200010;
+  /// The backend refused a request whose signed date was too far from the time it keeps for the sender.
+  static constexpr int ClockSkew = 200040;
 
   /// Raised in place of the failure branch when the session is gone.
   Event<> AutoLogout;
@@ -27,6 +29,8 @@ public:
   Event<Action> BadNetworkConnection;
   /// Raised before every success branch.
   Event<> GoodNetworkConnection;
+  /// Raised before every failure branch: whether the backend refused the request because the device's clock is wrong.
+  Event<bool> ClockJudged;
 
   /// A callable that takes the result or nothing. It may be absent.
   template <class Result>

@@ -18,6 +18,7 @@ struct BalanceSetException : HandledException {};
 struct BalanceUpdateException : HandledException {};
 
 constexpr std::int64_t GivenUp = -1;
+constexpr int Forbidden = 403;
 
 }  // namespace
 
@@ -68,6 +69,14 @@ void BalanceService::PostAdjustment(dorrix::BalanceV1AdjustmentRequestModel requ
   const auto failed = [=, this](const dorrix::DorrixBaseResult& result) {
     OrlundLog::LogError("Update balance failed. Check response - {0}. ", result.getResponseJson());
     OrlundLog::LogHandledException(BalanceUpdateException());
+    // The backend will never take this adjustment: asking the player to retry would only be refused again.
+    if (result.ResponseStatusCode() == Forbidden) {
+      OrlundLog::LogWarning(
+          fmt::format("The backend refused to adjust the {} balance by {} for good, and it is not "
+                      "tried again: {}",
+                      id, request.value.value_or(0), result.DorrixError().message.value_or("")));
+      return onFailure ? onFailure() : Call(onComplete, GivenUp);
+    }
     // A retry keeps the request's id: the backend may have applied it, and only its answer been lost.
     Fail(
         id, result.getResponseJson(), onFailure, [=, this] { PostAdjustment(request, autoLogout, onComplete, {}); },

@@ -31,14 +31,16 @@ VORLIX_STORE_EXCEPTION(StoreGetProductBySkuException, "Store get product by sku 
 VORLIX_STORE_EXCEPTION(StoreGetInventoryException, "Store get inventory failed. Check response - ")
 #undef VORLIX_STORE_EXCEPTION
 
-constexpr int BadRequest = 400;
 constexpr int Conflict = 409;
 constexpr int NotFound = 404;
-constexpr int Unprocessable = 422;
 
-/// The backend's answers that no later attempt can change: the receipt or its order can never be verified.
-bool RefusedForGood(int status) {
-  return status == BadRequest || status == NotFound || status == Conflict || status == Unprocessable;
+/// The code with which the verification route itself refuses a receipt, or the order it names, for good.
+constexpr int ReceiptRefused = 300010;
+
+/// Only the verification's own refusal is final: a status alone may come from a host, a proxy or a wrong route, and
+/// such an answer leaves the payment to be verified again.
+bool RefusedForGood(const dorrix::DorrixBaseResult& result) {
+  return result.ResponseStatusCode() == Conflict && result.DorrixError().code == ReceiptRefused;
 }
 
 void LogFailure(std::string_view method, std::string_view text, const std::string& response = {}) {
@@ -154,7 +156,7 @@ void DefaultStoreService::FinishOrderAsync(const std::string& receipt, const std
 void DefaultStoreService::InternalVerifyOrder(const std::string& receipt, const std::optional<std::string>& id,
                                               Callback<bool> onCompleted, Action onError) {
   const auto failed = [=](const dorrix::DorrixBaseResult& result) {
-    if (RefusedForGood(result.ResponseStatusCode())) {
+    if (RefusedForGood(result)) {
       LogFailure("InternalVerifyOrder", "The receipt was refused for good. Check response - ",
                  result.getResponseJson());
       Call(onCompleted, false);

@@ -100,8 +100,9 @@ KeyringAnswer Exchange(const std::string& scope, const KeyringRequest& request) 
   }
   if (request.Keep.empty()) return answer;
   answer.Kept = Store(service, attributes, request, &error);
-  if (error) return Failure(error);
-  // Nothing of ours is there, and nothing can be put there without the player.
+  // Nothing of ours is there (the search found nothing, or whatever is there is being replaced), and nothing can be
+  // put there: however the keyring failed to keep it, it holds nothing for a later run.
+  if (error) g_error_free(error);
   if (!answer.Kept) answer.State = Kind::Absent;
   return answer;
 }

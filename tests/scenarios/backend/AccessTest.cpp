@@ -101,7 +101,7 @@ TEST_F(AccessTest, WithoutTestersPrivilegesTheMasterSecretIsNeitherHandedOutNorH
   EXPECT_EQ(BackDoor().Profile(other.Id), profile);
 }
 
-TEST_F(AccessTest, ASignatureDatedFarFromTheSandboxsClockIsRefused) {
+TEST_F(AccessTest, ASignatureDatedFarFromItsSessionsTimeIsRefused) {
   const auto signedOn = [&](const std::string& date) {
     const std::string body = R"({"value":5,"clientUUID":")" + date + R"("})";
     const std::string signature = SecurityUtil::Sign(
@@ -118,12 +118,20 @@ TEST_F(AccessTest, ASignatureDatedFarFromTheSandboxsClockIsRefused) {
     return signedOn(fmt::format("{:%d/%m/%Y-%H.%M.%S}",
                                 std::chrono::floor<std::chrono::seconds>(clock.UtcNow() + clock.UtcOffset() + shift)));
   };
-  clock.SetZone("CET", 1h);
-  for (const Seconds shift : {Seconds(-16min), Seconds(15min + 1s), Seconds(1h), Seconds(-26 * 365 * 24h)}) {
+  // Signed in again from Kolkata: the session keeps that zone's time.
+  clock.SetZone("Asia/Kolkata", 5h + 30min);
+  me = SignInAsGuest("my-device");
+  for (const Seconds shift :
+       {Seconds(-16min), Seconds(15min + 1s), Seconds(1h), Seconds(-5h - 30min), Seconds(-26 * 365 * 24h)}) {
     SCOPED_TRACE(shift.count());
     ExpectRefused(signedAt(shift), 401);
-    EXPECT_THAT(server->Handle(signedAt(shift)).Body, HasSubstr("clock skew"));
+    const Json refusal = Json::parse(server->Handle(signedAt(shift)).Body);
+    EXPECT_EQ(refusal["code"], 200040);
+    EXPECT_THAT(refusal["message"].get<std::string>(), HasSubstr("clock skew"));
   }
+  // A skew past the bound is never rounded down to it.
+  EXPECT_THAT(server->Handle(signedAt(15min + 1s)).Body, HasSubstr("is 15 minutes and 1 second from the time of its "
+                                                                   "session, which is dated in UTC+05:30"));
   for (const std::string date : {"01/01/2000-00.00.00", "31/02/2026-11.00.00", "2/3/2026-11.00.00",
                                  "02/03/2026-24.00.00", "02/03/2026-11.00.00 ", "now"}) {
     SCOPED_TRACE(date);
@@ -132,6 +140,12 @@ TEST_F(AccessTest, ASignatureDatedFarFromTheSandboxsClockIsRefused) {
   for (const Seconds shift : {Seconds(-15min), Seconds(0s), Seconds(15min)}) {
     EXPECT_EQ(server->Handle(signedAt(shift)).Status, 200);
   }
+
+  // Signed in again from another zone, the session keeps the new one.
+  clock.SetZone("America/St_Johns", -3h - 30min);
+  me = SignInAsGuest("my-device");
+  EXPECT_EQ(server->Handle(signedAt(9h)).Status, 401) << "the zone of the sign-in before";
+  EXPECT_EQ(server->Handle(signedAt(0s)).Status, 200);
 }
 
 TEST_F(AccessTest, AUserNeedsALiveSession) {

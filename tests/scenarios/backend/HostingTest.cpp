@@ -1,7 +1,12 @@
 // Starting a sandbox, and the program vorlix-sandbox over real sockets.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/crypto/Crypto.h"
 #include "platform/tcp/TcpHost.h"
 #include "platform/vendors/match_client/MatchClient.h"
+#include "sandbox/backend/internal/core/Database.h"
+#include "tests/harness/TestLog.h"
 #include "tests/scenarios/backend/BackendTest.h"
 
 namespace vorlix::dorrix {
@@ -57,6 +62,39 @@ TEST_F(StartTest, TheStoreAndItsWalAreTheOwnersAloneHoweverTheyWereLeft) {
   }
 }
 
+TEST_F(StartTest, AStoreThatCannotBeNarrowedToItsOwnerIsSaidSoInTheLog) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can leave a store that belongs to another user";
+  // Left open to all by another user: the sandbox may write it, but not change its mode.
+  const fs::path shared = folder.Path() / "shared";
+  fs::create_directories(shared);
+  fs::permissions(folder.Path(), fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(shared, fs::perms::all);
+  const fs::path store = shared / "backend.sqlite";
+  files::Write(store, "");
+  fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                             fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t Nobody = 65534;
+    if (setgid(Nobody) != 0 || setuid(Nobody) != 0) _exit(2);
+    try {
+      const sandbox::backend::Database database(store);
+    } catch (...) {
+      _exit(3);
+    }
+    _exit(TestLog::Contains(fmt::format("Database - {} cannot be made readable by its owner alone (Operation not "
+                                        "permitted): other users of this machine may read",
+                                        store.string()))
+              ? 0
+              : 1);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0)
+      << "1: the log said nothing; 2: the test could not become another user; 3: the store did not open";
+}
+
 TEST_F(StartTest, AFolderFromBeforeTheMatchTokenSecretKeepsItsSecretsAndGetsOne) {
   const fs::path file = sandboxOptions.DataFolder / "secrets.json";
   Json secrets = Json::parse(files::Read(file).value());
@@ -85,6 +123,31 @@ TEST_F(RealSocketsTest, WhatWasAnsweredOutlastsAKill) {
   program.terminate();
   ASSERT_TRUE(program.waitForFinished());
   EXPECT_EQ(std::pair(program.exitStatus(), program.exitCode()), std::pair(QProcess::NormalExit, 0));
+}
+
+TEST_F(RealSocketsTest, AGameInAnotherZoneThanTheSandboxsIsHeardAndAReplayOfItsIsNot) {
+  // A standalone sandbox on UTC, as in a container, and a game on the same machine in Kolkata.
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("TZ", "UTC");
+  program.setProcessEnvironment(environment);
+  Launch(program);
+  clock.SetZone("Asia/Kolkata", 5h + 30min);
+  const Player me = SignInAsGuest("device-in-kolkata");
+  ASSERT_FALSE(me.Token.empty());
+  EXPECT_EQ(Adjust(me, 777, "a").Model->balanceValue, StartingChips + 777);
+
+  // Dated more than the skew before the session's time, as a request sent again later would be.
+  const UtcTime now = clock.UtcNow();
+  clock.SetUtcNow(now - 15min - 1s);
+  const auto replay = Adjust(me, 777, "b");
+  EXPECT_EQ(replay.ResponseStatusCode(), 401);
+  EXPECT_EQ(replay.DorrixError().code, 200040);
+  EXPECT_THAT(replay.DorrixError().message.value_or(""), HasSubstr("is 15 minutes and "));
+  clock.SetUtcNow(now);
+  EXPECT_EQ(Get(DorrixBalanceClient(context).getBalance, AddressOf(me), me.Token).value, StartingChips + 777);
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished());
 }
 
 TEST_F(RealSocketsTest, OnlyTheOwnerOfALiveSessionPlaysUnlessTheSandboxIsForTesters) {

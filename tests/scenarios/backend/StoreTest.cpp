@@ -28,10 +28,14 @@ protected:
     receipt["signature"] = crypto::ToBase64(crypto::SignRsaSha256(key, receipt.dump()).value());
     return receipt;
   }
+  /// 200, or the error's code: the route's own refusal of a payment for good is `Refused`.
   int VerifyReceipt(const Json& receipt, const std::string& order = {}) {
-    return StatusOf(store.postVerifyOrder, StoreV1OrderVerifyModel{order, crypto::ToBase64(receipt.dump()), "android"},
-                    me.Token);
+    const auto result = Ask(store.postVerifyOrder,
+                            StoreV1OrderVerifyModel{order, crypto::ToBase64(receipt.dump()), "android"}, me.Token);
+    if (result.ResponseStatusCode() == 409) EXPECT_EQ(result.DorrixError().code, Refused) << result.Response.Json;
+    return result.ResponseStatusCode() == 200 ? 200 : result.DorrixError().code;
   }
+  static constexpr int Refused = 300010;
   /// Sends the order's id only where the game would not have it: after a restart.
   int Verify(const IdPath& order, const char* sku, const char* transaction, bool named = true) {
     const std::string id = order.id.value_or("");
@@ -108,7 +112,7 @@ TEST_F(StoreTest, AReceiptIsCreditedOnceWithOrWithoutItsOrder) {
   EXPECT_EQ(Verify(order, GoldPack, "first", /*named=*/false), 200);
   EXPECT_EQ(Balance("gold"), 10 + 20);
 
-  EXPECT_EQ(Verify(order, GoldPack, "second"), 409) << "its order is paid";
+  EXPECT_EQ(Verify(order, GoldPack, "second"), Refused) << "its order is paid";
   const IdPath next = Order(GoldPack);
   EXPECT_EQ(Verify(next, GoldPack, "second", /*named=*/false), 200) << "a refusal does not use up the receipt";
   EXPECT_EQ(Balance("gold"), 10 + 2 * 20);
@@ -147,10 +151,10 @@ TEST_F(StoreTest, OnlyAReceiptThatTheStoreSignedForThisPlayersOrderIsCredited) {
       {"signed for another pack", Receipt(GoldPack, "paid", order, signingKey), order},
       {"signed for the rival's order", Receipt(ChipPack, "paid", rivals, signingKey), ""},
       {"signed without an order", Receipt(ChipPack, "paid", "", signingKey), order},
+      {"not a receipt at all", Json("paid"), order},
   };
   for (const auto& [what, receipt, named] : refused) {
-    const int status = VerifyReceipt(receipt, named);
-    EXPECT_TRUE(status == 409 || status == 404) << what << ": " << status;
+    EXPECT_EQ(VerifyReceipt(receipt, named), Refused) << what;
   }
   EXPECT_EQ(ChipsGained(), 0);
   EXPECT_EQ(Balance("gold"), 10);
@@ -158,7 +162,7 @@ TEST_F(StoreTest, OnlyAReceiptThatTheStoreSignedForThisPlayersOrderIsCredited) {
   EXPECT_EQ(VerifyReceipt(genuine, gold), 200) << "the signed order counts, not the one named";
   EXPECT_EQ(ChipsGained(), 2 * ChipsInThePack);
   me = rival;
-  EXPECT_EQ(VerifyReceipt(genuine), 404) << "a receipt of another player's is not the rival's";
+  EXPECT_EQ(VerifyReceipt(genuine), Refused) << "a receipt of another player's is not the rival's";
   EXPECT_EQ(ChipsGained(), 0);
 }
 
@@ -177,24 +181,29 @@ TEST_F(StoreTest, AnOlderSandboxsFolderKeepsItsSecretsAndGainsTheStoresKeyPair) 
   EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   const IdPath order = Order(GoldPack);
-  EXPECT_EQ(VerifyReceipt(Receipt(GoldPack, "old key", *order.id, signingKey)), 409);
+  EXPECT_EQ(VerifyReceipt(Receipt(GoldPack, "old key", *order.id, signingKey)), Refused);
   EXPECT_EQ(VerifyReceipt(Receipt(GoldPack, "new key", *order.id, after.GetString("billing.signingKey"))), 200);
 }
 
 TEST_F(StoreTest, NothingIsDeliveredThatWasNotPaidFor) {
   const IdPath order = Order(ChipPack);
   EXPECT_EQ(Confirm(order), 409);
-  EXPECT_EQ(Verify(order, GoldPack, "for another pack"), 409);
-  EXPECT_EQ(Verify(Order(Look, "chip"), Look, "for what money cannot buy"), 409);
+  EXPECT_EQ(Verify(order, GoldPack, "for another pack"), Refused);
+  EXPECT_EQ(Verify(Order(Look, "chip"), Look, "for what money cannot buy"), Refused);
   EXPECT_EQ(TryOrder(ChipPack, "chip").ResponseStatusCode(), 400);
 
   const IdPath look = Order(Look, "chip");
   EXPECT_EQ(std::pair(Cancel(look), Cancel(look)), std::pair(200, 200));
   EXPECT_EQ(Confirm(look), 409);
+  const IdPath cancelled = Order(ChipPack);
+  EXPECT_EQ(Cancel(cancelled), 200);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(Verify(cancelled, ChipPack, "after the cancel"), Refused) << "a cancelled order is never paid";
+  }
   EXPECT_EQ(ChipsGained(), 0);
 
   me = SignInAsGuest("another-device");
-  EXPECT_EQ(std::pair(Cancel(order), Verify(order, ChipPack, "foreign")), std::pair(404, 404));
+  EXPECT_EQ(std::pair(Cancel(order), Verify(order, ChipPack, "foreign")), std::pair(404, Refused));
 }
 
 TEST_F(StoreTest, ALookIsPaidFromTheBalanceAndOwnedOnce) {

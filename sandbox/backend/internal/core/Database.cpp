@@ -6,6 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include "platform/runtime/Console.h"
 #include "platform/runtime/ScopeExit.h"
 
 namespace vorlix::sandbox::backend {
@@ -41,7 +45,16 @@ void KeepToOwner(const std::filesystem::path& file) {
   if (const int made = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR); made >= 0) ::close(made);
   for (const char* const suffix : {"", "-journal", "-wal", "-shm"}) {
     const std::string kept = file.string() + suffix;
-    if (std::filesystem::exists(kept)) ::chmod(kept.c_str(), S_IRUSR | S_IWUSR);
+    if (!std::filesystem::exists(kept)) continue;
+    // A file system without modes may take the change and keep none of it, so the outcome is read back.
+    const int narrowed = ::chmod(kept.c_str(), S_IRUSR | S_IWUSR);
+    const int cause = errno;
+    struct stat status {};
+    if (narrowed == 0 && ::stat(kept.c_str(), &status) == 0 && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0) continue;
+    Console::LogWarning(
+        fmt::format("Database - {} cannot be made readable by its owner alone ({}): other users of this "
+                    "machine may read every player's balances and sign-ins",
+                    kept, narrowed == 0 ? "its file system keeps no modes" : std::strerror(cause)));
   }
 }
 

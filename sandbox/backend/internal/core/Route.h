@@ -18,6 +18,8 @@ struct ApiCall {
   /// Both are set in user mode only.
   std::string UserId;
   std::string SessionToken;
+  /// The sender's offset from UTC, to a quarter of an hour, as the signed date shows it.
+  std::chrono::seconds ClockOffset{};
 
   Field Body() const;
   std::optional<std::string> Query(std::string_view name) const;

@@ -25,6 +25,35 @@ std::optional<std::map<std::string, std::string>> Match(std::string_view pattern
   return values;
 }
 
+/// As in "15 minutes and 1 second": the skew is never rounded down to the bound that it passes.
+std::string SpellDuration(std::chrono::seconds duration) {
+  using namespace std::chrono;
+  const auto count = [](std::int64_t number, std::string_view unit) {
+    return fmt::format("{} {}{}", number, unit, number == 1 ? "" : "s");
+  };
+  duration = abs(duration);
+  std::vector<std::string> parts;
+  if (const auto whole = duration_cast<hours>(duration); whole.count() > 0)
+    parts.push_back(count(whole.count(), "hour"));
+  if (const auto whole = duration_cast<minutes>(duration % hours(1)); whole.count() > 0) {
+    parts.push_back(count(whole.count(), "minute"));
+  }
+  if (const auto whole = duration % minutes(1); whole.count() > 0 || parts.empty()) {
+    parts.push_back(count(whole.count(), "second"));
+  }
+  std::string spelt = parts.front();
+  for (std::size_t index = 1; index < parts.size(); ++index) {
+    spelt += (index + 1 == parts.size() ? " and " : ", ") + parts[index];
+  }
+  return spelt;
+}
+
+/// As in "+05:30".
+std::string SpellOffset(std::chrono::seconds offset) {
+  const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(std::chrono::abs(offset)).count();
+  return fmt::format("{}{:02}:{:02}", offset < std::chrono::seconds(0) ? '-' : '+', minutes / 60, minutes % 60);
+}
+
 }  // namespace
 
 HttpResponse Router::Dispatch(const HttpRequest& request) const {
@@ -55,7 +84,19 @@ void Router::Authorize(ApiCall& call, Mode mode, std::string_view path) const {
   if (!signature || signature->AppId != _keys.AppId || !signature->Covers(call.Request, path, SecretOf(mode))) {
     throw Refusal(Status::Unauthorized, "The request is not signed correctly");
   }
-  RequireFreshDate(*signature);
+  const auto signedAt = signature->SignedAt();
+  if (!signedAt) throw Refusal(Status::Unauthorized, "The request's signed date cannot be read");
+  // The date is the sender's local time, without its zone; both are taken to the second, as the date is written.
+  const auto apart = std::chrono::floor<std::chrono::seconds>(signedAt->time_since_epoch()) -
+                     std::chrono::floor<std::chrono::seconds>(_clock.UtcNow().time_since_epoch());
+  call.ClockOffset = std::chrono::round<ZoneStep>(apart);
+  if (call.ClockOffset < EarliestZone || call.ClockOffset > LatestZone) {
+    throw Refusal(
+        Status::Unauthorized, ErrorCode::ClockSkew,
+        fmt::format("The request's signed date is {} {} UTC, further than any time zone, and the clock "
+                    "skew may be at most {}",
+                    SpellDuration(apart), apart < apart.zero() ? "behind" : "ahead of", SpellDuration(MaxClockSkew)));
+  }
   if (mode != Mode::User) return;
 
   if (signature->SessionToken.empty()) {
@@ -63,18 +104,20 @@ void Router::Authorize(ApiCall& call, Mode mode, std::string_view path) const {
   }
   call.SessionToken = signature->SessionToken;
   call.UserId = _sessions.RequireUser(call.SessionToken);
+  RequireFreshDate(call, apart);
 }
 
-void Router::RequireFreshDate(const Signature& signature) const {
-  // The date carries no zone. The sandbox listens on loopback only, so its clients share its zone.
-  const auto signedAt = signature.SignedAt();
-  if (!signedAt) throw Refusal(Status::Unauthorized, "The request's signed date cannot be read");
-  const auto skew = std::chrono::abs(*signedAt - std::chrono::floor<std::chrono::seconds>(_clock.LocalNow()));
+void Router::RequireFreshDate(const ApiCall& call, std::chrono::seconds apart) const {
+  // A session keeps the zone that its sign-in was dated in, so that a date more than the skew before the session's
+  // time is refused as a replay, whatever zones the sandbox and the device keep.
+  const auto bound = _sessions.ClockOffsetOf(call.SessionToken);
+  if (!bound) return _sessions.BindClockOffset(call.SessionToken, call.ClockOffset);
+  const auto skew = std::chrono::abs(apart - *bound);
   if (skew > MaxClockSkew) {
-    throw Refusal(Status::Unauthorized,
-                  fmt::format("The request's signed date is {} minutes from the sandbox's clock, and the clock skew "
-                              "may be at most {} minutes",
-                              std::chrono::duration_cast<std::chrono::minutes>(skew).count(), MaxClockSkew.count()));
+    throw Refusal(Status::Unauthorized, ErrorCode::ClockSkew,
+                  fmt::format("The request's signed date is {} from the time of its session, which is dated in UTC{}, "
+                              "and the clock skew may be at most {}",
+                              SpellDuration(skew), SpellOffset(*bound), SpellDuration(MaxClockSkew)));
   }
 }
 

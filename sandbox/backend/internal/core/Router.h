@@ -10,11 +10,15 @@ namespace vorlix::sandbox::backend {
 
 class Router {
 public:
-  /// How far a signed date may lie from the clock, either way, before the request counts as a replay.
+  /// How far a signed date may lie from its session's time, either way, before the request counts as a replay.
   static constexpr std::chrono::minutes MaxClockSkew{15};
+  /// Zones lie a whole number of these from UTC, and between these two.
+  using ZoneStep = std::chrono::duration<std::int64_t, std::ratio<15 * 60>>;
+  static constexpr std::chrono::minutes EarliestZone{-12 * 60};
+  static constexpr std::chrono::minutes LatestZone{14 * 60};
 
   /// Without testers' privileges the routes that the master secret signs are refused to everyone.
-  Router(BackendKeys keys, bool testersPrivileges, const Sessions& sessions, const IClock& clock)
+  Router(BackendKeys keys, bool testersPrivileges, Sessions& sessions, const IClock& clock)
       : _keys(std::move(keys)), _testersPrivileges(testersPrivileges), _sessions(sessions), _clock(clock) {}
 
   /// Of two routes that fit a request, the one listed first gets it.
@@ -25,13 +29,14 @@ public:
 
 private:
   void Authorize(ApiCall& call, Mode mode, std::string_view path) const;
-  /// Refuses a signature dated further than `MaxClockSkew` from the clock, which could be an old one sent again.
-  void RequireFreshDate(const Signature& signature) const;
+  /// Refuses a session's request dated further than `MaxClockSkew` from the session's time, which could be an old one
+  /// sent again. `apart` is how far its date lies from UTC.
+  void RequireFreshDate(const ApiCall& call, std::chrono::seconds apart) const;
   const std::string& SecretOf(Mode mode) const;
 
   BackendKeys _keys;
   bool _testersPrivileges;
-  const Sessions& _sessions;
+  Sessions& _sessions;
   const IClock& _clock;
   std::vector<Route> _routes;
 };

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
+#include "content/MachinePrizes.h"
+
 namespace vorlix::sandbox::backend {
 namespace {
 
@@ -14,15 +18,29 @@ struct CreditRule {
   bool GivesBack = false;
 };
 
-constexpr std::array CreditRules{
-    // The ball-drop machine's largest prize: its last tier's jackpot of 350,000 chips, which also pays that tier's
-    // largest base prize of 70,000 (the machine's reward table in the game's ball-drop module).
-    CreditRule{Chip, 350'000 + 70'000},
-    // A paid drop costs one gold, which the machine gives back when the ball could not be played.
-    CreditRule{Gold, 1, true},
-    // Tickets are spent at the scratcher's own service; the game never adjusts them.
-    CreditRule{Scratcher, 0},
-};
+/// The ball-drop machine's largest prize, from the prize table that the game itself pays by: in each tier, the jackpot
+/// (the last prize) pays the tier's largest base prize as well.
+std::int64_t LargestMachinePrize() {
+  std::int64_t largest = 0;
+  const Json table = Json::parse(content::MachinePrizes);
+  for (const Json& tier : table.at("tiers")) {
+    const auto prizes = tier.get<std::vector<std::int64_t>>();
+    if (prizes.size() < 2) throw std::logic_error("A tier of the machine's prize table has no jackpot");
+    largest = std::max(largest, prizes.back() + *std::ranges::max_element(prizes.begin(), prizes.end() - 1));
+  }
+  return largest;
+}
+
+const std::array<CreditRule, 3>& CreditRules() {
+  static const std::array rules{
+      CreditRule{Chip, LargestMachinePrize()},
+      // A paid drop costs one gold, which the machine gives back when the ball could not be played.
+      CreditRule{Gold, 1, true},
+      // Tickets are spent at the scratcher's own service; the game never adjusts them.
+      CreditRule{Scratcher, 0},
+  };
+  return rules;
+}
 
 const std::string& TypeOf(const ApiCall& call) {
   const std::string& type = call.Path.at("type");
@@ -87,7 +105,7 @@ Json BalanceService::Set(const ApiCall& call) {
 }
 
 void BalanceService::Judge(const std::string& userId, const Funds& change) {
-  const CreditRule& rule = *std::ranges::find(CreditRules, change.Type, &CreditRule::Type);
+  const CreditRule& rule = *std::ranges::find(CreditRules(), change.Type, &CreditRule::Type);
   const auto row = rule.GivesBack ? _database.First("SELECT amount FROM charged WHERE user_id = ? AND type = ?",
                                                     {userId, change.Type})
                                   : std::nullopt;

@@ -12,20 +12,32 @@ struct Payment {
   std::string OrderId;
 };
 
+/// Refuses the payment for good. Only this route answers so: a client that is told this closes the payment, while any
+/// other failure (of the request, or of the host before it) leaves it to be verified again.
+[[noreturn]] void RefuseReceipt(const std::string& reason) {
+  throw Refusal(Status::Conflict, ErrorCode::ReceiptRefused, reason);
+}
+
 /// {"sku", "transactionId", "orderId", "signature"}: the signature is the store's, in Base64, over the JSON text of the
 /// other three in that order. Whatever else a receipt holds is not signed, and is not read.
 Payment ReadReceipt(const Field& body, const std::string& storeKey) {
   const std::string sent = body["receipt"].Text();
-  const auto text = body["platform"].TextOr("") == "ios" ? sent : crypto::FromBase64(sent);
-  if (!text) body["receipt"].MustBe("Base64");
-  const Field receipt = Field::Parse(*text, "The receipt");
-  Payment payment{receipt["sku"].Text(), receipt["transactionId"].Text(), receipt["orderId"].TextOr("")};
-  const Json signedData{{"sku", payment.Sku}, {"transactionId", payment.TransactionId}, {"orderId", payment.OrderId}};
-  const auto signature = crypto::FromBase64(receipt["signature"].TextOr(""));
-  if (!signature || !crypto::VerifyRsaSha256(storeKey, signedData.dump(), *signature)) {
-    throw Refusal(Status::Conflict, "The store did not sign this receipt");
+  const std::string platform = body["platform"].TextOr("");
+  try {
+    const auto text = platform == "ios" ? sent : crypto::FromBase64(sent);
+    if (!text) body["receipt"].MustBe("Base64");
+    const Field receipt = Field::Parse(*text, "The receipt");
+    Payment payment{receipt["sku"].Text(), receipt["transactionId"].Text(), receipt["orderId"].TextOr("")};
+    const Json signedData{{"sku", payment.Sku}, {"transactionId", payment.TransactionId}, {"orderId", payment.OrderId}};
+    const auto signature = crypto::FromBase64(receipt["signature"].TextOr(""));
+    if (!signature || !crypto::VerifyRsaSha256(storeKey, signedData.dump(), *signature)) {
+      RefuseReceipt("The store did not sign this receipt");
+    }
+    return payment;
+  } catch (const BadField& unreadable) {
+    // No store writes such a receipt, so no later attempt can read it either.
+    RefuseReceipt(unreadable.what());
   }
-  return payment;
 }
 
 }  // namespace
@@ -66,15 +78,19 @@ Json OrdersService::Verify(const ApiCall& call) {
   const Payment payment = ReadReceipt(body, _storeKey);
   // The order that the store signed, which was open when the player paid: the one that the game names may have
   // moved on since, or be none after a restart.
-  if (payment.OrderId.empty()) throw Refusal(Status::Conflict, "The receipt names no order");
-  const Product& product = _catalogue.Find(payment.Sku);
-  const Order order = Find(call.UserId, payment.OrderId);
-  if (&order.Item != &product || product.VirtualPrice) {
-    throw Refusal(Status::Conflict, "The receipt does not pay for this order");
+  if (payment.OrderId.empty()) RefuseReceipt("The receipt names no order");
+  const auto order = TryFind(call.UserId, payment.OrderId);
+  if (!order) RefuseReceipt("The receipt names an order that this player never started");
+  if (order->Item.Sku != payment.Sku || order->Item.VirtualPrice) {
+    RefuseReceipt("The receipt does not pay for this order");
   }
   // A repeat succeeds, or the client would never close the payment; it credits nothing.
-  if (!_database.Run("INSERT OR IGNORE INTO receipts VALUES (?)", {payment.TransactionId})) return Json::object();
-  Deliver(order);
+  if (_database.First("SELECT 1 FROM receipts WHERE transaction_id = ?", {payment.TransactionId})) {
+    return Json::object();
+  }
+  if (order->Stage != State::Pending) RefuseReceipt("The order that the receipt pays for is no longer pending");
+  _database.Run("INSERT INTO receipts VALUES (?)", {payment.TransactionId});
+  Deliver(*order);
   return Json::object();
 }
 
@@ -103,9 +119,15 @@ OrdersService::Order OrdersService::Open(const std::string& userId, const Produc
 }
 
 OrdersService::Order OrdersService::Find(const std::string& userId, const std::string& id) const {
+  auto order = TryFind(userId, id);
+  if (!order) throw Refusal(Status::NotFound, "There is no such order");
+  return std::move(*order);
+}
+
+std::optional<OrdersService::Order> OrdersService::TryFind(const std::string& userId, const std::string& id) const {
   const auto row = _database.First("SELECT sku, amount, state FROM orders WHERE id = ? AND user_id = ?", {id, userId});
-  if (!row) throw Refusal(Status::NotFound, "There is no such order");
-  return {id, userId, _catalogue.Find(row->Text(0)), row->Int(1), State{row->Int(2)}};
+  if (!row) return std::nullopt;
+  return Order{id, userId, _catalogue.Find(row->Text(0)), row->Int(1), State{row->Int(2)}};
 }
 
 void OrdersService::RequireBuyable(const std::string& userId, const Product& product) const {

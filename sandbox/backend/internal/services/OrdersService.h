@@ -33,6 +33,7 @@ private:
   Order Open(const std::string& userId, const Product& product);
   /// Another user's order is not found.
   Order Find(const std::string& userId, const std::string& id) const;
+  std::optional<Order> TryFind(const std::string& userId, const std::string& id) const;
   void RequireBuyable(const std::string& userId, const Product& product) const;
   /// Refuses the request unless the order is pending.
   void Close(const Order& order, State state);

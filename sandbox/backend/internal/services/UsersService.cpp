@@ -78,10 +78,10 @@ Json UsersService::Authenticate(const ApiCall& call) {
   const bool resumes = first.Type == Session;
   const std::string userId = resumes ? _sessions.RequireUser(first.Value) : Identify(credentials);
   // A resumed session keeps its token: a client that misses this answer can still use the one it has.
-  if (resumes) _sessions.Renew(first.Value, userId);
+  if (resumes) _sessions.Renew(first.Value, userId, call.ClockOffset);
 
   Json answer = Describe(userId);
-  answer["sessionToken"] = resumes ? first.Value : _sessions.Open(userId);
+  answer["sessionToken"] = resumes ? first.Value : _sessions.Open(userId, call.ClockOffset);
   return answer;
 }
 

@@ -1,11 +1,14 @@
 #include "modules/ball_drop/internal/VizizarododEzoveveModel.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
+#include "content/MachinePrizes.h"
 #include "dorrix/json/DateTime.h"
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/logging/OrlundLog.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Text.h"
 #include "platform/storage/Preferences.h"
 
@@ -16,12 +19,19 @@ namespace {
 constexpr std::uint64_t LocalKind = std::uint64_t{1} << 63;
 constexpr std::uint64_t TicksMask = (std::uint64_t{1} << 62) - 1;
 
-constexpr std::array<std::array<int, 6>, 4> Rewards{{
-    {5000, 500, 5000, 200, 20000, 70000},
-    {15000, 1000, 7000, 500, 35000, 100000},
-    {25000, 3000, 15000, 1000, 50000, 200000},
-    {40000, 5000, 20000, 2000, 70000, 350000},
-}};
+using TierRewards = std::array<int, 6>;
+
+/// The content's table, which the backend bounds what the game may credit by: the two cannot drift apart.
+const std::vector<TierRewards>& Rewards() {
+  static const std::vector<TierRewards> rewards = [] {
+    const auto tiers = Json::parse(content::MachinePrizes).at("tiers").get<std::vector<TierRewards>>();
+    if (tiers.size() != IVizizarododEzoveveModel::MaxTierIndex + 1) {
+      throw std::logic_error("The machine's prize table must have one row for each tier");
+    }
+    return tiers;
+  }();
+  return rewards;
+}
 constexpr std::array<float, 6> Weights{0.21f, 0.24f, 0.23f, 0.23f, 0.08f, 0.01f};
 
 }  // namespace
@@ -97,8 +107,8 @@ void VizizarododEzoveveModel::Reset() {
 
 void VizizarododEzoveveModel::GetGameData(Action successCallback) {
   _tierData.clear();
-  for (int tier = 0; tier < static_cast<int>(Rewards.size()); ++tier) {
-    _tierData.push_back({.ArtTier = tier + 2, .Rewards = Rewards[tier], .Chances = Weights});
+  for (int tier = 0; tier < static_cast<int>(Rewards().size()); ++tier) {
+    _tierData.push_back({.ArtTier = tier + 2, .Rewards = Rewards()[tier], .Chances = Weights});
   }
   Call(successCallback);
   ProgressUpdated.Raise();

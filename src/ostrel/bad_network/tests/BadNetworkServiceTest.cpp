@@ -1,6 +1,7 @@
 #include "ostrel/backend/DORRIXTools.h"
 #include "ostrel/bad_network/BadNetworkService.h"
 #include "ostrel/screen_model/ScreenModelMock.h"
+#include "ostrel/screens/IPopupService.h"
 #include "ostrel/screens/InfoLoadingService.h"
 #include "tests/harness/TestPlatform.h"
 
@@ -8,6 +9,29 @@ namespace vorlix {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Records the titles of the messages it is asked to show.
+class Popups final : public IPopupService {
+public:
+  void ShowMessageDialog(const std::string& title, const std::string&, const std::string&, Action, Action,
+                         bool) override {
+    shown.push_back(title);
+  }
+  void ShowYesNoDialog(const std::string&, const std::string&, const std::string&, const std::string&, Action, Action,
+                       Action) override {}
+  void ShowThreeOptionsDialog(const std::string&, const std::string&, const std::string&, const std::string&,
+                              const std::string&, Action, Action, Action, Action) override {}
+  void ShowContainerDialog(const std::string&, const std::string&, const std::string&, QQuickItem*, Action, Action,
+                           bool, Action) override {}
+  void ShowModalScreen(const std::string&, bool, std::any, Action, bool) override {}
+  void ShowInputDialog(const std::string&, const std::string&, const std::string&, const std::string&,
+                       const std::string&, QQuickItem*, Action, Action, Callback<const std::string&>, Action,
+                       Action) override {}
+  void CloseAllModalScreens() override {}
+
+  std::vector<std::string> shown;
+};
 
 class BadNetworkServiceTest : public PlatformTest {
 protected:
@@ -22,7 +46,7 @@ protected:
   BadNetworkService& Service(int seconds) {
     return _service.emplace(
         BadNetworkInstaller{.WaitToRetrySeconds = seconds, .LoadAssetsScreenName = "Loading_screen"}, loop, tools,
-        loading, screens);
+        loading, screens, popups);
   }
 
   Action Note(std::string word) {
@@ -32,6 +56,7 @@ protected:
   DORRIXTools tools;
   InfoLoadingService loading;
   ScreenModelMock screens;
+  Popups popups;
   std::vector<std::string> lines;
 
 private:
@@ -49,6 +74,30 @@ TEST_F(BadNetworkServiceTest, OnTheLoadingScreenTheFailureWaitsForTheCountdown) 
   EXPECT_THAT(lines, ElementsAre("We can't reach our servers. Trying again in 3...",
                                  "We can't reach our servers. Trying again in 2...",
                                  "We can't reach our servers. Trying again in 1...", "(Loading...)", "failure"));
+}
+
+TEST_F(BadNetworkServiceTest, AClockThatTheBackendRefusesIsNamedForAsLongAsItIsRefused) {
+  BadNetworkService& service = Service(1);
+  const auto fail = [&](int status, std::string body) {
+    tools.ProcessResult(dorrix::DorrixBaseResult{{.ResponseCode = status, .Json = std::move(body)}}, {},
+                        [&] { service.ShowBadNetworkInfo(Note("failure"), ""); });
+    Run(1.1s);
+  };
+  constexpr char Wrong[] = "Your device's clock is wrong: set its date, time and time zone. Trying again in 1...";
+  fail(401, R"({"code":200040,"message":"The request's signed date is 20 hours from the sandbox's clock"})");
+  fail(401, R"({"code":200040,"message":"The request's signed date is 20 hours from the sandbox's clock"})");
+  fail(503, R"({"code":503,"message":"Down"})");
+  EXPECT_THAT(lines, ElementsAre(Wrong, "(Loading...)", "failure", Wrong, "(Loading...)", "failure",
+                                 "We can't reach our servers. Trying again in 1...", "(Loading...)", "failure"));
+  EXPECT_THAT(popups.shown, IsEmpty()) << "the first screen's line says it";
+
+  // Elsewhere the player is told once, however often the clock is refused.
+  screens.ScreenId = "Dashboard_screen";
+  for (int refused = 0; refused < 3; ++refused) {
+    fail(401, R"({"code":200040,"message":"The request's signed date is 1 hour from the time of its session"})");
+    fail(200, "{}");
+  }
+  EXPECT_THAT(popups.shown, ElementsAre("Check your clock"));
 }
 
 TEST_F(BadNetworkServiceTest, ElsewhereOrWithoutAWaitTheFailureRunsAtOnce) {

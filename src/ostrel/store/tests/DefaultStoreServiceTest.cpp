@@ -71,13 +71,19 @@ TEST_F(DefaultStoreServiceTest, RefusedVerificationsAndCancellationsAnswerFalseA
     bool Verify;
     std::string Outcome;
     std::string Log;
+    std::string Body = R"({"code": 1, "message": "no"})";
   };
+  constexpr char NotVerified[] =
+      "DefaultStoreService::InternalVerifyOrder - The order is not verified. Check response - ";
   const std::vector<Case> cases{
-      // A receipt that the backend refuses stays refused; a backend that fails may pass it later.
-      {409, true, "false", "DefaultStoreService::InternalVerifyOrder - The receipt was refused for good."},
-      {400, true, "false", "DefaultStoreService::InternalVerifyOrder - The receipt was refused for good."},
-      {404, true, "false", "DefaultStoreService::InternalVerifyOrder - The receipt was refused for good."},
-      {403, true, "error", "DefaultStoreService::InternalVerifyOrder - The order is not verified. Check response - "},
+      // Only the verification's own refusal is for good; a host, a wrong route or a failing backend may pass it later.
+      {409, true, "false", "DefaultStoreService::InternalVerifyOrder - The receipt was refused for good.",
+       R"({"code": 300010, "message": "The store did not sign this receipt"})"},
+      {409, true, "error", NotVerified, R"({"code": 409, "message": "Conflict"})"},
+      {400, true, "error", NotVerified, R"({"code": 400, "message": "The request is malformed"})"},
+      {404, true, "error", NotVerified, R"({"code": 404, "message": "There is no operation POST /orders/verify"})"},
+      {422, true, "error", NotVerified},
+      {403, true, "error", NotVerified},
       {404, false, "false", "DefaultStoreService::CancelOrderAsync - The order is not found."},
       {409, false, "false",
        "DefaultStoreService::CancelOrderAsync - The order is not in 'pending' or 'payment pending' state."},
@@ -87,7 +93,7 @@ TEST_F(DefaultStoreServiceTest, RefusedVerificationsAndCancellationsAnswerFalseA
   for (const Case& answer : cases) {
     outcome = "nothing";
     const int logged = TestLog::Count(answer.Log);
-    backend.Reply(answer.Status, R"({"code": 1, "message": "no"})");
+    backend.Reply(answer.Status, answer.Body);
     const auto result = [this](bool done) { outcome = done ? "true" : "false"; };
     if (answer.Verify) {
       service.FinishOrderAsync("receipt", "o", "USD", false, result, [this] { outcome = "error"; });

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "platform/keyring/SecretServiceKeyring.h"
@@ -193,6 +194,21 @@ TEST_F(SessionKeyringTest, TheKeyIsKeptInAnUnlockedKeyringAndALockedOneLosesNoSe
   RestartKeyring();
   EXPECT_EQ(ReadToken(*Start()), "kept session");
   EXPECT_FALSE(fs::exists(KeyFile()));
+}
+
+TEST_F(SessionKeyringTest, AKeyringThatCannotKeepTheKeyCountsAsNoneAndTheKeyFileIsUsed) {
+  // The keyring runs, unlocked, but can no longer write what it holds to its disk.
+  const fs::path keyrings = folder.Path() / "home" / "data" / "keyrings";
+  ASSERT_TRUE(fs::exists(keyrings));
+  fs::rename(keyrings, folder.Path() / "home" / "data" / "gone");
+  fs::create_directories(keyrings.parent_path());
+  std::ofstream(keyrings) << "not a folder";
+  {
+    const auto plugin = Start();
+    WriteToken(*plugin, "kept session");
+  }
+  EXPECT_TRUE(fs::exists(KeyFile()));
+  EXPECT_EQ(ReadToken(*Start()), "kept session") << "a second start stays logged in";
 }
 
 }  // namespace

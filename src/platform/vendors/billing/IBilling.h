@@ -82,6 +82,7 @@ public:
   /// Closes the payment for good.
   virtual void ConfirmPendingPurchase(const BillingProduct& product) = 0;
   /// Closes for good a payment that the game refused: nothing was delivered for it, and it is not handed over again.
+  /// Unlike a confirmation, it tells the store that the payment was not honoured, so that the store can void it.
   virtual void RefusePendingPurchase(const BillingProduct& product) = 0;
   /// False when the store has no key to sign receipts with: a payment made then could never be verified, and the kit
   /// refuses to begin one.

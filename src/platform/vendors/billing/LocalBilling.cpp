@@ -15,6 +15,8 @@ namespace vorlix {
 namespace {
 
 constexpr char PendingKey[] = "billing.pending";
+/// Kept so that a player, or a test, can see what was given back; it is never handed over.
+constexpr char VoidedKey[] = "billing.voided";
 
 Json DataOf(const LocalBilling::Payment& payment) {
   return {{"sku", payment.Sku}, {"transactionId", payment.TransactionId}, {"orderId", payment.OrderId}};
@@ -71,8 +73,16 @@ void LocalBilling::Script(std::vector<Outcome> outcomes) {
 }
 
 std::vector<LocalBilling::Payment> LocalBilling::PendingPayments() const {
+  return Stored(PendingKey);
+}
+
+std::vector<LocalBilling::Payment> LocalBilling::VoidedPayments() const {
+  return Stored(VoidedKey);
+}
+
+std::vector<LocalBilling::Payment> LocalBilling::Stored(const char* key) const {
   std::vector<Payment> payments;
-  const Json stored = Json::parse(_preferences.GetString(PendingKey, "[]"), nullptr, false);
+  const Json stored = Json::parse(_preferences.GetString(key, "[]"), nullptr, false);
   if (!stored.is_array()) return payments;
   for (const Json& payment : stored) {
     if (payment.is_object() && payment.value("sku", Json()).is_string() &&
@@ -118,18 +128,33 @@ void LocalBilling::InitiatePurchase(const BillingProduct& product, const std::st
             }));
 }
 
-void LocalBilling::ConfirmPendingPurchase(const BillingProduct& product) {
+std::optional<LocalBilling::Payment> LocalBilling::Close(const BillingProduct& product) {
   std::vector<Payment> payments = PendingPayments();
-  std::erase_if(payments, [&](const Payment& payment) {
+  const auto isOfProduct = [&](const Payment& payment) {
     return payment.Sku == product.DefinitionId && payment.TransactionId == product.TransactionID;
-  });
-  Store(payments);
+  };
+  const auto closed = std::ranges::find_if(payments, isOfProduct);
+  if (closed == payments.end()) return std::nullopt;
+  const Payment payment = *closed;
+  std::erase_if(payments, isOfProduct);
+  Store(PendingKey, payments);
+  return payment;
+}
+
+void LocalBilling::ConfirmPendingPurchase(const BillingProduct& product) {
+  Close(product);
 }
 
 void LocalBilling::RefusePendingPurchase(const BillingProduct& product) {
+  const std::optional<Payment> refused = Close(product);
+  if (!refused) return;
+  std::vector<Payment> voided = VoidedPayments();
+  voided.push_back(*refused);
+  constexpr std::size_t Kept = 20;
+  if (voided.size() > Kept) voided.erase(voided.begin(), voided.end() - Kept);
+  Store(VoidedKey, voided);
   Console::LogWarning("LocalBilling - The payment " + product.TransactionID + " of " + product.DefinitionId +
-                      " was refused, and is closed");
-  ConfirmPendingPurchase(product);
+                      " was refused, and is voided: the player is given the money back");
 }
 
 bool LocalBilling::SignsReceipts() const {
@@ -148,7 +173,7 @@ void LocalBilling::Conclude(const std::string& sku, const std::string& payload, 
   payment.Signature = SignatureOf(payment);
   std::vector<Payment> payments = PendingPayments();
   payments.push_back(payment);
-  Store(payments);
+  Store(PendingKey, payments);
   HandOver(payment);
 }
 
@@ -164,10 +189,10 @@ std::string LocalBilling::SignatureOf(const Payment& payment) const {
   return signature ? crypto::ToBase64(*signature) : "";
 }
 
-void LocalBilling::Store(const std::vector<Payment>& payments) {
+void LocalBilling::Store(const char* key, const std::vector<Payment>& payments) {
   Json stored = Json::array();
   for (const Payment& payment : payments) stored.push_back(ReceiptOf(payment));
-  _preferences.SetString(PendingKey, stored.dump());
+  _preferences.SetString(key, stored.dump());
   _preferences.Save();
 }
 

@@ -1,6 +1,7 @@
 // A stand-in for the platform's store: a payment sheet that takes no real money, on which the player pays, cancels or
-// has the payment declined. Payments stay pending in the preferences, across restarts, until the game confirms them,
-// and each receipt is signed with the store's key, as a platform store signs its purchase data.
+// has the payment declined. Payments stay pending in the preferences, across restarts, until the game confirms them
+// or refuses them (which voids them), and each receipt is signed with the store's key, as a platform store signs its
+// purchase data.
 #pragma once
 
 #include <deque>
@@ -39,6 +40,8 @@ public:
   void Script(std::vector<Outcome> outcomes);
   /// Paid, and not confirmed yet.
   std::vector<Payment> PendingPayments() const;
+  /// Refused by the game, and so voided: the player was given the money back.
+  std::vector<Payment> VoidedPayments() const;
 
 private:
   const BillingProduct* WithID(const std::string& id) const override;
@@ -49,7 +52,10 @@ private:
 
   void Conclude(const std::string& sku, const std::string& payload, Outcome outcome);
   void HandOver(const Payment& payment);
-  void Store(const std::vector<Payment>& payments);
+  std::vector<Payment> Stored(const char* key) const;
+  void Store(const char* key, const std::vector<Payment>& payments);
+  /// Takes the payment of the product out of those pending, and gives it.
+  std::optional<Payment> Close(const BillingProduct& product);
   std::string SignatureOf(const Payment& payment) const;
 
   std::string _sheetTemplate;
