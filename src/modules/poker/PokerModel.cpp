@@ -24,6 +24,7 @@ void PokerModel::SetState(GameStatePtr state) {
     if (player.chips_to_pot > 0) _betsToPot.push_back({player.seat, player.chips_to_pot});
   }
   if (state->chips_to_pot > 0) _betsToPot.push_back({state->seat, state->chips_to_pot});
+  FindMovedSeats();
 
   StateChanged.Raise();
   if (state->hand_has_ended && !state->update_only_players) HandEnded.Raise();
@@ -72,6 +73,11 @@ bool PokerModel::CanKeepCardsHidden(int seat) const {
   return !mustShow;
 }
 
+bool PokerModel::CardsLieOpen(int seat) const {
+  if (HandHasEnded()) return !CanKeepCardsHidden(seat);
+  return Current().all_players_all_in && IsSeatPlaying(seat);
+}
+
 std::vector<std::vector<PokerModel::SeatAmmountPair>> PokerModel::GetPotsWinners() const {
   std::vector<std::vector<SeatAmmountPair>> winners;
   if (!HasPots()) return winners;
@@ -105,6 +111,28 @@ bool PokerModel::IsStartingNewHand() const {
 const GameStateDTO& PokerModel::Current() const {
   static const GameStateDTO emptyTable;
   return _state ? *_state : emptyTable;
+}
+
+/// A move is new when it differs from the seat's move before, or when the seat had the turn and a move was made: the
+/// same move twice, as a check on each street, is told apart only so.
+void PokerModel::FindMovedSeats() {
+  _movedSeats.clear();
+  const GameStateDTO& state = *_state;
+  const GameStateDTO* const before =
+      _previousState && _previousState->hand_id == state.hand_id ? _previousState.get() : nullptr;
+  const auto note = [&](int seat, const std::optional<PlayerActionDTO>& move,
+                        const std::optional<PlayerActionDTO>& moveBefore) {
+    if (!move) return;
+    const bool hadTheTurn = before && before->active_seat == seat && state.last_game_action;
+    if (!before || move != moveBefore || hadTheTurn) _movedSeats.push_back(seat);
+  };
+  note(state.seat, state.last_player_action, before ? before->last_player_action : std::nullopt);
+  for (const PlayerDTO& player : state.players) {
+    const auto earlier = before ? std::ranges::find(before->players, player.seat, &PlayerDTO::seat)
+                                : std::vector<PlayerDTO>::const_iterator();
+    const bool known = before && earlier != before->players.end();
+    note(player.seat, player.last_player_action, known ? earlier->last_player_action : std::nullopt);
+  }
 }
 
 bool PokerModel::IsSeatPlaying(int seat) const {
