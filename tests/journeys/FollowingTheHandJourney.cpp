@@ -120,6 +120,7 @@ TEST_F(FollowingTheHandJourney, EachSeatShowsItsLastMoveWithItsAmountLongEnoughT
   std::vector<Seconds> lasted;
   const std::regex readable("FOLD|CHECK|(CALL|BET|RAISE TO|ALL IN) [0-9][0-9.]*[KMB]?");
   const int first = Truth().HandsDealt;
+  bool pictured = false;
   Seconds now{};
   // Frames half a second apart, as a player glances at the table, over two whole hands.
   while (Truth().HandsDealt < first + 3 && now < 300s) {
@@ -142,6 +143,11 @@ TEST_F(FollowingTheHandJourney, EachSeatShowsItsLastMoveWithItsAmountLongEnoughT
       EXPECT_TRUE(std::regex_match(text, readable)) << text;
       kinds.insert(text.substr(0, text.find(' ')));
       if (player.seat % 3 == 0) EXPECT_TRUE(text == "FOLD" || text == "CHECK") << player.seat << " " << text;
+    }
+    const auto up = std::ranges::count_if(shown, [](const auto& seat) { return !seat.second.Text.empty(); });
+    if (!pictured && up >= 5) {
+      pictured = true;
+      Snapshot("table-seat-moves");
     }
   }
   EXPECT_TRUE(kinds.contains("FOLD") && kinds.contains("CHECK") && kinds.contains("CALL"))
