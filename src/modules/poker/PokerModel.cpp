@@ -120,19 +120,19 @@ void PokerModel::FindMovedSeats() {
   const GameStateDTO& state = *_state;
   const GameStateDTO* const before =
       _previousState && _previousState->hand_id == state.hand_id ? _previousState.get() : nullptr;
-  const auto note = [&](int seat, const std::optional<PlayerActionDTO>& move,
-                        const std::optional<PlayerActionDTO>& moveBefore) {
-    if (!move) return;
-    const bool hadTheTurn = before && before->active_seat == seat && state.last_game_action;
-    if (!before || move != moveBefore || hadTheTurn) _movedSeats.push_back(seat);
+  const auto moveBefore = [before](int seat) -> std::optional<PlayerActionDTO> {
+    if (seat == before->seat) return before->last_player_action;
+    const auto player = std::ranges::find(before->players, seat, &PlayerDTO::seat);
+    return player == before->players.end() ? std::nullopt : player->last_player_action;
   };
-  note(state.seat, state.last_player_action, before ? before->last_player_action : std::nullopt);
-  for (const PlayerDTO& player : state.players) {
-    const auto earlier = before ? std::ranges::find(before->players, player.seat, &PlayerDTO::seat)
-                                : std::vector<PlayerDTO>::const_iterator();
-    const bool known = before && earlier != before->players.end();
-    note(player.seat, player.last_player_action, known ? earlier->last_player_action : std::nullopt);
-  }
+  const auto note = [&](int seat, const std::optional<PlayerActionDTO>& move) {
+    if (!move) return;
+    if (!before || move != moveBefore(seat) || (before->active_seat == seat && state.last_game_action)) {
+      _movedSeats.push_back(seat);
+    }
+  };
+  note(state.seat, state.last_player_action);
+  for (const PlayerDTO& player : state.players) note(player.seat, player.last_player_action);
 }
 
 bool PokerModel::IsSeatPlaying(int seat) const {
