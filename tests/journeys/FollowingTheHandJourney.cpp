@@ -17,10 +17,42 @@ using sandbox::holdem::SeatView;
 class FollowingTheHandJourney : public TableTest {
 protected:
   /// The item's bounds in the table's frame, with its rotation and scale.
+  QRectF BoxOf(const QQuickItem& item) {
+    return item.mapRectToItem(&Table(), QRectF(0, 0, item.width(), item.height()));
+  }
   QRectF BoxOf(std::string_view target) {
     const QQuickItem* const item = Find(target);
     EXPECT_NE(item, nullptr) << target;
-    return item ? item->mapRectToItem(&Table(), QRectF(0, 0, item->width(), item->height())) : QRectF();
+    return item ? BoxOf(*item) : QRectF();
+  }
+
+  /// At each shape of the window, no seat's move lies over another seat's name and stack, over the own cards, or
+  /// under the own controls.
+  void ExpectEveryMoveInSight() {
+    const struct {
+      int width, height;
+      const char* name;
+    } shapes[] = {{1024, 768, "4x3"}, {1600, 720, "20x9"}, {1280, 720, "16x9"}};
+    std::vector<PokerSeatView*> seats(Table().seats.begin(), Table().seats.end());
+    seats.push_back(Table().ownSeat);
+    for (const auto& shape : shapes) {
+      SCOPED_TRACE(shape.name);
+      Resize(shape.width, shape.height);
+      Run(0.2s);
+      for (PokerSeatView* seat : seats) {
+        if (!seat->IsVisible() || seat->moveText->isEmpty()) continue;
+        const QRectF move = BoxOf(*seat->findChild<QQuickItem*>("SeatMove"));
+        const std::string whose = seat->nameText->toStdString();
+        for (PokerSeatView* other : seats) {
+          if (other != seat && other->IsVisible())
+            EXPECT_FALSE(move.intersects(BoxOf(*other->findChild<QQuickItem*>("SeatStack")->parentItem())))
+                << whose << " over " << other->nameText->toStdString();
+        }
+        for (const char* const target : {"OwnCard1", "OwnCard2", "FoldButton", "PreactionRed", "PreactionGreen"}) {
+          if (Shows(target)) EXPECT_FALSE(move.intersects(BoxOf(target))) << whose << " and " << target;
+        }
+      }
+    }
   }
 
   const sandbox::SeatTruth& OwnTruth(const sandbox::TableTruth& truth) {
@@ -148,11 +180,14 @@ TEST_F(FollowingTheHandJourney, EachSeatShowsItsLastMoveWithItsAmountLongEnoughT
     if (!pictured && up >= 5) {
       pictured = true;
       Snapshot("table-seat-moves");
+      ExpectEveryMoveInSight();
+      now += 0.6s;
     }
   }
   EXPECT_TRUE(kinds.contains("FOLD") && kinds.contains("CHECK") && kinds.contains("CALL"))
       << testing::PrintToString(kinds);
   EXPECT_TRUE(kinds.contains("RAISE") || kinds.contains("BET")) << testing::PrintToString(kinds);
+  EXPECT_TRUE(pictured);
   ASSERT_FALSE(lasted.empty());
   EXPECT_GE(std::ranges::min(lasted), 1.5s);
 }
