@@ -22,13 +22,13 @@ void Wager(Player& player, Chips amount) {
   player.StreetBet += Pay(player, amount);
 }
 
-/// By how much the player's chips of one kind exceed everybody else's.
-Chips Unmatched(const Player& player, const std::vector<Player>& players, Chips Player::*chips) {
+/// By how much the player's bet on this street exceeds everybody else's.
+Chips Unmatched(const Player& player, const std::vector<Player>& players) {
   Chips matched = 0;
   for (const Player& other : players) {
-    if (&other != &player) matched = std::max(matched, other.*chips);
+    if (&other != &player) matched = std::max(matched, other.StreetBet);
   }
-  return std::max<Chips>(0, player.*chips - matched);
+  return std::max<Chips>(0, player.StreetBet - matched);
 }
 
 /// The chips that each player has put in above one total and up to another.
@@ -194,9 +194,9 @@ bool Hand::PassTurn() {
 }
 
 void Hand::CloseStreet() {
+  // A bet that nobody has matched goes back to its owner before the pot is counted, also when it was all they had.
   for (Player& player : _players) {
-    // A player who is all in stays so: the excess is a pot of their own until the payout.
-    if (player.CanBet()) Wager(player, -Unmatched(player, _players, &Player::StreetBet));
+    if (!player.Folded) Wager(player, -Unmatched(player, _players));
   }
   for (Player& player : _players) {
     player.Swept += player.PreviousStreetBet = std::exchange(player.StreetBet, 0);
@@ -241,10 +241,7 @@ void Hand::PayOut() {
       At(pot.Winners[place]).Won += pot.Total / winners + (place < pot.Total % winners ? 1 : 0);
     }
   }
-  for (Player& player : _players) {
-    player.Stack += player.Won;
-    if (!player.Folded) player.Won -= Unmatched(player, _players, &Player::Bet);
-  }
+  for (Player& player : _players) player.Stack += player.Won;
   _phase = Phase::Over;
 }
 
@@ -257,7 +254,10 @@ std::vector<int> Hand::BestOf(const std::vector<int>& seats) const {
 }
 
 bool Hand::MustShow(int seat) const {
-  if (!EndedInShowdown() || PlayerAt(seat).Folded) return false;
+  if (PlayerAt(seat).Folded) return false;
+  // Once the cards can no longer be bet on, every hand still in is turned face up.
+  if (_phase == Phase::RunningOut) return true;
+  if (!EndedInShowdown()) return false;
   const Player& aggressor = PlayerAt(_lastAggressorSeat);
   const bool nobodyWasCalled = !aggressor.Folded && aggressor.LastMove && aggressor.LastMove->What != Raise;
   const auto wins = [&](const Pot& pot) { return std::ranges::count(pot.Winners, seat) > 0; };

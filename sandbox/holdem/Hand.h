@@ -37,7 +37,7 @@ struct Player {
   Chips Swept = 0;
   std::optional<Move> LastMove;
   bool HasActed = false;
-  /// The player's share of the pots, without any of their own chips that nobody called.
+  /// The player's share of the pots, which never hold a bet that nobody matched.
   Chips Won = 0;
 
   bool IsAllIn() const { return !Folded && Stack == 0; }
@@ -83,7 +83,7 @@ public:
 
   enum class Phase {
     Betting,
-    /// Nobody is left to bet against; `RunOut` deals the rest of the board.
+    /// Nobody is left to bet against; `RunOut` deals the rest of the board to the hands still in, face up.
     RunningOut,
     Over
   };
@@ -135,6 +135,7 @@ public:
 
   bool WentAllIn() const { return _wentAllIn; }
   bool EndedInShowdown() const { return IsOver() && PlayersLeft() > 1; }
+  /// Whether the seat's cards lie face up for everybody: from the run-out on, and at a showdown unless it may muck.
   bool MustShow(int seat) const;
   /// With the board as it lies.
   HandValue ValueOf(int seat) const { return HandValue::Of(PlayerAt(seat).Hole, Board()); }

@@ -28,6 +28,8 @@ struct TableTruth {
   int HandsDealt = 0;
   /// Stays true until the next deal. The stacks have been paid by then, and `Pot` still tells what was played for.
   bool HandHasEnded = false;
+  /// Nobody can bet any more, and the board is dealt to the hands still in, face up.
+  bool RunningOut = false;
   int ActiveSeat = 0;
   /// When the active seat's turn runs out, on the server's clock.
   Seconds TurnEndsAt{};

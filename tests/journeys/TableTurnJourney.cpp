@@ -32,8 +32,10 @@ protected:
 
   static bool BetShown(const PokerSeatView& seat) { return seat.IsVisible() && seat.BetView().shown; }
 
-  /// At each shape of the window, no bet lies over a seat's name and stack, nor under the banner over the own seat.
-  void ExpectEveryBetInSight() {
+  /// At each shape of the window, no bet lies over a seat's name and stack, over another bet, nor under the banner over
+  /// the own seat. Gives the number of bets that lay side by side.
+  int ExpectEveryBetInSight() {
+    int betsSideBySide = 0;
     const struct {
       int width, height;
       const char* name;
@@ -56,8 +58,16 @@ protected:
         }
         if (table.resultView->isVisible())
           EXPECT_FALSE(bet.intersects(BoxOf(*table.resultView))) << whose << " under the banner";
+        // Bets that gather into the pot meet there.
+        for (PokerSeatView* other : seats) {
+          if (other == seat || !BetShown(*other) || table.tableChips->animator->state != "WithPlayers") continue;
+          EXPECT_FALSE(bet.intersects(DrawnBox(other->BetView())))
+              << whose << " over " << other->nameText->toStdString();
+          ++betsSideBySide;
+        }
       }
     }
+    return betsSideBySide;
   }
 
   /// Checks or calls at the player's turn until `done`.
@@ -226,17 +236,32 @@ TEST_F(TableTurnJourney, BetsStayInSightBesideTheBannersAndUnderTheTopSeats) {
   Click("YES");
   WaitForState(KSTState::DASHBOARD);
 
-  // At a Sit-n-Go the top seats' stacks stay readable above their bets.
+  // At a Sit-n-Go the top seats' stacks stay readable above their bets. The top left bot opens for 800 and the others
+  // call, so that two bets of many chips lie side by side when the player's turn comes and the table waits.
+  const auto topLeft = std::make_shared<int>(0);
+  sandbox->TablesBackDoor().SteerBots([topLeft](int seat, const sandbox::holdem::SeatView& view) {
+    using sandbox::holdem::Move;
+    if (seat == *topLeft && view.May.ToCall <= view.BigBlind) return Move{Move::Kind::Raise, 800 - view.BigBlind};
+    return Move{Move::Kind::Call};
+  });
   EnterSitNGo();
   WaitUntil(
-      "bets before the top seats",
+      "bets of 800 before the top seats",
       [&] {
-        if (CanClick("CallButton")) Click("CallButton");
-        return Table().ownSeat->IsVisible() && BetShown(*Table().seats[3]) && BetShown(*Table().seats[4]);
+        if (CanClick("ContinueButton")) Click("ContinueButton");
+        if (!Table().ownSeat->IsVisible()) return false;
+        *topLeft = Table().seats[3]->seatNumber;
+        const auto eightHundred = [](const PokerSeatView& seat) {
+          return BetShown(seat) && seat.BetView().Amount() == 800;
+        };
+        if (!CanClick("CallButton")) return false;
+        if (eightHundred(*Table().seats[3]) && eightHundred(*Table().seats[4])) return true;
+        Click("CallButton");
+        return false;
       },
       240s);
   Snapshot("sng-top-seat-bets");
-  ExpectEveryBetInSight();
+  EXPECT_GT(ExpectEveryBetInSight(), 0);
 }
 
 TEST_F(TableTurnJourney, TheOwnTurnComesWithTheOwnCardsAndTheBlinds) {

@@ -48,7 +48,9 @@ TEST_F(HandTest, UnequalAllInsArePaidPotByPot) {
   Deal({700, 500, 300}, {"4H 5D", "KH KD", "AH AD"}, {5, 10, 2});
   Play({{Raise, 9999}, {Call}, {Raise, 0}});
   EXPECT_EQ(hand->CurrentPhase(), Hand::Phase::RunningOut);
-  EXPECT_THAT(hand->Pots(), ElementsAre(IsPot(900, {1, 2, 3}), IsPot(400, {1, 2}), IsPot(200, {1})));
+  // The 200 that nobody could match is back in its owner's stack before the board is dealt.
+  EXPECT_THAT(hand->Pots(), ElementsAre(IsPot(900, {1, 2, 3}), IsPot(400, {1, 2})));
+  EXPECT_THAT(BySeat(&Player::Stack), ElementsAre(200, 0, 0));
   PlayToTheEnd();
   EXPECT_THAT(BySeat(&Player::Stack), ElementsAre(200, 400, 900));
   EXPECT_THAT(BySeat(&Player::Won), ElementsAre(0, 400, 900));
@@ -67,6 +69,23 @@ TEST_F(HandTest, AnUncalledBetComesBackAtOnce) {
   EXPECT_THAT(BySeat(&Player::Stack), ElementsAre(960, 0, 990));
   EXPECT_THAT(BySeat(&Player::Swept), ElementsAre(40, 40, 10));
   EXPECT_THAT(hand->Pots(), ElementsAre(IsPot(90, {1, 2})));
+}
+
+TEST_F(HandTest, AnAllInThatEverybodyFoldsToWinsOnlyWhatTheOthersPutIn) {
+  for (const bool heardOut : {false, true}) {
+    SCOPED_TRACE(heardOut ? "called by a shorter stack" : "folded to");
+    Deal({1000, 1000, 300});
+    Play({{Raise, 9999}, {Fold}, {heardOut ? Call : Fold}});
+    const Chips pot = heardOut ? 5 + 300 + 300 : 5 + 10 + 10;
+    EXPECT_THAT(hand->Pots(), ElementsAre(IsPot(pot, heardOut ? std::vector{1, 3} : std::vector{1})));
+    EXPECT_EQ(hand->PlayerAt(1).Stack, heardOut ? 700 : 1000 - 10 + pot);
+    // Once nobody can bet, the hands still in are turned face up for the run-out.
+    EXPECT_THAT((std::array{hand->MustShow(1), hand->MustShow(2), hand->MustShow(3)}),
+                ElementsAre(heardOut, false, heardOut));
+    PlayToTheEnd();
+    EXPECT_THAT(hand->Pots(), ElementsAre(testing::Field(&Pot::Total, pot)));
+    EXPECT_EQ(hand->PlayerAt(1).Won + hand->PlayerAt(3).Won, pot);
+  }
 }
 
 TEST_F(HandTest, RaisesAreClampedAndAShortAllInDoesNotReopenTheBetting) {

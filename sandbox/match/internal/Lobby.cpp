@@ -50,6 +50,7 @@ TableTruth TruthOf(const TableState& table) {
           .Seats = ListOf(table.Seats, [&](const auto& entry) { return TruthOf(table, entry.second); }),
           .HandsDealt = table.HandsDealt,
           .HandHasEnded = hand && hand->IsOver(),
+          .RunningOut = hand && hand->CurrentPhase() == holdem::Hand::Phase::RunningOut,
           .ActiveSeat = table.ActiveSeat(),
           .TurnEndsAt = table.TurnEndsAt,
           .Pot = hand ? hand->PotTotal() : 0,

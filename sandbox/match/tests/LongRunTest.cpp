@@ -82,12 +82,12 @@ private:
     }
   }
 
-  /// A message may name the board, the recipient's own cards, and those of the players in a showdown.
+  /// A message may name the board, the recipient's own cards, and those of the players in a run-out or a showdown.
   void CheckCards(const WireClient& recipient, const WireClient::Message& message) {
     if (message.Payload.empty()) return;
     const TableTruth table = Table();
-    NoteShowdown(table);
-    std::vector<std::string> visible = _shownDown;
+    NoteFaceUpCards(table);
+    std::vector<std::string> visible = _faceUp;
     Append(visible, table.Board);
     for (const SeatTruth& seat : table.Seats) {
       if (seat.UserId == recipient.UserId) Append(visible, seat.Hole);
@@ -102,14 +102,15 @@ private:
     }
   }
 
-  /// What was shown down stays known until the next deal, also when its owner leaves.
-  void NoteShowdown(const TableTruth& table) {
-    if (!table.HandHasEnded || std::exchange(_lastEndedHand, table.HandsDealt) != table.HandsDealt) _shownDown.clear();
+  /// What was turned face up stays known until the next deal, also when its owner leaves.
+  void NoteFaceUpCards(const TableTruth& table) {
+    const bool newDeal = std::exchange(_lastHandSeen, table.HandsDealt) != table.HandsDealt;
+    if (newDeal || (!table.HandHasEnded && !table.RunningOut)) _faceUp.clear();
     const bool showdown = table.HandHasEnded && std::ranges::count_if(table.Seats, &SeatTruth::Playing) > 1;
-    if (!showdown || !_shownDown.empty()) return;
-    ++showdowns;
+    if (showdown && std::exchange(_lastShowdown, table.HandsDealt) != table.HandsDealt) ++showdowns;
+    if ((!showdown && !table.RunningOut) || !_faceUp.empty()) return;
     for (const SeatTruth& seat : table.Seats) {
-      if (seat.Playing) Append(_shownDown, seat.Hole);
+      if (seat.Playing) Append(_faceUp, seat.Hole);
     }
   }
 
@@ -120,9 +121,10 @@ private:
     }
   }
 
-  std::vector<std::string> _shownDown;
+  std::vector<std::string> _faceUp;
   int _lastHandDealt = 0;
-  int _lastEndedHand = 0;
+  int _lastHandSeen = 0;
+  int _lastShowdown = 0;
   Subscriptions _watching;
 };
 

@@ -277,6 +277,47 @@ TEST_F(RingTableTest, LeavingFoldsAndPaysAtOnceUnlessAllIn) {
   EXPECT_EQ(ann.State()["hand_has_ended"], true);
 }
 
+TEST_F(RingTableTest, AnAllInGetsBackWhatNobodyMatchedAndIsPlayedOutFaceUp) {
+  auto [ann, bob] = Seated("ring", "ann", "bob");
+  const auto cardsShown = [](const Json& state, const std::string& userId) {
+    for (const Json& player : state["players"]) {
+      if (player["dorrix_id"] == userId) return player["cards"].size();
+    }
+    return std::size_t{99};
+  };
+  // Folded to, the shove wins the big blind and the 100 of it that was matched, not its own 9,900 on top.
+  ann.Send(Raise, Amount(1'000'000));
+  bob.Send(Fold);
+  EXPECT_EQ(ann.State()["pots"], (Json{{{"total", 200},
+                                        {"winnings_per_player", 200},
+                                        {"winner_pot", 200},
+                                        {"players", {"1"}},
+                                        {"winner_seats", {1}},
+                                        {"winner_hand", ""},
+                                        {"winner_cards", Json::array()}}}));
+  EXPECT_EQ(ann.State()["pots_total"], 200);
+  EXPECT_EQ(ann.State()["total_winner_pot"], 200);
+  EXPECT_EQ(ann.State()["stack"], 10'100);
+  EXPECT_EQ(cardsShown(bob.State(), "ann"), 0u);
+
+  // Called, the hands still in are turned over before the board is dealt, and a folded one stays hidden.
+  WireClient& eve = Person("eve");
+  eve.Play("ring");
+  ASSERT_TRUE(RunUntil([&] { return Table().HandsDealt == 2; }));
+  bob.Send(Raise, Amount(1'000'000));
+  eve.Send(Fold);
+  ann.Send(Call);
+  for (const Json& state : {eve.State(), ann.State()}) {
+    EXPECT_EQ(state["hand_has_ended"], false);
+    EXPECT_EQ(state["all_players_all_in"], true);
+    EXPECT_EQ(state["table"].size(), 0u);
+    EXPECT_EQ(cardsShown(state, "bob"), 2u);
+  }
+  EXPECT_EQ(cardsShown(eve.State(), "ann"), 2u);
+  EXPECT_EQ(cardsShown(bob.State(), "eve"), 0u);
+  EXPECT_EQ(ann.State()["pots"][0]["total"], 9'900 * 2 + 50);
+}
+
 TEST_F(RingTableTest, WhoTimesOutSitsOutFromTheNextDealAndIsKickedInTheEnd) {
   auto [ann, bob] = Seated("ring", "ann", "bob");
   // The first turn of a hand waits for the deal to be seen, in whole seconds.

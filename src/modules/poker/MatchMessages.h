@@ -47,6 +47,8 @@ struct CardDTO {
 struct PlayerActionDTO {
   std::int64_t op_code = 0;
   std::int64_t amount = 0;
+
+  bool operator==(const PlayerActionDTO&) const = default;
 };
 
 struct PokerUserStatsDTO {

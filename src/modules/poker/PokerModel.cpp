@@ -24,6 +24,7 @@ void PokerModel::SetState(GameStatePtr state) {
     if (player.chips_to_pot > 0) _betsToPot.push_back({player.seat, player.chips_to_pot});
   }
   if (state->chips_to_pot > 0) _betsToPot.push_back({state->seat, state->chips_to_pot});
+  FindMovedSeats();
 
   StateChanged.Raise();
   if (state->hand_has_ended && !state->update_only_players) HandEnded.Raise();
@@ -72,6 +73,11 @@ bool PokerModel::CanKeepCardsHidden(int seat) const {
   return !mustShow;
 }
 
+bool PokerModel::CardsLieOpen(int seat) const {
+  if (HandHasEnded()) return !CanKeepCardsHidden(seat);
+  return Current().all_players_all_in && IsSeatPlaying(seat);
+}
+
 std::vector<std::vector<PokerModel::SeatAmmountPair>> PokerModel::GetPotsWinners() const {
   std::vector<std::vector<SeatAmmountPair>> winners;
   if (!HasPots()) return winners;
@@ -105,6 +111,28 @@ bool PokerModel::IsStartingNewHand() const {
 const GameStateDTO& PokerModel::Current() const {
   static const GameStateDTO emptyTable;
   return _state ? *_state : emptyTable;
+}
+
+/// A move is new when it differs from the seat's move before, or when the seat had the turn and a move was made: the
+/// same move twice, as a check on each street, is told apart only so.
+void PokerModel::FindMovedSeats() {
+  _movedSeats.clear();
+  const GameStateDTO& state = *_state;
+  const GameStateDTO* const before =
+      _previousState && _previousState->hand_id == state.hand_id ? _previousState.get() : nullptr;
+  const auto moveBefore = [before](int seat) -> std::optional<PlayerActionDTO> {
+    if (seat == before->seat) return before->last_player_action;
+    const auto player = std::ranges::find(before->players, seat, &PlayerDTO::seat);
+    return player == before->players.end() ? std::nullopt : player->last_player_action;
+  };
+  const auto note = [&](int seat, const std::optional<PlayerActionDTO>& move) {
+    if (!move) return;
+    if (!before || move != moveBefore(seat) || (before->active_seat == seat && state.last_game_action)) {
+      _movedSeats.push_back(seat);
+    }
+  };
+  note(state.seat, state.last_player_action);
+  for (const PlayerDTO& player : state.players) note(player.seat, player.last_player_action);
 }
 
 bool PokerModel::IsSeatPlaying(int seat) const {

@@ -104,12 +104,18 @@ public:
   int PlayersPlayingEndOfHand() const;
   /// Whether the seat may keep its cards to itself when the hand ends.
   bool CanKeepCardsHidden(int seat) const;
+  /// Whether the seat's cards are turned up for the table: through a run-out, for the hands still in, and at the end
+  /// of a hand for those that may not be kept hidden.
+  bool CardsLieOpen(int seat) const;
 
   bool HasPots() const { return Current().pots.has_value(); }
   std::int64_t TotalPot() const { return Current().pots_total; }
   /// The bets that move into the pot with this snapshot; the own one comes last.
   const std::vector<SeatAmmountPair>& BetsToPot() const { return _betsToPot; }
   bool ChipsMovedToPot() const { return !_betsToPot.empty(); }
+  /// The seats, the own one among them, whose last move came with this snapshot: every seat that has moved, for the
+  /// first snapshot of a table.
+  const std::vector<int>& MovedSeats() const { return _movedSeats; }
   /// For each pot, its winners and their shares.
   std::vector<std::vector<SeatAmmountPair>> GetPotsWinners() const;
 
@@ -122,6 +128,7 @@ private:
   const GameStateDTO& Current() const;
   bool IsSeatPlaying(int seat) const;
   bool IsLastAggressorByDefault() const;
+  void FindMovedSeats();
 
   IFeatureConfigModel* _featureConfig = nullptr;
   bool _scenariosLoaded = false;
@@ -129,6 +136,7 @@ private:
   GameStatePtr _state;
   GameStatePtr _previousState;
   std::vector<SeatAmmountPair> _betsToPot;
+  std::vector<int> _movedSeats;
 };
 
 }  // namespace vorlix

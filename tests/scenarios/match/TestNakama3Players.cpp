@@ -114,7 +114,9 @@ TEST_F(TestNakama3Players,
   Raise(smallBlind, 7000);
   Raise(bigBlind, 0);
   Raise(dealer, 0);
-  EXPECT_EQ(dealer->State()->pots->size(), 3U);
+  // The 2000 that neither of the others could match is back with its owner at once, and makes no pot of its own.
+  EXPECT_EQ(dealer->State()->pots->size(), 2U);
+  EXPECT_EQ(smallBlind->State()->stack, 2000);
 }
 
 TEST_F(TestNakama3Players, When3PlayerBetsAndOneFolds_FoldedPlayerBetsShouldBeInPotBaseValue) {

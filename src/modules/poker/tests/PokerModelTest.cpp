@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "modules/poker/PokerModel.h"
@@ -84,6 +85,61 @@ TEST_F(PokerModelTest, CardsAreShownFromTheLastAggressorToTheWinner) {
   GameStateDTO allIn = Showdown({3, 5}, 3, 3);
   allIn.all_players_all_in = true;
   EXPECT_THAT(SeatsThatMustShow(allIn), ElementsAre(1, 3, 5));
+
+  // Once nobody can bet any more, the hands still in lie open for the rest of the board, and a folded one does not.
+  GameStateDTO runOut = Showdown({3, 5}, 3, 3);
+  runOut.pots.reset();
+  runOut.players[1].playing = false;
+  for (const bool allPlayersAllIn : {true, false}) {
+    runOut.all_players_all_in = allPlayersAllIn;
+    Show(runOut);
+    EXPECT_THAT((std::array{model.CardsLieOpen(1), model.CardsLieOpen(3), model.CardsLieOpen(5)}),
+                ElementsAre(allPlayersAllIn, allPlayersAllIn, false));
+  }
+}
+
+TEST_F(PokerModelTest, TellsWhichSeatsMovedWithASnapshotAlsoWhenAMoveIsMadeTwice) {
+  using Move = std::optional<PlayerActionDTO>;
+  const Move none;
+  const Move check = PlayerActionDTO{OpCodes::Check};
+  const Move call = PlayerActionDTO{OpCodes::Call, 100};
+  struct Step {
+    const char* What;
+    /// The moves of seats 1 (the own one), 2 and 3, and who is to act next.
+    Move Own, Second, Third;
+    int Active;
+    bool Progress = true;
+    const char* Hand = "h1";
+    std::vector<int> Moved;
+  };
+  const Step steps[] = {
+      {"the deal", none, none, none, 2, true, "h1", {}},
+      {"a call", none, call, none, 3, true, "h1", {2}},
+      {"the same step again", none, call, none, 3, false, "h1", {}},
+      {"a check", none, call, check, 1, true, "h1", {3}},
+      {"the own check", check, call, check, 3, true, "h1", {1}},
+      {"a check after a check, on the next street", check, call, check, 1, true, "h1", {3}},
+      {"a seat that is away folds as the hand is dealt",
+       none,
+       PlayerActionDTO{OpCodes::Fold},
+       none,
+       3,
+       true,
+       "h2",
+       {2}},
+      {"the same move in the next hand", none, PlayerActionDTO{OpCodes::Fold}, call, 1, true, "h2", {3}},
+  };
+  for (const Step& step : steps) {
+    GameStateDTO state{.seat = 1,
+                       .active_seat = step.Active,
+                       .last_player_action = step.Own,
+                       .update_only_players = !step.Progress,
+                       .hand_id = step.Hand};
+    state.players = {{.seat = 2, .last_player_action = step.Second}, {.seat = 3, .last_player_action = step.Third}};
+    if (step.Progress && !step.Moved.empty()) state.last_game_action = PlayerActionDTO{};
+    Show(std::move(state));
+    EXPECT_EQ(model.MovedSeats(), step.Moved) << step.What;
+  }
 }
 
 TEST(PokerModel, AppendsTheRemoteScenariosOnceTheyCanBeRead) {

@@ -8,13 +8,13 @@ PokerTableView {
 
     // Where each seat slot lies in the table's frame of 1280 by 720, and where its bet goes. Slot 8 is the player's
     // own; the others run clockwise from it, leaving the corner of the controls free. The bets of the two seats beside
-    // the own one keep out of the banner over the own seat.
+    // the own one keep out of the banner over the own seat, and those of the two top seats grow away from each other.
     readonly property var slots: [
         { x: 320, y: 420, bx: 420, by: 470 },
         { x: 165, y: 350, bx: 260, by: 290 },
         { x: 330, y: 165, bx: 430, by: 238 },
-        { x: 530, y: 110, bx: 545, by: 201 },
-        { x: 750, y: 110, bx: 735, by: 201 },
+        { x: 530, y: 110, bx: 545, by: 201, toLeft: true },
+        { x: 750, y: 110, bx: 735, by: 201, toLeft: false },
         { x: 950, y: 165, bx: 865, by: 248 },
         { x: 1115, y: 330, bx: 1030, by: 262 },
         { x: 960, y: 420, bx: 880, by: 395 },
@@ -270,6 +270,20 @@ PokerTableView {
                     rotation: 7
                     CardFace { dimmed: own2.highlight === MainPlayerCardView.Obscured || handAnimator.state === "Fold"; highlighted: own2.highlight === MainPlayerCardView.Highlighted }
                 }
+            }
+
+            // What the player said, to the left of the own cards, and above the dealer button when the player deals.
+            Rectangle {
+                visible: roomMenu.ownBubbleOpen
+                x: own.x - 40 - width
+                y: own.y + 40 - height / 2
+                z: 9
+                width: Math.min(260, ownBubble.implicitWidth + 28)
+                height: ownBubble.implicitHeight + 18
+                radius: 14
+                color: "#ffffff"
+                Rectangle { width: 14; height: 14; rotation: 45; color: "#ffffff"; anchors.verticalCenter: parent.verticalCenter; x: parent.width - 8 }
+                PlainLabel { id: ownBubble; objectName: "OwnChatBubble"; anchors.centerIn: parent; width: Math.min(232, implicitWidth); wrap: true; size: Theme.tinySize; color: Theme.navy; text: roomMenu.ownBubbleText }
             }
 
             ResultPanel {

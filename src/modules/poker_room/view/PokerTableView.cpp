@@ -98,6 +98,8 @@ void PokerTableView::Refresh() {
   const GameStatePtr state = _model->State();
   if (!state) return;
   _stateArrivedAt = Loop().Clock().RealTime();
+  if (_model->IsStartingNewHand()) ClearMoves();
+  ShowMoves();
   if (state->update_only_players) {
     // The running routine goes on, and its later steps read this snapshot.
     UpdatePlayers();
@@ -163,9 +165,12 @@ Routine PokerTableView::UpdateRoutine() {
   co_await CardDealing(faceUp);
   if (_model->HasPots() && _model->ChipsMovedToPot()) {
     co_await tableChips->AnimateChipsToPot(_model->BetsToPot(), [this](int seat) { return SeatView(seat); });
+    // What went back to its owner has left the pot before it is won.
+    potView->UpdateAllPots();
   }
   if (!_model->IsStartingNewHand())
     co_await communityHand->UpdateCardsInTable(_model->Street(), _model->State()->table);
+  EndStreetMoves();
   if (_model->HandHasEnded()) co_await PotWinners(faceUp);
   co_await BetChips();
   if (_menuWaitsForCards) {
@@ -212,6 +217,28 @@ void PokerTableView::UpdatePlayers() {
   PlayersUpdated.Raise();
 }
 
+void PokerTableView::ShowMoves() {
+  const GameStateDTO& state = *_model->State();
+  for (const int seat : _model->MovedSeats()) {
+    PokerSeatView* const view = SeatView(seat);
+    const PlayerDTO* const villain = _model->TryGetVillainData(seat);
+    const std::optional<MoveLabel> move = villain ? MoveLabel::Of(*villain) : MoveLabel::Of(state);
+    if (view && move) view->ShowMove(*move);
+  }
+}
+
+void PokerTableView::EndStreetMoves() {
+  if (std::exchange(_movesStreet, _model->Street()) == _model->Street()) return;
+  for (PokerSeatView* const seat : seats) seat->EndStreetMove(Seconds(moveSeconds));
+  ownSeat->EndStreetMove(Seconds(moveSeconds));
+}
+
+void PokerTableView::ClearMoves() {
+  _movesStreet = PokerModel::StreetName::PreFlop;
+  for (PokerSeatView* const seat : seats) seat->ClearMove();
+  ownSeat->ClearMove();
+}
+
 void PokerTableView::ShowFaceUp(PokerSeatView& seat, const std::vector<CardDTO>& cards,
                                 PlayerCardView::HighlightOption option) {
   const auto faceUp = seat.FaceUpCards();
@@ -230,7 +257,7 @@ Routine PokerTableView::CardDealing(std::shared_ptr<std::vector<PlayerCardView*>
       PokerSeatView* const seat = player.seat == state->seat ? nullptr : SeatView(player.seat);
       if (!seat) continue;
       seat->SetFaceDownCardsVisibility(player.playing && player.cards_in_hand > 0);
-      if (!state->hand_has_ended || _model->CanKeepCardsHidden(player.seat) || player.cards.size() < 2) {
+      if (player.cards.size() < 2 || !_model->CardsLieOpen(player.seat)) {
         for (PlayerCardView* const card : seat->FaceUpCards()) card->Hide();
       } else {
         ShowFaceUp(*seat, player.cards, PlayerCardView::Showing);

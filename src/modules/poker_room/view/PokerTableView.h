@@ -39,6 +39,8 @@ class PokerTableView : public UiCanvas, public IInitializableAssetModel {
   TUNED(double, chatBubbleDuration, 4)
   /// How long the word that the own time ran out stays up.
   TUNED(double, timeOutNoticeDuration, 4)
+  /// How long a seat's move stays up at least, when it goes with its street.
+  TUNED(double, moveSeconds, 2)
   /// What the table did for a player whose time ran out; empty when there is nothing to tell.
   SHOWN(QString, timeOutNotice, {})
 
@@ -72,6 +74,10 @@ private:
   /// The own clock runs while the own buttons are in view.
   void UpdateOwnTimer();
   void UpdatePlayers();
+  void ShowMoves();
+  /// Ends the moves of the street before, once the cards of a new one are in view.
+  void EndStreetMoves();
+  void ClearMoves();
   Routine CardDealing(std::shared_ptr<std::vector<PlayerCardView*>> faceUp);
   Routine PotWinners(std::shared_ptr<std::vector<PlayerCardView*>> faceUp);
   void HighlightWinningCards(const PotDTO& pot, std::vector<PlayerCardView*>& faceUp);
@@ -100,6 +106,8 @@ private:
   /// and blinds. The server's clock waits for them too.
   bool _menuWaitsForCards = false;
   Seconds _stateArrivedAt{};
+  /// The street whose moves the seats show.
+  PokerModel::StreetName _movesStreet = PokerModel::StreetName::PreFlop;
   RoutineHandle _notice;
   Subscriptions _game;
 };

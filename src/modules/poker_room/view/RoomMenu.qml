@@ -1,4 +1,4 @@
-// The table's menu button and its panel, the chat box and the player's own chat bubble.
+// The table's menu button and its panel, and the chat box. What the player says shows beside the own seat.
 import QtQuick
 import Vorlix
 
@@ -115,17 +115,5 @@ PokerRoomMenuPanelView {
             TextField { id: typed; objectName: "ChatField"; width: 300; height: 52; placeholder: "Say something..."; characterLimit: 80 }
             IconButton { objectName: "ChatSend"; icon: "send"; onClicked: panel.SendTypedMessage() }
         }
-    }
-
-    // What the player said, over the own seat.
-    Rectangle {
-        visible: panel.ownBubbleOpen
-        x: parent.width / 2 - width / 2 - 40
-        y: parent.height - 280
-        width: Math.min(260, ownBubble.implicitWidth + 28)
-        height: ownBubble.implicitHeight + 18
-        radius: 14
-        color: "#ffffff"
-        PlainLabel { id: ownBubble; objectName: "OwnChatBubble"; anchors.centerIn: parent; width: Math.min(232, implicitWidth); wrap: true; size: Theme.tinySize; color: Theme.navy; text: panel.ownBubbleText }
     }
 }

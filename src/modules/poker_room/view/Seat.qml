@@ -1,4 +1,5 @@
-// A seat: the avatar in its turn ring, the name and stack below, the hole cards beside it, a bubble above.
+// A seat: the avatar in its turn ring, the name and stack below, its last move between them, the hole cards beside it,
+// a bubble above.
 import QtQuick
 import Vorlix
 
@@ -210,11 +211,37 @@ PokerSeatView {
         }
     }
 
+    // The last move, on the foot of the avatar; the own one beside the plate, where the own cards leave it in sight.
+    Rectangle {
+        objectName: "SeatMove"
+        readonly property var tints: ({ fold: "#5d6788", check: "#2f6fd6", call: "#1f9a5a", bet: "#d07a12", raise: "#d07a12", allIn: "#d6283f" })
+        x: seat.own ? plate.x + plate.width + 8 : (seat.width - width) / 2
+        y: seat.own ? plate.y + (plate.height - height) / 2 : plate.y - height + 3
+        z: 2.5
+        width: moveLabel.implicitWidth + 22
+        height: 24
+        radius: 12
+        color: tints[seat.moveKind] ?? Theme.raised
+        border.width: 1.5
+        border.color: Theme.alpha("#ffffff", 0.45)
+        visible: seat.moveText !== ""
+
+        PlainLabel {
+            id: moveLabel
+            objectName: "SeatMoveText"
+            anchors.centerIn: parent
+            text: seat.moveText
+            size: Theme.tinySize
+            weight: Font.Bold
+            color: "#ffffff"
+        }
+    }
+
     // The bet lies between the seat and the middle, nearer to its own seat than to any other.
     ChipPile {
         id: bet
         objectName: "SeatBet"
-        leftward: !seat.own && seat.slot.x > 640
+        leftward: seat.slot.toLeft ?? (!seat.own && seat.slot.x > 640)
         x: seat.slot.bx - seat.x - (leftward ? width - 13 : 13) + (640 - seat.slot.bx) * seat.gather
         y: seat.slot.by - seat.y - 17 + (228 - seat.slot.by) * seat.gather
         visible: !seat.betHidden

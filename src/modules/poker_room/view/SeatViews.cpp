@@ -68,6 +68,7 @@ void PokerSeatView::ShowSeat(const PokerUserProfileDTO& profile, bool isPlaying,
 
 void PokerSeatView::Hide() {
   seatShown = false;
+  ClearMove();
   betView->SetVisible(false);
   if (avatar) avatar->Hide();
   HideTimer();
@@ -134,6 +135,26 @@ void PokerSeatView::ShowMessageBubble(const std::string& message, float secondsO
 void PokerSeatView::HideChatBubble() {
   if (chatBubble) chatBubble->SetBool("Open", false);
   _bubbleTimer.Cancel();
+}
+
+void PokerSeatView::ShowMove(const MoveLabel& move) {
+  _moveTimer.Cancel();
+  moveText = ToQt(move.Text);
+  moveKind = move.KindName();
+  _moveStandsForTheHand = move.StandsForTheHand();
+  _moveShownAt = Loop().GameTime();
+}
+
+void PokerSeatView::EndStreetMove(Seconds seconds) {
+  if (moveText->isEmpty() || _moveStandsForTheHand || _moveTimer) return;
+  const Seconds left = std::max(Seconds(0), _moveShownAt + seconds - Loop().GameTime());
+  _moveTimer = Loop().After(left, [this] { ClearMove(); });
+}
+
+void PokerSeatView::ClearMove() {
+  _moveTimer.Cancel();
+  moveText = QString();
+  moveKind = QString();
 }
 
 }  // namespace vorlix

@@ -1,7 +1,8 @@
-// One seat of the table: name, stack, avatar, turn timer, bet, cards, chat bubble and the firework of a win.
+// One seat of the table: name, stack, avatar, turn timer, bet, last move, cards, chat bubble and the firework of a win.
 #pragma once
 
 #include "modules/cards/view/CardViews.h"
+#include "modules/poker_room/MoveLabel.h"
 #include "modules/poker_room/view/ChipViews.h"
 #include "modules/poker_room/view/SeatSfxViews.h"
 #include "modules/wallet/view/BalanceViews.h"
@@ -57,6 +58,9 @@ class PokerSeatView : public Component {
   SHOWN(bool, highlighted, false)
   SHOWN(bool, faceDownShown, false)
   SHOWN(QString, bubbleText, {})
+  /// The last move, and its kind as `MoveLabel::KindName` gives it; empty when there is none to show.
+  SHOWN(QString, moveText, {})
+  SHOWN(QString, moveKind, {})
   SHOWN(bool, clickable, false)
   /// The seat number of the server, for the look to tell them apart.
   SHOWN(int, seatNumber, 0)
@@ -71,6 +75,11 @@ public:
   void TriggerFireworks() { fireworks->SetTrigger("Fire"); }
   void ShowMessageBubble(const std::string& message, float secondsOpen);
   void HideChatBubble();
+  /// Shows the seat's last move in place of the one before.
+  void ShowMove(const MoveLabel& move);
+  /// A move that goes with its street leaves once it has been up for `seconds`; a fold or an all-in stays.
+  void EndStreetMove(Seconds seconds);
+  void ClearMove();
   Q_INVOKABLE void OnSeatClick();
 
   PlayerBetView& BetView() const { return *betView; }
@@ -91,6 +100,9 @@ private:
   Callback<const PokerUserProfileDTO&> _onClick;
   RoutineHandle _countdown;
   Subscription _bubbleTimer;
+  bool _moveStandsForTheHand = false;
+  Seconds _moveShownAt{};
+  Subscription _moveTimer;
 };
 
 }  // namespace vorlix
