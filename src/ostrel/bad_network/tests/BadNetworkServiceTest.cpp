@@ -19,12 +19,14 @@ public:
     shown.push_back(title);
   }
   void ShowYesNoDialog(const std::string&, const std::string&, const std::string&, const std::string&, Action, Action,
-                       Action) override {}
+                       Action, DialogOptions) override {}
   void ShowThreeOptionsDialog(const std::string&, const std::string&, const std::string&, const std::string&,
                               const std::string&, Action, Action, Action, Action) override {}
   void ShowContainerDialog(const std::string&, const std::string&, const std::string&, QQuickItem*, Action, Action,
                            bool, Action) override {}
   void ShowModalScreen(const std::string&, bool, std::any, Action, bool) override {}
+  void ShowUnaskedModalScreen(const std::string&, std::any, Action, bool) override {}
+  Subscription HoldUnasked() override { return {}; }
   void ShowInputDialog(const std::string&, const std::string&, const std::string&, const std::string&,
                        const std::string&, QQuickItem*, Action, Action, Callback<const std::string&>, Action,
                        Action) override {}
