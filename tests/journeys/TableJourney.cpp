@@ -166,7 +166,28 @@ protected:
     sandboxOptions.Tuning = Settings(Json{{"match", {{"pauses", {{"botMove", 0.1}, {"newCards", 0.5}}}}}});
     StartSandbox();
   }
+
+  void AnswerTheTable();
 };
+
+/// Whether the player holds cards in a hand that is still being played.
+bool DealtIn(const sandbox::TableTruth& truth, const std::string& userId) {
+  const auto own = std::ranges::find(truth.Seats, userId, &sandbox::SeatTruth::UserId);
+  return own != truth.Seats.end() && !own->Hole.empty() && !truth.HandHasEnded;
+}
+
+/// Answers what the table asks between hands as a player who buys in again whenever the stack is gone: takes a
+/// level's rewards, says yes to adding chips, and no to topping up by itself, which would change the stack at the end
+/// of a hand, under the comparison.
+void QuickTableJourney::AnswerTheTable() {
+  if (CanClick("AWESOME!")) {
+    Click("AWESOME!");
+  } else if (Shows("Add chips") && CanClick("YES")) {
+    Click("YES");
+  } else if (Shows("Automatic top-up") && CanClick("NO")) {
+    Click("NO");
+  }
+}
 
 TEST_F(QuickTableJourney, ARunOfHandsPlayedByClicksShowsTheServersStacksPotAndBoardAfterEach) {
   EnterTable();
@@ -177,8 +198,15 @@ TEST_F(QuickTableJourney, ARunOfHandsPlayedByClicksShowsTheServersStacksPotAndBo
     PlayHandByClicks();
     const sandbox::TableTruth truth = Truth();
     ExpectTheScreenToShow(truth);
+    // A player who has lost every chip sits out until they buy in again; the hands dealt meanwhile are not theirs.
     WaitUntil(
-        "the next deal", [&] { return Truth().HandsDealt > truth.HandsDealt; }, 60s);
+        "the next hand dealt to the player",
+        [&] {
+          AnswerTheTable();
+          const sandbox::TableTruth next = Truth();
+          return next.HandsDealt > truth.HandsDealt && DealtIn(next, UserId());
+        },
+        120s);
   }
 }
 
