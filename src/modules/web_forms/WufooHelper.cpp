@@ -33,11 +33,18 @@ void WufooHelper::OpenHelpUrl(const std::string& response) {
 }
 
 void WufooHelper::OpenPrivacyControlsUrl() {
-  Open("/forms/s11azzfr1x44epx/def/field25={0}&field27={1}&field28={2}");
+  constexpr std::string_view Form = "/forms/s11azzfr1x44epx/";
+  if (!Open(std::string(Form) + "def/field25={0}&field27={1}&field28={2}")) TellAddress("Privacy settings", Form);
 }
 
 void WufooHelper::OpenPrivacyControlsCCPAUrl() {
-  Open("/forms/kestrin-poker-data-consent-ccpa/def/field136={0}&field23={1}&field28={2}");
+  constexpr std::string_view Form = "/forms/kestrin-poker-data-consent-ccpa/";
+  if (!Open(std::string(Form) + "def/field136={0}&field23={1}&field28={2}")) TellAddress("Do not sell my data", Form);
+}
+
+void WufooHelper::TellAddress(const std::string& title, std::string_view form) {
+  _popups.ShowMessageDialog(
+      title, "We couldn't open your browser.\nThe form is at\n" + _baseAddress + std::string(form), "OK");
 }
 
 bool WufooHelper::Open(std::string_view pathTemplate, const std::string& response) {

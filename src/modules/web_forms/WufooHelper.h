@@ -20,6 +20,7 @@ public:
   /// `response` is the backend's answer that the player needs help with, if there is one. When no browser opens the
   /// form, a dialog gives the player its address.
   virtual void OpenHelpUrl(const std::string& response) = 0;
+  /// As the help form, these give the form's address in a dialog when no browser opens it.
   virtual void OpenPrivacyControlsUrl() = 0;
   virtual void OpenPrivacyControlsCCPAUrl() = 0;
 };
@@ -35,6 +36,7 @@ public:
   void OpenPrivacyControlsCCPAUrl() override;
 
 private:
+  void TellAddress(const std::string& title, std::string_view form);
   bool Open(std::string_view pathTemplate, const std::string& response = {});
 
   std::string _baseAddress;

@@ -123,13 +123,20 @@ void SettingsPanelView::OnLogOutClicked() {
 void SettingsPanelView::OnPrivacyPolicyClicked() {
   Clicked("privacy_policy");
   OrlundLog::LeaveBreadcrumbTrail();
-  _device->OpenUrl(_siteAddress + PrivacyPolicyPage);
+  OpenPage("Privacy policy", "Our privacy policy is at", _siteAddress + PrivacyPolicyPage);
 }
 
 void SettingsPanelView::OnVLXTermsClicked() {
   Clicked("VLX_terms");
   OrlundLog::LeaveBreadcrumbTrail();
-  _device->OpenUrl(_siteAddress + VLXTermsPage);
+  OpenPage("Terms of service", "Our terms of service are at", _siteAddress + VLXTermsPage);
+}
+
+// Without a browser the player is told where the page is, as the support form does.
+void SettingsPanelView::OpenPage(const std::string& title, const std::string& lead, const std::string& address) {
+  if (!_device->OpenUrl(address)) {
+    _popups->ShowMessageDialog(title, "We couldn't open your browser.\n" + lead + "\n" + address, "OK");
+  }
 }
 
 void SettingsPanelView::OnHelpClicked() {

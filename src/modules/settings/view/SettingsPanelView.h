@@ -50,6 +50,7 @@ protected:
   void OnDestroy() override;
 
 private:
+  void OpenPage(const std::string& title, const std::string& lead, const std::string& address);
   void Clicked(const char* uiElement);
 
   IChatService* _chat = nullptr;
