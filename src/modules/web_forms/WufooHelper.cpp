@@ -8,13 +8,16 @@ namespace vorlix {
 WufooHelper::WufooHelper(const Settings& settings, IDevice& device, IBalanceModel& balances,
                          IDeviceInfoService& deviceInfo, INativeInterface& nativeInterface, DorrixUtil& util,
                          IPopupService& popups)
-    : _baseAddress(settings.GetString("web.formsAddress", "https://forms.example")),
+    : _siteAddress(settings.GetString("web.siteAddress", "https://www.vorlix.example/")),
+      _baseAddress(settings.GetString("web.formsAddress", "https://forms.example")),
       _device(device),
       _balances(balances),
       _deviceInfo(deviceInfo),
       _nativeInterface(nativeInterface),
       _util(util),
-      _popups(popups) {}
+      _popups(popups) {
+  if (!_siteAddress.ends_with('/')) _siteAddress += '/';
+}
 
 void WufooHelper::OpenHelpUrl(const std::string& response) {
   OrlundLog::LeaveBreadcrumbTrail();
@@ -45,6 +48,21 @@ void WufooHelper::OpenPrivacyControlsCCPAUrl() {
 void WufooHelper::TellAddress(const std::string& title, std::string_view form) {
   _popups.ShowMessageDialog(
       title, "We couldn't open your browser.\nThe form is at\n" + _baseAddress + std::string(form), "OK");
+}
+
+void WufooHelper::OpenPrivacyPolicy() {
+  OpenPage("Privacy policy", "Our privacy policy is at", "privacy.html");
+}
+
+void WufooHelper::OpenTermsOfService() {
+  OpenPage("Terms of service", "Our terms of service are at", "terms.html");
+}
+
+void WufooHelper::OpenPage(const std::string& title, const std::string& lead, const std::string& page) {
+  OrlundLog::LeaveBreadcrumbTrail(page);
+  if (!_device.OpenUrl(_siteAddress + page)) {
+    _popups.ShowMessageDialog(title, "We couldn't open your browser.\n" + lead + "\n" + _siteAddress + page, "OK");
+  }
 }
 
 bool WufooHelper::Open(std::string_view pathTemplate, const std::string& response) {
