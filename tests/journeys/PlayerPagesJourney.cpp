@@ -27,11 +27,12 @@ protected:
 };
 
 TEST_F(PlayerPagesJourney, ThePlayersRowStandsAtItsRankAndWearsTheirLook) {
-  // As many chips won this week as put the player eighth on "Most chips".
-  int posted = 0;
-  Service<ILeaderboardService>().Contribute(LeaderboardType::Chips, 2'610'800, [&] { ++posted; }, {});
-  Service<ILeaderboardService>().Contribute(LeaderboardType::Hands, 30, [&] { ++posted; }, {});
-  WaitUntil("the scores", [&] { return posted == 2; });
+  // As many chips as put the player eighth on "Most chips", none of them won at a table; and enough hands won to
+  // stand among the rows in view.
+  sandbox->BackDoor().SetBalance(UserId(), "chip", 2'610'800);
+  bool posted = false;
+  Service<ILeaderboardService>().Contribute(LeaderboardType::Hands, 30, [&] { posted = true; }, {});
+  WaitUntil("the score", [&] { return posted; });
   Click("LeaderboardButton");
   WaitFor("RiverQueen");
   Run(1s);
@@ -46,14 +47,30 @@ TEST_F(PlayerPagesJourney, ThePlayersRowStandsAtItsRankAndWearsTheirLook) {
   EXPECT_TRUE(look->isVisible());
   WaitUntil("the look", [&] { return look->property("loaded").toBool(); });
   EXPECT_EQ(look->property("avatarId").toString(), "avatar_01");
+  Get("RankList").setProperty("contentY", 2 * 64);
+  Run(0.5s);
   Snapshot("leaderboard-hands");
 
   Click("ChipsTab");
   Run(1.5s);
+  Get("RankList").setProperty("contentY", 3 * 64);
+  Run(0.5s);
   Snapshot("leaderboard-chips");
   const auto rows = Rows();
   EXPECT_NE(std::ranges::find(rows, std::pair<std::string, std::string>{"08", me}), rows.end())
       << "the player is not eighth";
+  EXPECT_TRUE(Shows("Leaderboard_popup/2,610,800"));
+
+  // What a client says it won counts for nothing there: the board shows the chips held.
+  bool claimed = false;
+  Service<ILeaderboardService>().Contribute(LeaderboardType::Chips, 900'000'000, [&] { claimed = true; }, {});
+  WaitUntil("the claim", [&] { return claimed; });
+  Click("PotTab");
+  Run(1s);
+  Click("ChipsTab");
+  Run(1.5s);
+  EXPECT_FALSE(Shows("Leaderboard_popup/900,000,000"));
+  EXPECT_TRUE(Shows("Leaderboard_popup/2,610,800"));
 }
 
 TEST_F(PlayerPagesJourney, TheProfileSaysWhenNoHandHasBeenWonYet) {
