@@ -8,7 +8,8 @@
 namespace vorlix::sandbox::match {
 namespace {
 
-/// Which figures a name may wear: a woman's name none with a beard, and a man's none of the women's.
+/// Which figures a name may wear: a woman's name none of the men's, such as those with a beard, and a man's none of
+/// the women's.
 enum class Fits { Anyone, Her, Him };
 
 struct Stranger {
@@ -30,14 +31,15 @@ constexpr std::array Strangers{
     Stranger{"Yuki", Fits::Her},       Stranger{"Zeke", Fits::Him},
 };
 
-/// The figures of the avatars, by number: those with a beard, and those of women.
+/// The figures of the avatars, by number: those of men (4 and 10 wear beards) and those of women; the rest may be
+/// either.
 constexpr int AvatarCount = 12;
-constexpr std::array Bearded{4, 10};
+constexpr std::array Men{1, 4, 7, 9, 10};
 constexpr std::array Women{2, 5, 6, 12};
 
 bool Fit(Fits wears, int avatar) {
   switch (wears) {
-    case Fits::Her: return std::ranges::find(Bearded, avatar) == Bearded.end();
+    case Fits::Her: return std::ranges::find(Men, avatar) == Men.end();
     case Fits::Him: return std::ranges::find(Women, avatar) == Women.end();
     default: return true;
   }

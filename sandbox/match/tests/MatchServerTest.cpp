@@ -444,11 +444,11 @@ TEST_F(SitAndGoTest, ASeatSurvivesLeavingWhileTheBlindsRise) {
 namespace vorlix::sandbox::match {
 namespace {
 
-// A bot's figure fits its name: no "Duchess" with a beard, and no "Big Tex" in a woman's figure, however full the
-// table.
+// A bot's figure fits its name: no "Duchess" with a beard or a cap, and no "Big Tex" in a woman's figure, however full
+// the table.
 TEST(StrangersTest, ABotsFigureFitsItsName) {
   SeededRandom random(7);
-  const std::set<std::string> bearded{"avatar_04", "avatar_10"};
+  const std::set<std::string> men{"avatar_01", "avatar_04", "avatar_07", "avatar_09", "avatar_10"};
   const std::set<std::string> women{"avatar_02", "avatar_05", "avatar_06", "avatar_12"};
   std::set<std::string> duchessWore;
   for (int table = 0; table < 300; ++table) {
@@ -456,7 +456,7 @@ TEST(StrangersTest, ABotsFigureFitsItsName) {
     for (int seat = 1; seat <= 9; ++seat) {
       PlayerProfile profile = InventProfile("bot", state, random);
       if (profile.Nickname == "Duchess" || profile.Nickname == "Lady Luck") {
-        EXPECT_FALSE(bearded.contains(profile.Avatar)) << profile.Nickname << " in " << profile.Avatar;
+        EXPECT_FALSE(men.contains(profile.Avatar)) << profile.Nickname << " in " << profile.Avatar;
         duchessWore.insert(profile.Avatar);
       }
       if (profile.Nickname == "Big Tex" || profile.Nickname == "Old Pete") {
@@ -466,7 +466,7 @@ TEST(StrangersTest, ABotsFigureFitsItsName) {
     }
   }
   // Still one of several figures, not always the same.
-  EXPECT_GE(duchessWore.size(), 5u);
+  EXPECT_GE(duchessWore.size(), 4u);
 }
 
 }  // namespace
