@@ -118,7 +118,7 @@ private:
   ScratcherService _scratchers{_seeds.Load("bonuses")["scratcher"], _database, _wallets, *_random};
   GiftService _gifts{_seeds.Load("gift-codes"), _database, _wallets};
   ChallengeService _challenges{_seeds.Load("missions"), _database, _wallets, _clock};
-  LeaderboardService _leaderboards{_seeds.Load("rivals"), _database, _profiles, _clock};
+  LeaderboardService _leaderboards{_seeds.Load("rivals"), _database, _profiles, _wallets, _clock};
 
   backend::Accounts _accounts{_database, _poker, _sessions, _profiles, _wallets};
   Router _router;

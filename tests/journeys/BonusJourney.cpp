@@ -252,8 +252,7 @@ TEST_F(BonusJourney, TheMachineDropsTheFreeBallThenOneForGoldAndPaysBoth) {
   WaitUntil("the machine to open", dropReady, 20s);
   EXPECT_EQ(TextOf("MachineDropInfo"), "Your free drop is ready!");
   EXPECT_EQ(TextOf("MachineTierCounter"), "Level: 1");
-  // A slot's prize stands one sign a line.
-  EXPECT_EQ(TextOf("MachineSlotPrize"), "5\n0\n0\n0");
+  EXPECT_EQ(TextOf("MachineSlotPrize"), "5K");
   Snapshot("machine-ready");
 
   const std::int64_t gold = BackendBalance("gold");

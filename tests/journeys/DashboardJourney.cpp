@@ -183,7 +183,7 @@ TEST_F(DashboardJourney, TheMusicFadesOutFromWhereverItHasGot) {
 }
 
 TEST_F(DashboardJourney, TheMachineButtonCountsTheFreeDropAndLeadsToTheMachineAndBack) {
-  EXPECT_EQ(TextOf("FreeDropsBadge"), "01");
+  EXPECT_EQ(TextOf("FreeDropsBadge"), "1");
   EXPECT_TRUE(Shows("BallDropTile/Your free drop is ready!"));
   Snapshot("dashboard-free-drop");
 

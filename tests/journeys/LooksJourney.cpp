@@ -81,7 +81,13 @@ TEST_F(LooksJourney, TooLittleGoldOffersAPackFirstAndThenTheLook) {
   OpenLooks();
   TurnTo("Starlet", -1);
   Click("SelectLook");
-  // The cheapest pack that covers the 15 gold missing.
+  // First what is missing, and only then the cheapest pack that covers it.
+  WaitFor("Not enough gold");
+  EXPECT_TRUE(Shows("\"Starlet\" costs 25 gold and you have 10: you need 15 more gold."));
+  EXPECT_FALSE(Shows("Purchase product"));
+  Run(1s);
+  Snapshot("fresh-looks-short-of-gold");
+  Click("GET GOLD");
   WaitFor("Purchase product");
   Snapshot("fresh-looks-pack-offer");
   Click("Purchase");
@@ -104,6 +110,7 @@ TEST_F(LooksJourney, APackPaymentRefusedForGoodIsToldPlainlyAndLeavesTheLooksAsT
   OpenLooks();
   TurnTo("Starlet", -1);
   Click("SelectLook");
+  Click("GET GOLD");
   WaitFor("Purchase product");
   Click("Purchase");
   // As the verification route refuses a receipt for good.
@@ -123,7 +130,7 @@ TEST_F(LooksJourney, APackPaymentRefusedForGoodIsToldPlainlyAndLeavesTheLooksAsT
   EXPECT_TRUE(Service<LocalBilling>().PendingPayments().empty());
   // The select button works again.
   Click("SelectLook");
-  WaitFor("Purchase product");
+  WaitFor("Not enough gold");
 }
 
 TEST_F(LooksJourney, ALookWithEnoughGoldToTheLastPieceIsBoughtDirectly) {
@@ -140,6 +147,51 @@ TEST_F(LooksJourney, ALookWithEnoughGoldToTheLastPieceIsBoughtDirectly) {
   EXPECT_FALSE(Shows("Purchase product"));
   EXPECT_EQ(BackendBalance("gold"), 0);
   EXPECT_EQ(WornAvatar(), "avatar_09");
+}
+
+// The shop's controls as a player meets them, in a wide window and in a 4:3 one.
+
+TEST_F(LooksJourney, NotEnoughGoldSaysSoAndNoPackIsOfferedUnasked) {
+  OpenLooks();
+  TurnTo("Empress", -1);
+  Click("SelectLook");
+  WaitFor("Not enough gold");
+  EXPECT_TRUE(Shows("\"Empress\" costs 150 gold and you have 10: you need 140 more gold."));
+  Click("NOT NOW");
+  Run(1s);
+  EXPECT_FALSE(Shows("Purchase product"));
+  EXPECT_EQ(BackendBalance("gold"), 10);
+  // Asked again, it says the same.
+  Click("SelectLook");
+  WaitFor("Not enough gold");
+}
+
+TEST_F(LooksJourney, TheArrowsLieClearOfTheCardsAndTheWornLookSaysSoOnItsButton) {
+  OpenLooks();
+  const auto boxOf = [](const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); };
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+    Resize(width, height);
+    Run(1s);
+    Snapshot("fresh-looks-" + std::to_string(width));
+    const QQuickItem& cards = *Find("FreshLooksScreen")->property("itemContainer").value<QQuickItem*>();
+    for (const char* const arrow : {"PreviousLook", "NextLook"}) {
+      for (const QQuickItem* const card : cards.childItems()) {
+        if (card->isVisible() && card->width() > 100) {
+          EXPECT_FALSE(boxOf(Get(arrow)).intersects(boxOf(*card))) << arrow << " at " << width << "x" << height;
+        }
+      }
+      EXPECT_TRUE(CanClick(arrow)) << arrow;
+    }
+  }
+  // The shop opens on the look worn, whose button says so and offers nothing.
+  EXPECT_EQ(TextOf("SelectLook"), "Wearing");
+  EXPECT_FALSE(CanClick("SelectLook"));
+  Click("NextLook");
+  Run(1s);
+  EXPECT_EQ(TextOf("SelectLook"), "Select");
+  Click("PreviousLook");
+  Run(1s);
+  EXPECT_EQ(TextOf("SelectLook"), "Wearing");
 }
 
 }  // namespace

@@ -104,8 +104,8 @@ TEST_F(MessagingJourney, EveryKindOfLinkIsFollowedFromAMessageButton) {
   // OpenFreshLooks: the looks shop.
   ShowTestMessage();
   Click("InAppMessageButton3");
-  WaitFor("FreshLooksScreen");
-  Click("SelectLook");
+  WaitFor("\"Rookie\"");
+  Click("CloseFreshLooks");
   WaitUntilGone("FreshLooksScreen");
 
   // Redeem: the gift's chips.

@@ -91,5 +91,25 @@ TEST_F(SettingsJourney, ContactSupportWithoutABrowserGivesTheFormsAddress) {
   EXPECT_TRUE(Shows("SettingsScreen"));
 }
 
+// Without a browser every link of the settings tells where its page is.
+TEST_F(SettingsJourney, ThePoliciesWithoutABrowserGiveTheirAddresses) {
+  ReachDashboard();
+  device.opensUrls = false;
+  OpenSettings();
+  for (const auto& [button, lead] : {std::pair{"PrivacyPolicyButton", "Our privacy policy is at"},
+                                     std::pair{"TermsButton", "Our terms of service are at"}}) {
+    Click(button);
+    WaitFor("OK");
+    Run(0.5s);
+    Snapshot(std::string("settings-") + button + "-without-browser");
+    EXPECT_TRUE(std::ranges::any_of(Texts(), [&](const std::string& text) {
+      return text.starts_with(std::string("We couldn't open your browser.\n") + lead + "\nhttps://");
+    })) << button;
+    Click("OK");
+    Run(0.5s);
+    EXPECT_TRUE(Shows("SettingsScreen"));
+  }
+}
+
 }  // namespace
 }  // namespace vorlix

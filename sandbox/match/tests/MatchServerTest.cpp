@@ -1,5 +1,8 @@
+#include <set>
+
 #include "platform/crypto/Crypto.h"
 #include "platform/runtime/Text.h"
+#include "sandbox/match/internal/Strangers.h"
 #include "sandbox/match/tests/MatchServerFixture.h"
 
 namespace vorlix::sandbox {
@@ -525,3 +528,34 @@ TEST_F(SitAndGoTest, ASeatSurvivesLeavingWhileTheBlindsRise) {
 
 }  // namespace
 }  // namespace vorlix::sandbox
+
+namespace vorlix::sandbox::match {
+namespace {
+
+// A bot's figure fits its name: no "Duchess" with a beard or a cap, and no "Big Tex" in a woman's figure, however full
+// the table.
+TEST(StrangersTest, ABotsFigureFitsItsName) {
+  SeededRandom random(7);
+  const std::set<std::string> men{"avatar_01", "avatar_04", "avatar_07", "avatar_09", "avatar_10"};
+  const std::set<std::string> women{"avatar_02", "avatar_05", "avatar_06", "avatar_12"};
+  std::set<std::string> duchessWore;
+  for (int table = 0; table < 300; ++table) {
+    TableState state;
+    for (int seat = 1; seat <= 9; ++seat) {
+      PlayerProfile profile = InventProfile("bot", state, random);
+      if (profile.Nickname == "Duchess" || profile.Nickname == "Lady Luck") {
+        EXPECT_FALSE(men.contains(profile.Avatar)) << profile.Nickname << " in " << profile.Avatar;
+        duchessWore.insert(profile.Avatar);
+      }
+      if (profile.Nickname == "Big Tex" || profile.Nickname == "Old Pete") {
+        EXPECT_FALSE(women.contains(profile.Avatar)) << profile.Nickname << " in " << profile.Avatar;
+      }
+      state.Seats[seat].Profile = std::move(profile);
+    }
+  }
+  // Still one of several figures, not always the same.
+  EXPECT_GE(duchessWore.size(), 4u);
+}
+
+}  // namespace
+}  // namespace vorlix::sandbox::match

@@ -13,7 +13,8 @@ public:
   /// With the index of the look in the middle.
   Event<int> SelectClicked;
 
-  virtual void SetItems(int selectionIndex, const std::vector<FreshLookPtr>& looks) = 0;
+  /// `wornIndex` is the look that the player wears, or -1.
+  virtual void SetItems(int selectionIndex, const std::vector<FreshLookPtr>& looks, int wornIndex) = 0;
   /// After a failed choice of a look just bought: it is the player's all the same.
   virtual void MarkSelectedAsOwned() = 0;
   /// Leaves the sub-screen.

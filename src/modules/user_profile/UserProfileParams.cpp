@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "ostrel/utils/FormattingTools.h"
@@ -26,14 +27,31 @@ std::string PlayerSince(std::string_view isoDate) {
 }
 
 std::vector<CardDTO> BestHandCards(std::string_view bestHand) {
-  std::vector<CardDTO> cards;
+  constexpr std::string_view Ranks = "23456789TJQKA";
+  struct Read {
+    CardDTO Card;
+    int Rank;
+  };
+  std::vector<Read> cards;
   std::istringstream tokens{std::string(bestHand)};
   for (std::string token; tokens >> token;) {
     if (token.size() < 2) continue;
     cards.push_back(
-        {.rank = token[0] == 'T' ? "10" : std::string(1, token[0]), .suit = std::string(1, token[1]), .value = 1});
+        {{.rank = token[0] == 'T' ? "10" : std::string(1, token[0]), .suit = std::string(1, token[1]), .value = 1},
+         static_cast<int>(Ranks.find(token[0]))});
   }
-  return cards;
+  const auto countOf = [&](int rank) { return std::ranges::count(cards, rank, &Read::Rank); };
+  std::ranges::stable_sort(cards, [&](const Read& a, const Read& b) {
+    return std::pair(countOf(a.Rank), a.Rank) > std::pair(countOf(b.Rank), b.Rank);
+  });
+  // A wheel: the ace plays low.
+  constexpr int Ace = 12;
+  const bool wheel = cards.size() == 5 && cards.front().Rank == Ace && cards[1].Rank == 3 &&
+                     std::ranges::all_of(cards, [&](const Read& card) { return countOf(card.Rank) == 1; });
+  if (wheel) std::ranges::rotate(cards, cards.begin() + 1);
+  std::vector<CardDTO> ordered;
+  for (Read& card : cards) ordered.push_back(std::move(card.Card));
+  return ordered;
 }
 
 }  // namespace vorlix::UserProfileTexts

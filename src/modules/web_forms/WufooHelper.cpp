@@ -8,13 +8,16 @@ namespace vorlix {
 WufooHelper::WufooHelper(const Settings& settings, IDevice& device, IBalanceModel& balances,
                          IDeviceInfoService& deviceInfo, INativeInterface& nativeInterface, DorrixUtil& util,
                          IPopupService& popups)
-    : _baseAddress(settings.GetString("web.formsAddress", "https://forms.example")),
+    : _siteAddress(settings.GetString("web.siteAddress", "https://www.vorlix.example/")),
+      _baseAddress(settings.GetString("web.formsAddress", "https://forms.example")),
       _device(device),
       _balances(balances),
       _deviceInfo(deviceInfo),
       _nativeInterface(nativeInterface),
       _util(util),
-      _popups(popups) {}
+      _popups(popups) {
+  if (!_siteAddress.ends_with('/')) _siteAddress += '/';
+}
 
 void WufooHelper::OpenHelpUrl(const std::string& response) {
   OrlundLog::LeaveBreadcrumbTrail();
@@ -33,11 +36,33 @@ void WufooHelper::OpenHelpUrl(const std::string& response) {
 }
 
 void WufooHelper::OpenPrivacyControlsUrl() {
-  Open("/forms/s11azzfr1x44epx/def/field25={0}&field27={1}&field28={2}");
+  constexpr std::string_view Form = "/forms/s11azzfr1x44epx/";
+  if (!Open(std::string(Form) + "def/field25={0}&field27={1}&field28={2}")) TellAddress("Privacy settings", Form);
 }
 
 void WufooHelper::OpenPrivacyControlsCCPAUrl() {
-  Open("/forms/kestrin-poker-data-consent-ccpa/def/field136={0}&field23={1}&field28={2}");
+  constexpr std::string_view Form = "/forms/kestrin-poker-data-consent-ccpa/";
+  if (!Open(std::string(Form) + "def/field136={0}&field23={1}&field28={2}")) TellAddress("Do not sell my data", Form);
+}
+
+void WufooHelper::TellAddress(const std::string& title, std::string_view form) {
+  _popups.ShowMessageDialog(
+      title, "We couldn't open your browser.\nThe form is at\n" + _baseAddress + std::string(form), "OK");
+}
+
+void WufooHelper::OpenPrivacyPolicy() {
+  OpenPage("Privacy policy", "Our privacy policy is at", "privacy.html");
+}
+
+void WufooHelper::OpenTermsOfService() {
+  OpenPage("Terms of service", "Our terms of service are at", "terms.html");
+}
+
+void WufooHelper::OpenPage(const std::string& title, const std::string& lead, const std::string& page) {
+  OrlundLog::LeaveBreadcrumbTrail(page);
+  if (!_device.OpenUrl(_siteAddress + page)) {
+    _popups.ShowMessageDialog(title, "We couldn't open your browser.\n" + lead + "\n" + _siteAddress + page, "OK");
+  }
 }
 
 bool WufooHelper::Open(std::string_view pathTemplate, const std::string& response) {

@@ -11,12 +11,15 @@ struct Board {
   bool Sums;
 };
 
+/// Ranks the chips that a player holds, whatever a client says it won: a player who has won no hand is on it too.
+constexpr std::string_view ChipsBoard = "chips";
+
 struct Interval {
   std::string_view Name;
   Period (*PeriodOf)(UtcTime);
 };
 
-constexpr std::array<Board, 3> Boards{{{"hands", true}, {"pot", false}, {"chips", true}}};
+constexpr std::array<Board, 3> Boards{{{"hands", true}, {"pot", false}, {"chips", false}}};
 constexpr std::array<Interval, 2> Intervals{{{"weekly", Period::WeekOf}, {"now", Period::DayOf}}};
 
 std::int64_t ReadCount(const ApiCall& call, const std::string& name) {
@@ -27,8 +30,9 @@ std::int64_t ReadCount(const ApiCall& call, const std::string& name) {
 
 }  // namespace
 
-LeaderboardService::LeaderboardService(const Field& seed, Database& database, Profiles& profiles, const IClock& clock)
-    : _database(database), _profiles(profiles), _clock(clock) {
+LeaderboardService::LeaderboardService(const Field& seed, Database& database, Profiles& profiles,
+                                       const Wallets& wallets, const IClock& clock)
+    : _database(database), _profiles(profiles), _wallets(wallets), _clock(clock) {
   _database.Define(R"(CREATE TABLE IF NOT EXISTS scores (
                         board TEXT NOT NULL,
                         interval TEXT NOT NULL,
@@ -75,6 +79,8 @@ Json LeaderboardService::Ranks(const ApiCall& call) {
                   {rival.Board, interval.Name, start, rival.Score, rival.UserId});
   }
 
+  if (board.Name == ChipsBoard) RecordChips(call.UserId);
+
   // Nobody has friends here, so that scope holds the player alone.
   const bool showsAll = call.Path.at("scope") == "all";
   const std::int64_t skip = ReadCount(call, "skip");
@@ -102,6 +108,10 @@ Json LeaderboardService::Post(const ApiCall& call) {
     call.RequireOwn(entry["userId"].Text());
     if (entry["path"].Text() != MainProgression) entry["path"].MustBe(MainProgression);
     const Board& board = Require(Boards, &Board::Name, entry["item"].Text(), "leaderboard");
+    if (board.Name == ChipsBoard) {
+      RecordChips(call.UserId);
+      continue;
+    }
     for (const Interval& interval : Intervals) {
       _database.Run(R"(INSERT INTO scores VALUES (?1, ?2, ?3, ?4, ?5)
                        ON CONFLICT DO UPDATE SET score = iif(?6, min(score + ?5, ?7), max(score, ?5)))",
@@ -110,6 +120,15 @@ Json LeaderboardService::Post(const ApiCall& call) {
     }
   }
   return Json::object();
+}
+
+void LeaderboardService::RecordChips(const std::string& userId) {
+  const std::int64_t chips = _wallets.Balance(userId, Chip);
+  for (const Interval& interval : Intervals) {
+    _database.Run(R"(INSERT INTO scores VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT DO UPDATE SET score = ?5)",
+                  {std::string(ChipsBoard), interval.Name, ToUnixSeconds(interval.PeriodOf(_clock.UtcNow()).Start),
+                   userId, chips});
+  }
 }
 
 }  // namespace vorlix::sandbox::backend

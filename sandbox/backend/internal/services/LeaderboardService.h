@@ -1,8 +1,9 @@
-// The boards of hands won, biggest pot and chips won, for this week and for today, with rivals to beat.
+// The boards of hands won, biggest pot and most chips, for this week and for today, with rivals to beat.
 #pragma once
 
 #include "platform/runtime/Clock.h"
 #include "sandbox/backend/internal/Profiles.h"
+#include "sandbox/backend/internal/Wallets.h"
 #include "sandbox/backend/internal/core/Period.h"
 #include "sandbox/backend/internal/core/Route.h"
 
@@ -11,7 +12,8 @@ namespace vorlix::sandbox::backend {
 class LeaderboardService {
 public:
   /// Makes a user of every rival, so that their profiles can be opened.
-  LeaderboardService(const Field& seed, Database& database, Profiles& profiles, const IClock& clock);
+  LeaderboardService(const Field& seed, Database& database, Profiles& profiles, const Wallets& wallets,
+                     const IClock& clock);
 
   std::vector<Route> Routes();
 
@@ -26,11 +28,14 @@ private:
   Json Post(const ApiCall& call);
 
   void AddRival(const Field& rival);
+  /// Puts the user's chips as they hold them now on the board of most chips.
+  void RecordChips(const std::string& userId);
 
   /// Rivals open every period with the same scores.
   std::vector<RivalScore> _rivalScores;
   Database& _database;
   Profiles& _profiles;
+  const Wallets& _wallets;
   const IClock& _clock;
 };
 

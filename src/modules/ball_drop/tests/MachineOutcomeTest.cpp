@@ -62,15 +62,11 @@ TEST(MachineOutcomeTest, TheMoverWaveBlendsATriangleIntoASine) {
   EXPECT_NEAR(MoverWave(Pi / 4, 0), 0.5, 1e-5);
 }
 
-TEST(MachineOutcomeTest, SlotPrizesAreWrittenDownwards) {
-  for (const auto& [prize, lines] : std::vector<std::pair<std::int64_t, std::string>>{{5000, "5\n0\n0\n0"},
-                                                                                      {200, "2\n0\n0"},
-                                                                                      {20000, "2\n0\nK"},
-                                                                                      {350000, "3\n5\n0\nK"},
-                                                                                      {1500000, "1.5\nM"},
-                                                                                      {2000000, "2\nM"},
-                                                                                      {25000000, "2\n5\nM"}}) {
-    EXPECT_EQ(VavudezarMiniGame::VerticalPrize(prize), lines) << prize;
+// One form across the board: a slot of 5,000 never stands as "5000" beside one of "20K".
+TEST(MachineOutcomeTest, SlotPrizesAreWrittenShortAndAcross) {
+  for (const auto& [prize, text] : std::vector<std::pair<std::int64_t, std::string>>{
+           {200, "200"}, {5000, "5K"}, {20000, "20K"}, {90000, "90K"}, {350000, "350K"}, {1500000, "1.5M"}}) {
+    EXPECT_EQ(VavudezarMiniGame::SlotPrize(prize), text) << prize;
   }
 }
 

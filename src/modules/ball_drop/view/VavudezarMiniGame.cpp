@@ -38,27 +38,8 @@ VavudezarMiniGame::VavudezarMiniGame() {
   slotTexts = QStringList(9, QString());
 }
 
-std::string VavudezarMiniGame::VerticalPrize(std::int64_t prize) {
-  const std::string digits = std::to_string(prize);
-  std::string lines;
-  const auto column = [&](std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) lines += std::string(1, digits[i]) + "\n";
-  };
-  if (prize <= 9999) {
-    column(digits.size());
-    lines.pop_back();
-  } else if (prize <= 999'999) {
-    column(digits.size() - 3);
-    lines += "K";
-  } else if (prize <= 9'999'999) {
-    lines += digits[0];
-    if (prize % 1'000'000 != 0) lines += std::string(".") + digits[1];
-    lines += "\nM";
-  } else {
-    column(digits.size() - 6);
-    lines += "M";
-  }
-  return lines;
+std::string VavudezarMiniGame::SlotPrize(std::int64_t prize) {
+  return FormattingTools::FormatBMKC(prize);
 }
 
 void VavudezarMiniGame::Inject(Container& container) {
@@ -240,12 +221,15 @@ void VavudezarMiniGame::UpdateVavudezarWinAmounts(bool fx) {
   QStringList texts;
   for (int i = 0; i < 9; ++i) {
     const std::int64_t prize = tier.Rewards[RewardIndexOfSlot(i + 1)];
-    texts.push_back(ToQt(VerticalPrize(prize)));
+    texts.push_back(ToQt(SlotPrize(prize)));
     if (fx && prize != _slotRewards[i] && i < slotsFx.size()) slotsFx[i]->Spawn();
     _slotRewards[i] = prize;
   }
   slotTexts = texts;
-  jackpotText = FormattingTools::FormatCoins(tier.Rewards[IVizizarododEzoveveModel::JackpotPrizeIndex]);
+  // What a ball in the bucket pays, which is more than the tier's jackpot alone.
+  const std::int64_t jackpot = MachinePrize(tier, IVizizarododEzoveveModel::JackpotPrizeIndex);
+  jackpotText = FormattingTools::FormatCoins(jackpot);
+  bucketText = ToQt(SlotPrize(jackpot));
   if (!fx) return;
   for (Spawner* const spawner : machineValueFx) spawner->Spawn();
   PlaySfx("sfx_unlockMM");
@@ -295,8 +279,10 @@ bool VavudezarMiniGame::UpdateCountdown() {
   return true;
 }
 
+// A routine stopped halfway through a turn leaves the label flat: each start stands it up again.
 Routine VavudezarMiniGame::LevelLabel() {
   levelLabel = "JACKPOT";
+  levelLabelScale = 1;
   while (stationAnimator->state->toStdString() != "Idle") {
     co_await WaitForSeconds(Seconds(showTime));
     levelLabelScale = 0.01;

@@ -50,7 +50,9 @@ class VavudezarMiniGame : public Component {
   TUNED(double, scaleTime, 0.3)
   TUNED(double, showTime, 4)
   SHOWN(QStringList, slotTexts, {})
+  /// What the bucket pays, in full on the banner and short on the bucket.
   SHOWN(QString, jackpotText, {})
+  SHOWN(QString, bucketText, {})
   SHOWN(QString, rewardText, {})
   SHOWN(QString, levelLabel, {})
   SHOWN(double, levelLabelScale, 1)
@@ -85,8 +87,8 @@ public:
   /// For testers: clears the machine's pending triggers while it stands closed.
   Q_INVOKABLE void DebugBegin();
 
-  /// The ten lines of a slot's prize, written top to bottom.
-  static std::string VerticalPrize(std::int64_t prize);
+  /// A prize in the few signs that a slot or the bucket has room for: "500", "5K", "1.5M".
+  static std::string SlotPrize(std::int64_t prize);
 
 protected:
   void Inject(Container& container) override;

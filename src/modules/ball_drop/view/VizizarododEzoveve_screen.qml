@@ -182,8 +182,8 @@ VavudezarMiniGame {
                 Behavior on opacity { NumberAnimation { duration: 600 } }
             }
 
-            // The slots along the foot, each with its prize written downwards, one sign a line ("5000" stands as
-            // 5, 0, 0, 0; "20K" as 2, 0, K), above its currency.
+            // The slots along the foot, each with its prize above its currency. The largest stands in the middle, in
+            // green: gold is the bucket's alone.
             Repeater {
                 model: 9
                 Item {
@@ -198,22 +198,22 @@ VavudezarMiniGame {
                         anchors.fill: parent
                         anchors.margins: 3
                         radius: 8
-                        color: parent.middle ? Theme.alpha(Theme.gold, 0.35) : index % 2 === 0 ? Theme.alpha(Theme.purple, 0.35) : Theme.alpha(Theme.blue, 0.3)
-                        border.color: parent.middle ? Theme.gold : Theme.alpha(Theme.line, 0.9)
+                        color: parent.middle ? Theme.alpha(Theme.green, 0.3) : index % 2 === 0 ? Theme.alpha(Theme.purple, 0.35) : Theme.alpha(Theme.blue, 0.3)
+                        border.color: parent.middle ? Theme.green : Theme.alpha(Theme.line, 0.9)
                     }
                     PlainLabel {
                         objectName: "MachineSlotPrize"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        y: 6
+                        y: 40
                         width: parent.width - 10
-                        height: parent.height - 28
+                        height: 36
                         text: game.slotTexts[index] ?? ""
-                        color: parent.middle ? Theme.goldLight : Theme.text
+                        color: parent.middle ? "#c9ffd9" : Theme.text
                         shadow: Theme.alpha("#000000", 0.5)
                         font.family: Theme.displayFont
                         weight: Font.Black
-                        size: 20
-                        lineHeight: 0.8
+                        size: 22
+                        fit: true
                         align: Text.AlignHCenter
                     }
                     PlainLabel {
@@ -221,7 +221,7 @@ VavudezarMiniGame {
                         anchors.bottom: parent.bottom
                         anchors.bottomMargin: 9
                         text: "CHIPS"
-                        color: parent.middle ? Theme.gold : Theme.textSoft
+                        color: parent.middle ? Theme.green : Theme.textSoft
                         weight: Font.Bold
                         size: 9
                     }
@@ -253,16 +253,17 @@ VavudezarMiniGame {
                 VavudezarDetectBall { id: bucketTrigger; slotNumber: 10; ballItem: ball }
             }
 
-            // The jackpot bucket.
+            // The jackpot bucket among the pegs, with what it pays.
             Item {
-                x: bucketTrigger.x - 10
-                y: bucketTrigger.y - 6
-                width: bucketTrigger.width + 20
-                height: bucketTrigger.height + 12
+                objectName: "MachineBucket"
+                x: bucketTrigger.x + bucketTrigger.width / 2 - width / 2
+                y: bucketTrigger.y - 8
+                width: 84
+                height: bucketTrigger.height + 16
                 visible: game.jackpotBucketShown
                 scale: game.jackpotBucketScale
 
-                Glow { anchors.centerIn: parent; width: 150; height: 120; color: Theme.gold; opacity: 0.45 + 0.3 * Math.sin(game.blink * Math.PI) }
+                Glow { anchors.centerIn: parent; width: 160; height: 120; color: Theme.gold; opacity: 0.45 + 0.3 * Math.sin(game.blink * Math.PI) }
                 Rectangle {
                     anchors.fill: parent
                     radius: 10
@@ -273,7 +274,22 @@ VavudezarMiniGame {
                     border.color: Theme.goldLight
                     border.width: 2
                 }
-                Icon { anchors.centerIn: parent; name: "crown"; size: 28; color: Theme.tones.gold.ink }
+                Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 3; name: "crown"; size: 20; color: Theme.tones.gold.ink }
+                PlainLabel {
+                    objectName: "MachineBucketPrize"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 2
+                    width: parent.width - 8
+                    height: 24
+                    text: game.bucketText
+                    color: Theme.tones.gold.ink
+                    font.family: Theme.displayFont
+                    weight: Font.Black
+                    size: 20
+                    fit: true
+                    align: Text.AlignHCenter
+                }
                 Spawner { id: bucketSparkle; anchors.centerIn: parent; effect: "MachineSparkle" }
             }
 
@@ -309,6 +325,7 @@ VavudezarMiniGame {
 
             Panel { anchors.fill: parent; radius: 20; topColor: Theme.tones.gold.top; bottomColor: Theme.tones.gold.bottom; edge: Theme.goldLight }
             TitleLabel {
+                objectName: "MachineBanner"
                 anchors.centerIn: parent
                 width: parent.width - 24
                 size: 30
@@ -558,16 +575,17 @@ VavudezarMiniGame {
         Panel {
             anchors.centerIn: parent
             width: 640
-            height: 380
+            height: 420
             radius: 28
             PlainLabel { y: 24; width: parent.width; align: Text.AlignHCenter; size: Theme.titleSize; text: panels.current === "help" ? "How to play" : panels.current === "freeDrop" ? "A free drop!" : "Welcome!" }
             PlainLabel {
+                objectName: "MachineHelpText"
                 x: 40; y: 86; width: parent.width - 80
                 wrap: true
                 color: Theme.textSoft
                 text: panels.current === "freeDrop" ? "Your free drop of the day is waiting. Press DROP and see where the ball lands!"
                     : panels.current === "welcome" ? panels.welcomeText
-                    : "Press DROP and the ball bounces down through the pegs into a prize slot. The golden bucket in the middle pays the jackpot!\n\nYour first drop every day is free; after that, each drop costs 1 gold. Every drop raises the machine's level and its prizes, until midnight starts it over."
+                    : "Press DROP and the ball bounces down through the pegs into a prize slot. Land it in the golden bucket among the pegs for the jackpot: " + game.jackpotText + " chips at this level!\n\nYour first drop every day is free; after that, each drop costs 1 gold. Every drop raises the machine's level and its prizes, until midnight starts it over."
             }
             GlossButton { objectName: "MachineHelpClose"; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 24; width: 220; height: 64; text: "GOT IT"; onClicked: panels.Hide() }
         }

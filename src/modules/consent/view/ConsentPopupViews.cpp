@@ -1,6 +1,7 @@
 #include "modules/consent/view/ConsentPopupViews.h"
 
 #include "modules/consent/internal/ConsentPopupParams.h"
+#include "modules/web_forms/WufooHelper.h"
 #include "platform/runtime/Text.h"
 
 namespace vorlix {
@@ -8,6 +9,19 @@ namespace vorlix {
 void ConsentPopupView::Ask(const std::string& question, Action onConsent) {
   if (!text::Trim(question).empty()) mainText = question;
   _onConsent = std::move(onConsent);
+}
+
+void ConsentPopupView::Inject(Container& container) {
+  PopupScreenView::Inject(container);
+  _pages = &container.Get<IWufooHelper>();
+}
+
+void ConsentPopupView::ReadTerms() {
+  _pages->OpenTermsOfService();
+}
+
+void ConsentPopupView::ReadPrivacyPolicy() {
+  _pages->OpenPrivacyPolicy();
 }
 
 void ConsentPopupView::Start() {

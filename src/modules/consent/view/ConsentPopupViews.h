@@ -6,20 +6,29 @@
 
 namespace vorlix {
 
+class IWufooHelper;
+
 /// Reports consent as it goes, but only if Continue closed it: a logout or a change of screen is no answer.
 class ConsentPopupView : public PopupScreenView {
   Q_OBJECT
   WIRED(vorlix::Button*, continueButton)
   SHOWN(QString, mainText, {})
 
+public:
+  /// What the player is asked to accept, to read first.
+  Q_INVOKABLE void ReadTerms();
+  Q_INVOKABLE void ReadPrivacyPolicy();
+
 protected:
   virtual CrashAnalyticsFlow Flow() const { return CrashAnalyticsFlow("TERMS_OF_SERVICE"); }
   void Ask(const std::string& question, Action onConsent);
 
+  void Inject(Container& container) override;
   void Start() override;
   void OnDestroy() override;
 
 private:
+  IWufooHelper* _pages = nullptr;
   Action _onConsent;
   bool _continued = false;
 };

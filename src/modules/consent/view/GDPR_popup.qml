@@ -13,6 +13,8 @@ GDPRPopupView {
         id: form
         title: "Your privacy"
         text: popup.mainText
+        onReadTerms: popup.ReadTerms()
+        onReadPrivacyPolicy: popup.ReadPrivacyPolicy()
         mandatory.text: "I agree to the use of my data as described above"
         optional.text: "You may also use it to show me offers (optional)"
     }

@@ -14,11 +14,13 @@ TermsOfServicePopupView {
     component Page: Item {
         property alias text: document.text
         property alias icon: document.icon
+        property alias links: links
         readonly property alias button: action
 
         anchors.fill: parent
 
         LegalText { id: document; width: parent.width; height: 220 }
+        LegalLinks { id: links; anchors.horizontalCenter: parent.horizontalCenter; y: 228; onReadTerms: popup.ReadTerms(); onReadPrivacyPolicy: popup.ReadPrivacyPolicy() }
         GlossButton { id: action; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; width: 300; height: 72 }
     }
 
@@ -26,7 +28,7 @@ TermsOfServicePopupView {
         id: frame
         title: terms.visible ? "Terms of Service" : "Before you go"
         panelWidth: 820
-        bodyHeight: 320
+        bodyHeight: 356
 
         Page { id: terms; icon: "shield"; text: popup.mainText; button.objectName: "ContinueButton"; button.text: "Continue" }
         Page {

@@ -13,6 +13,8 @@ USATermsOfServicePopupView {
         id: form
         title: "Terms of Service"
         text: popup.mainText
+        onReadTerms: popup.ReadTerms()
+        onReadPrivacyPolicy: popup.ReadPrivacyPolicy()
         mandatory.text: "I accept the Terms of Service and the Privacy Policy"
         optional.text: "I am a resident of California (optional)"
     }

@@ -81,15 +81,15 @@ private:
   Subscription _triggers;
 };
 
-TEST_F(VizizarododEzoveveViewTest, TheBadgeCountsTheFreeDropsInTwoDigitsWhileTheMachineIsOn) {
+TEST_F(VizizarododEzoveveViewTest, TheBadgeCountsTheFreeDropsAsAPlainNumberWhileTheMachineIsOn) {
   struct Case {
     int freeDrops;
     bool machineOn;
     bool shown;
     const char* text;
   };
-  for (const Case& expected : {Case{0, true, false, "00"}, Case{3, true, true, "03"}, Case{12, true, true, "12"},
-                               Case{1, false, false, "01"}}) {
+  for (const Case& expected :
+       {Case{0, true, false, "0"}, Case{3, true, true, "3"}, Case{12, true, true, "12"}, Case{1, false, false, "1"}}) {
     const VizizarododEzoveveView& button = Button(expected.freeDrops, expected.machineOn);
     EXPECT_EQ(button.notificationShown, expected.shown) << expected.freeDrops << " " << expected.machineOn;
     EXPECT_EQ(button.notificationText, expected.text);

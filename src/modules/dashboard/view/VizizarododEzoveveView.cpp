@@ -1,7 +1,5 @@
 #include "modules/dashboard/view/VizizarododEzoveveView.h"
 
-#include <fmt/format.h>
-
 #include "modules/ball_drop/IVizizarododEzoveveModel.h"
 #include "modules/signals/MachineSignals.h"
 #include "ostrel/logging/OrlundLog.h"
@@ -21,7 +19,7 @@ void VizizarododEzoveveView::Inject(Container& container) {
   featureConfig->Inject(container);
   const int freeDrops = container.Get<IVizizarododEzoveveModel>().FreeDrops();
   notificationShown = freeDrops > 0 && featureConfig->IsFeatureActive();
-  notificationText = ToQt(fmt::format("{:02}", freeDrops));
+  notificationText = ToQt(std::to_string(freeDrops));
 }
 
 void VizizarododEzoveveView::OnButtonClicked() {

@@ -1,6 +1,12 @@
 #include "modules/fresh_looks/internal/FreshLooksPresenter.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "modules/account/KstUser.h"
+#include "ostrel/utils/FormattingTools.h"
+#include "platform/runtime/Text.h"
 
 namespace vorlix {
 namespace {
@@ -53,7 +59,8 @@ void FreshLooksPresenter::RegisterView(IFreshLooksView& view) {
                            const auto worn = std::ranges::find_if(looks, [&](const FreshLookPtr& look) {
                              return user && look->Product()->AvatarId() == user->Avatar();
                            });
-                           _view->SetItems(worn == looks.end() ? 0 : static_cast<int>(worn - looks.begin()), looks);
+                           const int wornIndex = worn == looks.end() ? -1 : static_cast<int>(worn - looks.begin());
+                           _view->SetItems(std::max(wornIndex, 0), looks, wornIndex);
                          })),
                          AfterSpinner(std::function<void()>([this] {
                            OrlundLog::FailUserFlow(FreshLooks);
@@ -103,6 +110,19 @@ void FreshLooksPresenter::AttemptPurchase(const FreshLookPtr& look) {
       price.amount <= static_cast<double>(_balanceModel.GetBalance(price.currencyCode))) {
     return BuyLook(look);
   }
+  // A pack is offered only once the player knows that it is the currency they lack, and how much of it.
+  const auto have = _balanceModel.GetBalance(price.currencyCode);
+  const auto cost = static_cast<std::int64_t>(std::ceil(price.amount));
+  _popups.ShowYesNoDialog(
+      "Not enough " + price.currencyCode,
+      fmt::format("\"{}\" costs {} {} and you have {}: you need {} more {}.", look->Product()->AvatarName(),
+                  FormattingTools::FormatCoins(cost), price.currencyCode, FormattingTools::FormatCoins(have),
+                  FormattingTools::FormatCoins(cost - have), price.currencyCode),
+      "GET " + text::ToUpper(price.currencyCode), "NOT NOW", _lifetime.Guard([this, look] { FindCurrencyPack(look); }),
+      _lifetime.Guard([this] { ListenToSelect(); }));
+}
+
+void FreshLooksPresenter::FindCurrencyPack(const FreshLookPtr& look) {
   if (_shopProducts) return OfferCurrencyPack(look);
   _screens.ShowSpinner("");
   _shopHelper.GetProducts(

@@ -39,6 +39,8 @@ private:
   void BuyLook(const FreshLookPtr& look);
   /// A look that costs nothing is taken without a question.
   void TakeFreeLook(const FreshLookPtr& look);
+  /// Once the player has asked for one.
+  void FindCurrencyPack(const FreshLookPtr& look);
   void OfferCurrencyPack(const FreshLookPtr& look);
   /// The dialog's closing listens to the select button again.
   void ShowFailure(const std::string& title, const std::string& message);

@@ -70,9 +70,10 @@ void FreshLooksView::ClearCards() {
   _slots.clear();
 }
 
-void FreshLooksView::SetItems(int selectionIndex, const std::vector<FreshLookPtr>& looks) {
+void FreshLooksView::SetItems(int selectionIndex, const std::vector<FreshLookPtr>& looks, int wornIndex) {
   ClearCards();
   _looks = looks;
+  _wornIndex = wornIndex;
   const int looksCount = static_cast<int>(_looks.size());
   const int cards = LoopedCarousel::CardCount(maxViewsLoaded, looksCount);
   _carousel.Reset(selectionIndex, looksCount, cards);
@@ -105,7 +106,7 @@ FreshLooksItemView* FreshLooksView::NearestCard() const {
 }
 
 void FreshLooksView::Select() {
-  if (_looks.empty() || _moving) return;
+  if (_looks.empty() || _moving || selectionWorn) return;
   RunIsolated([this] { SelectClicked.Raise(_carousel.Selection); });
 }
 
@@ -177,6 +178,7 @@ void FreshLooksView::Place() {
 
 void FreshLooksView::ShowName() {
   lookName = ToQt("\"" + _looks[static_cast<std::size_t>(_carousel.Selection)]->Product()->AvatarName() + "\"");
+  selectionWorn = _carousel.Selection == _wornIndex;
 }
 
 void FreshLooksView::SetMoving(bool moving) {

@@ -56,9 +56,11 @@ class FreshLooksView : public SubscreenView, public IFreshLooksView {
   /// The name and the halo, which hide while the carousel moves.
   SHOWN(bool, nameVisible, false)
   SHOWN(bool, hasLooks, false)
+  /// The look in the middle is the one worn, which the button says in place of offering it.
+  SHOWN(bool, selectionWorn, false)
 
 public:
-  void SetItems(int selectionIndex, const std::vector<FreshLookPtr>& looks) override;
+  void SetItems(int selectionIndex, const std::vector<FreshLookPtr>& looks, int wornIndex) override;
   void MarkSelectedAsOwned() override;
   Q_INVOKABLE void ClickBack() override { SelectPreviousSubscreen(); }
 
@@ -89,6 +91,7 @@ private:
 
   std::shared_ptr<Presenter<IFreshLooksView>> _presenter;
   std::vector<FreshLookPtr> _looks;
+  int _wornIndex = -1;
   /// In load order, and from left to right.
   std::vector<FreshLooksItemView*> _itemViews;
   std::deque<FreshLooksItemView*> _slots;

@@ -54,21 +54,6 @@ FreshLooksView {
         text: "No looks to show yet."
     }
 
-    IconButton {
-        objectName: "PreviousLook"
-        anchors { left: parent.left; leftMargin: 60; verticalCenter: cards.verticalCenter }
-        icon: "chevron-left"
-        visible: shop.hasLooks
-        onClicked: shop.Scroll(-1)
-    }
-    IconButton {
-        objectName: "NextLook"
-        anchors { right: parent.right; rightMargin: 60; verticalCenter: cards.verticalCenter }
-        icon: "chevron-right"
-        visible: shop.hasLooks
-        onClicked: shop.Scroll(1)
-    }
-
     Column {
         anchors { horizontalCenter: parent.horizontalCenter; top: cards.bottom; topMargin: 14 }
         spacing: 14
@@ -82,15 +67,34 @@ FreshLooksView {
             opacity: shop.nameVisible ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: Theme.quick } }
         }
-        GlossButton {
-            objectName: "SelectLook"
+        // The arrows flank the button, clear of the cards at every width.
+        Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 260
-            height: 64
-            icon: "hanger"
-            text: "Select"
-            interactable: shop.hasLooks
-            onClicked: shop.Select()
+            spacing: 28
+
+            IconButton {
+                objectName: "PreviousLook"
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "chevron-left"
+                visible: shop.hasLooks
+                onClicked: shop.Scroll(-1)
+            }
+            GlossButton {
+                objectName: "SelectLook"
+                width: 260
+                height: 64
+                icon: shop.selectionWorn ? "star" : "hanger"
+                text: shop.selectionWorn ? "Wearing" : "Select"
+                interactable: shop.hasLooks && !shop.selectionWorn
+                onClicked: shop.Select()
+            }
+            IconButton {
+                objectName: "NextLook"
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "chevron-right"
+                visible: shop.hasLooks
+                onClicked: shop.Scroll(1)
+            }
         }
     }
 }

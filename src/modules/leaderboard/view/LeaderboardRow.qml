@@ -25,7 +25,7 @@ LeaderboardItemView {
             border.width: 2
             clip: true
             Image { anchors.fill: parent; anchors.margins: 3; source: row.picture; visible: row.picture.toString() !== ""; fillMode: Image.PreserveAspectCrop; sourceSize: Qt.size(96, 96) }
-            Icon { anchors.centerIn: parent; name: "user"; size: 28; color: Theme.textSoft; visible: row.picture.toString() === "" }
+            AvatarPortrait { objectName: "RankLook"; anchors.fill: parent; anchors.margins: 1; avatarId: row.avatarId; visible: row.picture.toString() === "" }
         }
         Column {
             anchors { left: frame.right; leftMargin: 14; verticalCenter: parent.verticalCenter }

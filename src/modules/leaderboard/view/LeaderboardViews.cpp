@@ -30,6 +30,7 @@ void LeaderboardItemView::SetInfo(int rankNumber, const Sprite& playerTexture, s
   rank = ToQt(fmt::format("{:02}", rankNumber));
   picture = playerTexture ? QUrl(ToQt(playerTexture.Url())) : QUrl();
   playerName = ToQt(_user->Nickname());
+  avatarId = ToQt(_user->Avatar());
   const auto progressions = _user->Progressions();
   level = ToQt(progressions && !progressions->Level.empty() ? progressions->Level : "1");
   showsChips = type != LeaderboardType::Hands;

@@ -19,8 +19,9 @@ class LeaderboardItemView : public Component {
   SHOWN(QString, playerName, {})
   SHOWN(QString, level, {})
   SHOWN(QString, score, {})
-  /// Empty for the default picture.
+  /// Empty for the player's look, which stands in for a picture.
   SHOWN(QUrl, picture, {})
+  SHOWN(QString, avatarId, {})
   SHOWN(bool, showsChips, false)
   SHOWN(bool, isMyUser, false)
 

@@ -13,15 +13,12 @@
 #include "ostrel/legal/ILegalService.h"
 #include "ostrel/logging/OrlundLog.h"
 #include "ostrel/screens/IPopupService.h"
-#include "platform/device/IDevice.h"
 #include "platform/runtime/SignalBus.h"
-#include "platform/storage/Settings.h"
 
 namespace vorlix {
 namespace {
 
 constexpr CrashAnalyticsFlow SettingsFlow{"SETTINGS"};
-constexpr char DefaultSiteAddress[] = "https://www.vorlix.example/";
 
 std::string AsText(bool on) {
   return on ? "True" : "False";
@@ -37,10 +34,7 @@ void SettingsPanelView::Inject(Container& container) {
   _forms = &container.Get<IWufooHelper>();
   _users = &container.Get<IUserService>();
   _popups = &container.Get<IPopupService>();
-  _device = &container.Get<IDevice>();
   _bus = &container.Get<SignalBus>();
-  _siteAddress = container.Get<Settings>().GetString("web.siteAddress", DefaultSiteAddress);
-  if (!_siteAddress.ends_with('/')) _siteAddress += '/';
 
   version = ToQt(VersionPrefix + container.Get<IDeviceInfoService>().GetDeviceInfo().AppVersion);
   const ILegalService& legal = container.Get<ILegalService>();
@@ -123,13 +117,13 @@ void SettingsPanelView::OnLogOutClicked() {
 void SettingsPanelView::OnPrivacyPolicyClicked() {
   Clicked("privacy_policy");
   OrlundLog::LeaveBreadcrumbTrail();
-  _device->OpenUrl(_siteAddress + PrivacyPolicyPage);
+  _forms->OpenPrivacyPolicy();
 }
 
 void SettingsPanelView::OnVLXTermsClicked() {
   Clicked("VLX_terms");
   OrlundLog::LeaveBreadcrumbTrail();
-  _device->OpenUrl(_siteAddress + VLXTermsPage);
+  _forms->OpenTermsOfService();
 }
 
 void SettingsPanelView::OnHelpClicked() {

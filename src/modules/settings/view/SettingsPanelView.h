@@ -8,14 +8,12 @@ namespace vorlix {
 
 class IAudioManagerService;
 class IChatService;
-class IDevice;
 class IPopupService;
 class IUserService;
 class IVibrationManagerService;
 class IWufooHelper;
 class SignalBus;
 
-/// The maker's pages lie below the setting "web.siteAddress".
 class SettingsPanelView : public SubscreenView {
   Q_OBJECT
   WIRED(vorlix::Slider*, soundSlider)
@@ -29,8 +27,6 @@ class SettingsPanelView : public SubscreenView {
 
 public:
   static constexpr char VersionPrefix[] = "v";
-  static constexpr char PrivacyPolicyPage[] = "privacy.html";
-  static constexpr char VLXTermsPage[] = "terms.html";
 
   Q_INVOKABLE void OnSupportClicked();
   Q_INVOKABLE void OnPrivacySettingsClicked();
@@ -58,9 +54,7 @@ private:
   IWufooHelper* _forms = nullptr;
   IUserService* _users = nullptr;
   IPopupService* _popups = nullptr;
-  IDevice* _device = nullptr;
   SignalBus* _bus = nullptr;
-  std::string _siteAddress;
   bool _opened = false;
   double _sound = 0;
   bool _chatOn = false;

@@ -1,6 +1,7 @@
 #include "modules/user_profile/view/BonusSignUpView.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "modules/account/KstUser.h"
 #include "ostrel/authentication/IAuthenticationService.h"
@@ -62,6 +63,51 @@ std::string BonusSignUpView::StoredNickname() const {
 std::string BonusSignUpView::StoredEmail() const {
   const auto* const user = dynamic_cast<const IKstUser*>(&_users->UserModel().User());
   return user ? user->BonusEmail() : "";
+}
+
+std::optional<std::string> BonusSignUpView::NicknameProblem(const std::string& nickname) const {
+  if (static_cast<int>(QString::fromStdString(nickname).size()) < minNicknameLength) return "Username is too short.";
+  if (nickname != StoredNickname() && Lowered(nickname).find(BlockedWord) != std::string::npos) {
+    return "Username has profanity.";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> BonusSignUpView::EmailProblem(const std::string& email) {
+  if (email.empty() || !EmailValidator::CheckEmail(email)) return "Invalid email.";
+  return std::nullopt;
+}
+
+void BonusSignUpView::SignUp() {
+  OrlundLog::LeaveBreadcrumbTrail();
+  const std::string nickname = nicknameField->Text();
+  const std::string email = emailField->Text();
+  if (const auto problem = NicknameProblem(nickname)) {
+    _popups->ShowMessageDialog("Error changing username", *problem, "OK");
+    return Mark(Field::Nickname, false);
+  }
+  if (const auto problem = EmailProblem(email)) {
+    _popups->ShowMessageDialog("Error changing email", *problem, "OK");
+    return Mark(Field::Email, false);
+  }
+  _screens->ShowSpinner();
+  _authentication->UpdateProfile(
+      _users->UserModel(), Json{{KstUser::Attributes::Nickname, nickname}, {KstUser::Attributes::BonusEmailKey, email}},
+      [&screens = *_screens, signedUp = _lifetime.Guard([this, email] {
+        Mark(Field::Nickname, true);
+        Mark(Field::Email, true);
+        _popups->ShowMessageDialog("You're signed up!", "Your bonus chips will come to " + email + ".", "OK");
+        StartClosePopup();
+      })] {
+        screens.HideSpinner();
+        signedUp();
+      },
+      [&screens = *_screens, failed = _lifetime.Guard([this] {
+        _popups->ShowMessageDialog("Error signing up", "Update server has failed.", "OK");
+      })] {
+        screens.HideSpinner();
+        failed();
+      });
 }
 
 void BonusSignUpView::CheckNickname(const QString& typed) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <optional>
 
 #include "ostrel/screens/view/PopupScreenView.h"
 #include "platform/scene/Widgets.h"
@@ -33,6 +34,8 @@ public:
   Q_INVOKABLE void CheckNickname(const QString& nickname);
   Q_INVOKABLE void CheckEmail(const QString& email);
   Q_INVOKABLE void OnFbLoginClicked();
+  /// Checks both fields as they stand and saves them together; closes the popup once they are saved.
+  Q_INVOKABLE void SignUp();
 
 protected:
   void Inject(Container& container) override;
@@ -43,6 +46,9 @@ private:
   enum class Field { Nickname, Email };
 
   void Mark(Field field, bool valid);
+  /// Why that entry cannot be saved, or nothing.
+  std::optional<std::string> NicknameProblem(const std::string& nickname) const;
+  static std::optional<std::string> EmailProblem(const std::string& email);
   void Save(Field field, const char* key, const std::string& value, const char* failureTitle);
   std::string StoredNickname() const;
   std::string StoredEmail() const;

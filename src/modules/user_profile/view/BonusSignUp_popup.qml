@@ -1,4 +1,5 @@
-// The bonus sign-up: a nickname and an e-mail address to earn the bonus, each checked as it is entered.
+// The bonus sign-up: a nickname and an e-mail address to earn the bonus, each checked as it is entered and both
+// saved together by "Sign up".
 import QtQuick
 import Vorlix
 
@@ -63,14 +64,24 @@ BonusSignUpView {
                 }
                 Mark { anchors.verticalCenter: parent.verticalCenter; valid: popup.emailValid; invalid: popup.emailInvalid }
             }
-            GlossButton {
-                objectName: "BonusFacebookLogin"
+            Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 340; height: 60
-                tone: "blue"
-                icon: "users"
-                text: "Connect and get more"
-                onClicked: popup.OnFbLoginClicked()
+                spacing: 20
+                GlossButton {
+                    objectName: "BonusSignUpSave"
+                    width: 240; height: 60
+                    icon: "check"
+                    text: "Sign up"
+                    onClicked: popup.SignUp()
+                }
+                GlossButton {
+                    objectName: "BonusFacebookLogin"
+                    width: 340; height: 60
+                    tone: "blue"
+                    icon: "users"
+                    text: "Connect and get more"
+                    onClicked: popup.OnFbLoginClicked()
+                }
             }
         }
     }

@@ -105,6 +105,7 @@ void UserProfilePopupView::ShowStats(std::int64_t won, std::int64_t played, std:
   tournamentWinnings = Chips(tournaments);
   sngWins = ToQt(FormattingTools::FormatCoins(sng));
   const std::vector<CardDTO> cards = UserProfileTexts::BestHandCards(bestHand);
+  hasBestHand = !cards.empty();
   for (qsizetype i = 0; i < bestHandCards.size() && i < std::ssize(cards); ++i) {
     bestHandCards[i]->Show(cards[static_cast<std::size_t>(i)]);
     bestHandCards[i]->SetActive(true);

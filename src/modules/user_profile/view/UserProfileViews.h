@@ -26,6 +26,8 @@ class UserProfilePopupView : public PopupScreenView, public IUserProfilePopup {
   SHOWN(QString, highestChipLevel, {})
   SHOWN(QString, tournamentWinnings, {})
   SHOWN(QString, sngWins, {})
+  /// Until a hand is won at a showdown, a line says so in place of the cards.
+  SHOWN(bool, hasBestHand, false)
   SHOWN(QUrl, picture, {})
   SHOWN(bool, friendButtonsShown, false)
   SHOWN(bool, chatButtonsShown, false)

@@ -58,8 +58,16 @@ UserProfilePopupView {
                 Stat { label: "Sit-n-Go wins"; value: popup.sngWins }
             }
             PlainLabel { size: Theme.tinySize; color: Theme.textFaint; text: "Best hand" }
+            PlainLabel {
+                objectName: "NoBestHand"
+                visible: !popup.hasBestHand
+                size: Theme.smallSize
+                color: Theme.textSoft
+                text: "No hand won at a showdown yet"
+            }
             Row {
                 spacing: 8
+                visible: popup.hasBestHand
                 BestCard { id: c0 }
                 BestCard { id: c1 }
                 BestCard { id: c2 }

@@ -1,0 +1,67 @@
+// The legal documents as a player without a browser meets them: each link says where its page is, and the terms of
+// the first start can be read before they are accepted.
+#include "tests/journeys/GameTest.h"
+
+namespace vorlix {
+namespace {
+
+class LegalJourney : public GameTest {
+protected:
+  /// Clicks the link, expects the dialog that gives its address, and closes it.
+  void ExpectAddressFrom(const std::string& link, const std::string& told, const std::string& picture = {}) {
+    SCOPED_TRACE(link);
+    const std::size_t opened = device.openedUrls.size();
+    Click(link);
+    WaitFor(told);
+    EXPECT_EQ(device.openedUrls.size(), opened + 1);
+    Run(0.5s);
+    if (!picture.empty()) Snapshot(picture);
+    Click("OK");
+    WaitUntilGone(told);
+  }
+};
+
+TEST_F(LegalJourney, TheFirstStartsTermsCanBeReadBeforeTheyAreAccepted) {
+  device.opensUrls = false;
+  device.facts.Country = "DE";
+  Launch();
+  WaitFor("GDPR_popup");
+  Run(1s);
+  ExpectAddressFrom("GDPR_popup/ReadPrivacyLink",
+                    "We couldn't open your browser.\nOur privacy policy is at\nhttps://www.vorlix.example/privacy.html",
+                    "consent-gdpr-without-browser");
+  Click("MandatoryCheckbox");
+  Click("ContinueButton");
+
+  WaitFor("TermsOfService_popup");
+  Run(1s);
+  ExpectAddressFrom(
+      "TermsOfService_popup/ReadTermsLink",
+      "We couldn't open your browser.\nOur terms of service are at\nhttps://www.vorlix.example/terms.html",
+      "consent-terms-without-browser");
+  // Read, they are still there to accept.
+  Click("ContinueButton");
+  WaitFor("GuestButton");
+}
+
+TEST_F(LegalJourney, AnAmericanCanReadTheTermsAndAsksNotToHaveTheirDataSold) {
+  device.opensUrls = false;
+  Launch();
+  WaitFor("USATermsOfService_popup");
+  Run(1s);
+  ExpectAddressFrom(
+      "USATermsOfService_popup/ReadTermsLink",
+      "We couldn't open your browser.\nOur terms of service are at\nhttps://www.vorlix.example/terms.html");
+  Click("USATermsOfService_popup/OptionalCheckbox");
+  ReachDashboard();
+
+  Click("SettingsButton");
+  ExpectAddressFrom("PrivacyCCPAButton",
+                    "We couldn't open your browser.\nThe form is at\nhttps://forms.example/forms/"
+                    "kestrin-poker-data-consent-ccpa/",
+                    "settings-ccpa-without-browser");
+  EXPECT_TRUE(Shows("SettingsScreen"));
+}
+
+}  // namespace
+}  // namespace vorlix
