@@ -136,7 +136,9 @@ TEST_F(RewardsTest, BoardsSumHandsAndChipsAndKeepTheLargestPot) {
         {{me.Id, "hands", "global-vlx", 1}, {me.Id, "pot", "global-vlx", pot}, {me.Id, "chips", "global-vlx", pot}}};
     EXPECT_EQ(StatusOf(leaderboards.addUserScore, scores, me.Token), 200);
   }
-  for (const auto& [board, score] : {std::pair{"hands", 2}, {"pot", 90'000'000}, {"chips", 90'000'005}}) {
+  // The board of most chips ranks the chips that the player holds, whatever the client says it won.
+  for (const auto& [board, score] :
+       {std::pair<const char*, std::int64_t>{"hands", 2}, {"pot", 90'000'000}, {"chips", Balance("chip")}}) {
     const auto mine = Ranks("friends", board, "weekly").data;
     ASSERT_EQ(mine.size(), 1u);
     EXPECT_EQ(mine[0].score, score) << board;
