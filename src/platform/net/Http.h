@@ -22,6 +22,9 @@ struct HttpRequest {
   std::string Body;
   /// A limit on the whole exchange; zero for none.
   Seconds Timeout{};
+  /// The address of the machine that sent it, as a server sees it ("127.0.0.1"); a client leaves it empty. Each
+  /// machine is held to its share of what a server holds for others.
+  std::string Peer;
 };
 
 struct HttpResponse {

@@ -123,6 +123,8 @@ IServer* InProcessNetwork::Route(HttpRequest& request) const {
   const auto server = _servers.find(url.Authority);
   if (!_online || server == _servers.end()) return nullptr;
   request.Url = fmt::format("{}{}{}", url.Path, url.Query.empty() ? "" : "?", url.Query);
+  // Everything in the process is one machine, unless a test stands for another.
+  if (request.Peer.empty()) request.Peer = "127.0.0.1";
   return server->second;
 }
 

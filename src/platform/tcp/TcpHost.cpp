@@ -274,6 +274,7 @@ private:
       return false;
     }
     auto request = ParseHead(std::string_view(start).substr(0, headSize));
+    if (request) request->Peer = socket.peerAddress().toString().toStdString();
     const std::string_view length = request ? FindHeader(request->Headers, "Content-Length") : "";
     const auto bodySize = length.empty() ? 0 : text::Parse<std::size_t>(length);
     if (!request || !bodySize || !FindHeader(request->Headers, "Transfer-Encoding").empty()) {
@@ -314,7 +315,8 @@ private:
     std::unique_ptr<QWebSocket> wire(_upgrades.nextPendingConnection());
     wire->setParent(nullptr);
     const HttpRequest request{
-        .Url = wire->requestUrl().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority).toStdString()};
+        .Url = wire->requestUrl().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority).toStdString(),
+        .Peer = wire->peerAddress().toString().toStdString()};
     _server->AcceptSocket(request, std::make_unique<TcpWebSocket>(_loop, std::move(wire)));
   }
 
