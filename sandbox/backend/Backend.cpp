@@ -82,6 +82,7 @@ public:
     AnnounceEndedSessions();
   }
   std::vector<Json> AnalyticsTail() override { return _analytics.Tail(); }
+  void BoundNewAccounts(bool bounded) override { _newAccounts.SetBounded(bounded); }
 
 private:
   /// Once the change is stored, so that the match server sees it when it asks.
@@ -99,8 +100,10 @@ private:
   Profiles _profiles{_database};
   Sessions _sessions{_database, _clock};
   Wallets _wallets{_database};
+  NewAccounts _newAccounts{_database, _clock};
 
-  UsersService _users{_seeds.Load("new-player"), _database, _profiles, _sessions, _wallets, _clock, *_random};
+  UsersService _users{
+      _seeds.Load("new-player"), _database, _profiles, _sessions, _wallets, _newAccounts, _clock, *_random};
   DevicesService _devices{_database};
   FeatureConfigService _featureConfig{_seeds.Load("feature-config")};
   LegalService _legal{_seeds.Load("legal"), _database, _clock};

@@ -26,6 +26,9 @@ public:
   virtual void ExpireSessions() = 0;
   /// The latest events, oldest first, without "deviceId" and "sessionToken"; a live token has become a "userId".
   virtual std::vector<Json> AnalyticsTail() = 0;
+  /// Whether each machine may make only a few new accounts an hour; on until a test that stands for many players on
+  /// one address turns it off.
+  virtual void BoundNewAccounts(bool bounded) = 0;
 };
 
 }  // namespace vorlix::sandbox

@@ -26,6 +26,10 @@ enum class ErrorCode {
   InvalidSessionToken = 200010,
   /// The request's signed date is too far from the time of its sender's zone: its clock is wrong, or it is a replay.
   ClockSkew = 200040,
+  /// The sending machine has made as many new accounts as it may for now.
+  TooManyNewAccounts = 200050,
+  /// The game asked to credit a balance by more than it ever may; asking again will not help.
+  AdjustmentRefused = 400010,
   /// The verification of a payment: its receipt, or the order it names, can never be verified.
   ReceiptRefused = 300010,
 };

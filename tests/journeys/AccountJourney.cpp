@@ -1,4 +1,5 @@
 // From launch to the dashboard, and out of it again: consent, logins, upgrades, logouts and what goes wrong on the way.
+#include "dorrix/users/DorrixUsersClient.h"
 #include "modules/account/KstUser.h"
 #include "ostrel/authentication/IAuthenticationService.h"
 #include "ostrel/authentication/IUserService.h"
@@ -290,6 +291,34 @@ TEST_F(AccountJourney, ABalanceThatCannotBeLoadedLogsThePlayerOut) {
   WaitForState(KSTState::LOGOUT);
 }
 
+TEST_F(AccountJourney, ADeviceThatHasMadeItsShareOfNewAccountsIsToldToTryAgainLater) {
+  // Others on this machine have made all the new accounts that it may make for now.
+  const dorrix::DorrixEnvironment backend = dorrix::DorrixEnvironment{}.With(sandbox->ClientSettings(), "backend");
+  const dorrix::DorrixOptions options;
+  dorrix::DorrixRequestRunner runner{loop, network, random};
+  const dorrix::DorrixUsersClient users({backend, options, runner});
+  for (bool refused = false; !refused;) {
+    bool answered = false;
+    users.postUsersAuthenticate({.credentials = {{.type = "silent", .silentId = random.Uuid()}}},
+                                [&](const auto& result) {
+                                  answered = true;
+                                  refused = result.ResponseStatusCode() == 403;
+                                });
+    WaitUntil("an answer", [&] { return answered; });
+  }
+  ReachLoginScreen();
+  Click("GuestButton");
+  WaitFor("Too many new accounts from this device. Try again later.");
+  Snapshot("too-many-new-accounts");
+  Click("OK");
+  WaitFor("GuestButton");
+
+  // A while later the device may make one.
+  clock.SetUtcNow(clock.UtcNow() + 15min);
+  Click("GuestButton");
+  ReachDashboard();
+}
+
 TEST_F(AccountJourney, StartUpCountsDownUntilTheBackendReturns) {
   network.SetOnline(false);
   Launch();
@@ -316,38 +345,28 @@ TEST_F(AccountJourney, AClockThatTheServersRefuseIsNamedWhileStartUpCountsDown) 
   EXPECT_GT(Requests("/balance/").size(), 0u);
 }
 
-TEST_F(AccountJourney, AClockThatMovesDuringASessionIsNamedOnceAndTheNextStartSignsInWithIt) {
+TEST_F(AccountJourney, AClockThatMovesDuringASessionCostsThePlayerNothing) {
   ReachDashboard();
-  // An hour on, as a change to summer time or a player's hand would move it. One refusal could be of a request that was
-  // long on its way; the second tells.
+  // An hour on, as a change to summer time or a player's hand would move it: the game signs in again once, in the zone
+  // the device keeps now, and the shop opens as ever.
   clock.SetZone("Later", 1h);
   Click("ShopButton");
-  WaitFor("Shop not available");
-  EXPECT_FALSE(Shows("Check your clock"));
-  Click("Back");
-  WaitUntilGone("Shop not available");
-  Click("ShopButton");
-  WaitFor("Check your clock");
-  EXPECT_TRUE(
-      Shows("Your device's clock has changed since you signed in, so our servers turn the game's requests "
-            "away. Set its date, time and time zone, then start the game again."));
-  Run(1s);
-  Snapshot("wrong-clock-in-session");
-  Click("OK");
-  WaitUntilGone("Check your clock");
-  Click("Back");
-  WaitUntilGone("Shop not available");
-  Click("ShopButton");
-  WaitFor("Shop not available");
+  WaitFor("ChipsTab");
   Run(3s);
-  EXPECT_FALSE(Shows("Check your clock")) << "once a run";
+  for (const char* warning : {"Shop not available", "Check your clock", "Connection error"}) {
+    EXPECT_FALSE(Shows(warning)) << warning;
+  }
+  EXPECT_THAT(Logins(), ElementsAre("silent", "silent"));
+  const std::string renewed = Service<IAuthenticationService>().CurrentSession().SessionToken();
+  EXPECT_EQ(Service<INativeInterface>().DORRIXSessionToken(), renewed) << "the next start resumes the new session";
 
-  // The next start signs in again, in the zone that the device now keeps.
+  // The next start resumes it, and the player never hears of the clock.
   Quit();
   ReachDashboard();
   Click("ShopButton");
   WaitFor("ChipsTab");
   EXPECT_FALSE(Shows("Check your clock"));
+  EXPECT_THAT(Logins(), ElementsAre("silent", "silent", "session"));
 }
 
 TEST_F(AccountJourney, OnlyAValidHigherMinimumVersionStopsTheApp) {

@@ -548,10 +548,11 @@ TEST_F(BonusJourney, TheLargestPrizeIsPaidOnASharedSandboxAndARefusedOneLetsTheP
         }
       });
 
-  // Refused for good: no dialog offers to retry what would be refused again, and the machine plays on.
+  // Refused for good by the backend, with its own code: no dialog offers to retry what would be refused again, and the
+  // machine plays on.
   FailRequests("/balance/v1/balance/adjustment",
                {Fault::Kind::Answer,
-                {.Status = 403, .Body = R"({"code":403,"message":"The game never credits more than 1 at once"})"}},
+                {.Status = 403, .Body = R"({"code":400010,"message":"The game never credits more than 1 at once"})"}},
                1);
   const std::int64_t chips = BackendBalance("chip");
   Click("DropButton");
@@ -568,7 +569,11 @@ TEST_F(BonusJourney, TheLargestPrizeIsPaidOnASharedSandboxAndARefusedOneLetsTheP
                                     reported)));
   EXPECT_EQ(Requests("/balance/v1/balance/adjustment").size(), 1u);
   reported = 0;
+  // A bare 403, as a host or a proxy on the way may answer, is a failure like any other, which the player may retry.
+  FailRequests(UserId() + "/chip", {Fault::Kind::Answer, {.Status = 403, .Body = "Forbidden"}}, 1);
   Click("DropButton");
+  Click("Retry", 30s);
+  WaitUntilGone("Connection error");
   WaitUntil(
       "the next prize", [&] { return BackendBalance("chip") > chips; }, 30s);
   EXPECT_EQ(BackendBalance("chip") - chips, reported);

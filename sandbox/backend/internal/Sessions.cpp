@@ -24,15 +24,14 @@ std::string Sessions::Open(const std::string& userId, std::optional<std::chrono:
   _database.Run("DELETE FROM session_clocks WHERE digest IN (SELECT digest FROM sessions WHERE expires <= ?)", {Now()});
   _database.Run("DELETE FROM sessions WHERE expires <= ?", {Now()});
   std::string token = crypto::ToHex(crypto::RandomBytes(24));
-  Renew(token, userId, clockOffset);
+  Renew(token, userId);
+  if (clockOffset) BindClockOffset(token, *clockOffset);
   return token;
 }
 
-void Sessions::Renew(const std::string& token, const std::string& userId,
-                     std::optional<std::chrono::seconds> clockOffset) {
+void Sessions::Renew(const std::string& token, const std::string& userId) {
   _database.Run("INSERT OR REPLACE INTO sessions (digest, user_id, expires) VALUES (?, ?, ?)",
                 {DigestOf(token), userId, ToUnixSeconds(_clock.UtcNow() + Validity)});
-  if (clockOffset) BindClockOffset(token, *clockOffset);
 }
 
 std::optional<std::chrono::seconds> Sessions::ClockOffsetOf(const std::string& token) const {

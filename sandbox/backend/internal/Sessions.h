@@ -16,9 +16,10 @@ public:
   /// Gives the token. `clockOffset` is the signing device's offset from UTC, as its sign-in showed it; a session opened
   /// without one takes that of its first request.
   std::string Open(const std::string& userId, std::optional<std::chrono::seconds> clockOffset = std::nullopt);
-  /// A sign-in again with the token, which binds the session to the offset of the device's clock anew.
-  void Renew(const std::string& token, const std::string& userId,
-             std::optional<std::chrono::seconds> clockOffset = std::nullopt);
+  /// A sign-in again with the token. It keeps the offset that the session was opened with: a resume sent again hours
+  /// later must not move the session to the zone that its old date shows, so only a sign-in with the account's own
+  /// credential opens a session in a new zone.
+  void Renew(const std::string& token, const std::string& userId);
   void Close(const std::string& token);
   void CloseAllOf(const std::string& userId);
   void ExpireAll();

@@ -5,6 +5,14 @@
 #include "platform/runtime/FrameLoop.h"
 
 namespace vorlix::dorrix {
+namespace {
+
+bool IsClockRefusal(const DorrixResponse& response) {
+  return response.ResponseCode == 401 &&
+         DorrixBaseResult{.Response = response}.DorrixError().code == DorrixRequestRunner::ClockSkew;
+}
+
+}  // namespace
 
 DorrixRequestRunner::DorrixRequestRunner(FrameLoop& loop, IHttpClient& http, IRandom& random)
     : _loop(loop), _http(http), _random(random), _routines(loop) {}
@@ -19,10 +27,33 @@ void DorrixRequestRunner::Dispose() {
   _routines.StopAll();
 }
 
+Subscription DorrixRequestRunner::RenewSessionsWith(SessionRenewal renewal) {
+  auto kept = std::make_shared<SessionRenewal>(std::move(renewal));
+  _renewal = kept;
+  return Subscription([this, kept = std::weak_ptr(kept)] {
+    if (_renewal == kept.lock()) _renewal.reset();
+  });
+}
+
 Routine DorrixRequestRunner::Perform(DorrixClient client, DorrixRequest request, Callback<DorrixResponse> callback) {
-  DorrixWebRequest webRequest(client, request, _http, _loop.Clock(), _random);
-  co_await webRequest.SendWebRequest();
-  Call(callback, webRequest.TakeResponse());
+  DorrixResponse response;
+  for (bool renewed = false;;) {
+    DorrixWebRequest webRequest(client, request, _http, _loop.Clock(), _random);
+    co_await webRequest.SendWebRequest();
+    response = webRequest.TakeResponse();
+    if (renewed || !_renewal || request.Mode != SigningMode::User || request.SessionToken.empty() ||
+        !IsClockRefusal(response)) {
+      break;
+    }
+    // Once only: a date that its new session refuses as well is the device's clock's fault, which the caller tells.
+    renewed = true;
+    Pending<std::string> session;
+    (*_renewal)(request.SessionToken, session.Resolver());
+    std::string token = co_await session;
+    if (token.empty() || token == request.SessionToken) break;
+    request.SessionToken = std::move(token);
+  }
+  Call(callback, std::move(response));
 }
 
 }  // namespace vorlix::dorrix

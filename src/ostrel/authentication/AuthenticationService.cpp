@@ -63,7 +63,8 @@ AuthenticationService::AuthenticationService(const dorrix::DorrixContext& backen
       _devices(devices),
       _featureConfigs(featureConfigs),
       _socialLogin(socialLogin),
-      _appPaused(appPaused) {}
+      _appPaused(appPaused),
+      _renewals(backend.Runner.RenewSessionsWith(std::bind_front(&AuthenticationService::RenewSession, this))) {}
 
 void AuthenticationService::LoginAsGuestAsync(IUserModel& localUser, SessionCallback callback,
                                               LoginErrorCallback errorCallback) {
@@ -333,6 +334,42 @@ void AuthenticationService::LogInAsOwnerOfSocialAccount(const Upgrade& upgrade) 
     Call(upgrade.failCallback, response);
   };
   InitiateDorrixLogin({upgrade.user, /*isSocial=*/true, switched, stayed});
+}
+
+void AuthenticationService::RenewSession(const std::string& stale, Callback<std::string> renewed) {
+  // A request that was on its way while another's renewal ran needs only the session that it opened.
+  if (!_currentSession.IsValid() || stale != _currentSession.SessionToken()) {
+    return Call(renewed, _currentSession.SessionToken());
+  }
+  _renewalsWaiting.push_back(std::move(renewed));
+  if (_renewalsWaiting.size() > 1) return;
+
+  OrlundLog::LogWarning(
+      "The backend refused a request for its date, as after a change of time zone or summer time; "
+      "signing in again");
+  dorrix::UserModel body{.credentials = {DeviceCredential()}};
+  if (_nativeInterface.DORRIXHasFacebook()) {
+    const auto token = _socialLogin.CurrentAccessToken();
+    if (!token) return EndRenewal("");
+    body.credentials.insert(body.credentials.begin(), SocialCredential(*token));
+  }
+  const std::string userId = _currentSession.UserId();
+  _client.postUsersAuthenticate(body, [this, stale, userId](const auto& result) {
+    const auto answer = result.Model.value_or({});
+    // The same account must answer, and the player must still be signed in with the session that was refused.
+    if (answer._id.value_or("") != userId || answer.sessionToken.value_or("").empty() ||
+        _currentSession.SessionToken() != stale) {
+      OrlundLog::LogWarning("Signing in again failed. Check response - {0}", SafeResponse(result));
+      return EndRenewal("");
+    }
+    _currentSession.SetSessionToken(*answer.sessionToken);
+    if (!_nativeInterface.DORRIXSessionToken().empty()) _nativeInterface.SetDORRIXSessionToken(*answer.sessionToken);
+    EndRenewal(*answer.sessionToken);
+  });
+}
+
+void AuthenticationService::EndRenewal(const std::string& token) {
+  for (const auto& renewed : std::exchange(_renewalsWaiting, {})) Call(renewed, token);
 }
 
 void AuthenticationService::LogOutLocally() {

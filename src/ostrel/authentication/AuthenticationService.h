@@ -76,6 +76,10 @@ private:
   void PostUpgrade(const Upgrade& upgrade, const AccessToken& token);
   void LogInAsOwnerOfSocialAccount(const Upgrade& upgrade);
   void LogOutLocally();
+  /// Signs in again with the account's own credential, never the session's token, so that the new session takes the
+  /// zone the device's clock keeps now. Requests that ask while it runs wait for the same sign-in.
+  void RenewSession(const std::string& stale, Callback<std::string> renewed);
+  void EndRenewal(const std::string& token);
 
   dorrix::DorrixUsersClient _client;
   DORRIXTools& _tools;
@@ -86,6 +90,8 @@ private:
   ISocialLogin& _socialLogin;
   IAppPausedProxy& _appPaused;
   NetworkSession _currentSession;
+  std::vector<Callback<std::string>> _renewalsWaiting;
+  Subscription _renewals;
 };
 
 }  // namespace vorlix

@@ -18,7 +18,9 @@ struct BalanceSetException : HandledException {};
 struct BalanceUpdateException : HandledException {};
 
 constexpr std::int64_t GivenUp = -1;
-constexpr int Forbidden = 403;
+/// The backend's own refusal of an adjustment that it will never take. A status alone may come from a host or a proxy
+/// on the way, and is tried again as any other failure.
+constexpr int AdjustmentRefused = 400010;
 
 }  // namespace
 
@@ -70,7 +72,7 @@ void BalanceService::PostAdjustment(dorrix::BalanceV1AdjustmentRequestModel requ
     OrlundLog::LogError("Update balance failed. Check response - {0}. ", result.getResponseJson());
     OrlundLog::LogHandledException(BalanceUpdateException());
     // The backend will never take this adjustment: asking the player to retry would only be refused again.
-    if (result.ResponseStatusCode() == Forbidden) {
+    if (result.ResponseStatusCode() == 403 && result.DorrixError().code == AdjustmentRefused) {
       OrlundLog::LogWarning(
           fmt::format("The backend refused to adjust the {} balance by {} for good, and it is not "
                       "tried again: {}",

@@ -59,7 +59,7 @@ void UserService::LoginAsGuest() {
   BeginLogin();
   _authentication.LoginAsGuestAsync(
       _userModel, [this](const NetworkSession&) { OnLoginSuccess(); },
-      [this](int, const std::string& response) { OnLoginFailure("Guest", response); });
+      [this](int code, const std::string& response) { OnLoginFailure("Guest", code, response); });
 }
 
 void UserService::LoginAsFb() {
@@ -73,7 +73,7 @@ void UserService::LoginAsFb() {
   }
   _authentication.LoginWithFB(
       _userModel, [this](const NetworkSession&) { OnLoginSuccess(); },
-      [this](int, const std::string& response) { OnLoginFailure("Facebook", response); },
+      [this](int code, const std::string& response) { OnLoginFailure("Facebook", code, response); },
       [this] { LoginCancelled.Raise(); });
 }
 
@@ -90,10 +90,13 @@ void UserService::OnLoginSuccess() {
   isGuest ? FinishLogin() : LoadPicture([this] { FinishLogin(); });
 }
 
-void UserService::OnLoginFailure(std::string_view loginName, const std::string& response) {
+void UserService::OnLoginFailure(std::string_view loginName, int code, const std::string& response) {
   OrlundLog::LeaveBreadcrumbTrail();
   OrlundLog::LogError("Network login with {0} did not return a valid session. Login failed.", response);
-  _popups.ShowMessageDialog("Login", fmt::format("{} login has failed. Try again.", loginName));
+  // Trying again at once would only be refused again: the backend lets each device make a few new accounts an hour.
+  _popups.ShowMessageDialog("Login", code == TooManyNewAccounts
+                                         ? TooManyNewAccountsText
+                                         : fmt::format("{} login has failed. Try again.", loginName));
   FinishAsFailed("Network login did not return a valid session: " + response);
 }
 

@@ -17,6 +17,10 @@ class SignalBus;
 
 class UserService final : public IUserService {
 public:
+  /// The backend's refusal of a new account when the device has made as many as it may for now.
+  static constexpr int TooManyNewAccounts = 200050;
+  static constexpr const char* TooManyNewAccountsText = "Too many new accounts from this device. Try again later.";
+
   struct LogoutPopupTexts {
     std::string AutoLogoutTitle = "Logged out";
     std::string AutoLogoutMessage = "We couldn't load your account. Please log in again.";
@@ -49,7 +53,8 @@ private:
   bool IsFirstLegacyLogin(bool usingFb) const;
   void BeginLogin();
   void OnLoginSuccess();
-  void OnLoginFailure(std::string_view loginName, const std::string& response);
+  /// `code` is the backend's error code, if it gave one.
+  void OnLoginFailure(std::string_view loginName, int code, const std::string& response);
   void FinishLogin();
   void FinishAsFailed(std::string error);
   void StoreLoginState(bool isGuest);

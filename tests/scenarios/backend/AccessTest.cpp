@@ -148,6 +148,26 @@ TEST_F(AccessTest, ASignatureDatedFarFromItsSessionsTimeIsRefused) {
   EXPECT_EQ(server->Handle(signedAt(0s)).Status, 200);
 }
 
+TEST_F(AccessTest, OnlyASignInWithTheAccountsCredentialMovesItsSessionToAnotherZone) {
+  const DorrixBalanceClient balances(context);
+  clock.SetZone("Europe/Berlin", 1h);
+  me = SignInAsGuest("my-device");
+  // Summer time begins, and the device's dates move an hour on.
+  clock.SetZone("Europe/Berlin", 2h);
+  EXPECT_EQ(ErrorOf(balances.getBalance, AddressOf(me), me.Token), 200040);
+  // A resume dated in another zone, as a captured one sent again hours later is, leaves the session where it was.
+  EXPECT_EQ(SignIn({{.type = "session", .sessionToken = me.Token}}).Token, me.Token);
+  EXPECT_EQ(ErrorOf(balances.getBalance, AddressOf(me), me.Token), 200040);
+
+  const Player renewed = SignInAsGuest("my-device");
+  EXPECT_EQ(renewed.Id, me.Id);
+  EXPECT_NE(renewed.Token, me.Token);
+  EXPECT_EQ(StatusOf(balances.getBalance, AddressOf(renewed), renewed.Token), 200);
+  clock.SetZone("Europe/Berlin", 1h);
+  EXPECT_EQ(StatusOf(balances.getBalance, AddressOf(me), me.Token), 200) << "the first session keeps its zone";
+  EXPECT_EQ(ErrorOf(balances.getBalance, AddressOf(renewed), renewed.Token), 200040);
+}
+
 TEST_F(AccessTest, AUserNeedsALiveSession) {
   const DorrixBalanceClient balances(context);
   EXPECT_EQ(ErrorOf(balances.getBalance, AddressOf(me), ""), 200009);

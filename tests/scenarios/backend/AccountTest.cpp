@@ -25,9 +25,13 @@ protected:
   int StatusOfGain(int experience) {
     return StatusOf(levels.contribute, ProgressionV1ContributeModel{{{"global-vlx", experience}}}, me.Token);
   }
+  DorrixResult<BalanceV1AdjustmentResponseModel> Adjustment(const std::string& type, double value,
+                                                            const std::string& uuid) {
+    return Ask(DorrixBalanceClient(context).postAdjustment,
+               BalanceV1AdjustmentRequestModel{.value = value, .clientUUID = uuid}, AddressOf(me, type), me.Token);
+  }
   int StatusOfAdjustment(const std::string& type, double value, const std::string& uuid) {
-    return StatusOf(DorrixBalanceClient(context).postAdjustment,
-                    BalanceV1AdjustmentRequestModel{.value = value, .clientUUID = uuid}, AddressOf(me, type), me.Token);
+    return Adjustment(type, value, uuid).ResponseStatusCode();
   }
   /// As the debug panel has on the sandbox inside the game.
   void GrantTestersPrivileges() {
@@ -52,6 +56,55 @@ TEST_F(AccountTest, ADeviceOrATokenLeadsBackToTheSamePlayerAfterARestart) {
   EXPECT_NE(stranger.Id, me.Id);
   EXPECT_EQ(BackDoor().LastUserId(), stranger.Id);
   EXPECT_EQ(ChipsGained(), -300);
+}
+
+// Every guest costs the store a row and the house a million chips, so each machine makes only a few.
+TEST_F(AccountTest, AMachineMakesAHandfulOfGuestsAndAFewAnHourAfterThat) {
+  const auto signIn = [&](const std::string& device) {
+    return Ask(DorrixUsersClient(context).postUsersAuthenticate,
+               UserModel{.credentials = {{.type = "silent", .silentId = device}}});
+  };
+  const auto refused = [](const auto& result) {
+    return result.ResponseStatusCode() == 403 && result.DorrixError().code == 200050;
+  };
+  machine = "127.0.0.2";
+  for (int guest = 0; guest < 5; ++guest) EXPECT_EQ(signIn(fmt::format("crowd-{}", guest)).ResponseStatusCode(), 200);
+  const auto refusal = signIn("crowd-5");
+  EXPECT_TRUE(refused(refusal)) << refusal.Response.Json;
+  EXPECT_THAT(refusal.DorrixError().message.value_or(""), testing::HasSubstr("too many new accounts"));
+
+  // Refused attempts store nothing, and known players of the machine still sign in.
+  const auto storeSize = [&] {
+    std::uintmax_t size = 0;
+    for (const auto& file : std::filesystem::directory_iterator(sandboxOptions.DataFolder)) {
+      if (file.path().filename().string().starts_with("backend.sqlite")) size += file.file_size();
+    }
+    return size;
+  };
+  const std::uintmax_t before = storeSize();
+  for (int attempt = 0; attempt < 50; ++attempt) EXPECT_TRUE(refused(signIn(fmt::format("more-{}", attempt))));
+  EXPECT_EQ(storeSize(), before);
+  EXPECT_EQ(signIn("crowd-0").ResponseStatusCode(), 200);
+  EXPECT_EQ(signIn("crowd-0").Model->_id, signIn("crowd-0").Model->_id);
+
+  // Another machine has its own allowance, and a restart gives this one none.
+  machine = "127.0.0.3";
+  EXPECT_EQ(signIn("neighbour").ResponseStatusCode(), 200);
+  machine = "127.0.0.2";
+  Restart();
+  EXPECT_TRUE(refused(signIn("crowd-5")));
+
+  // One more each quarter of an hour, and a whole handful again once the machine has rested.
+  Skip(15min);
+  EXPECT_EQ(signIn("crowd-5").ResponseStatusCode(), 200);
+  EXPECT_TRUE(refused(signIn("crowd-6")));
+  Skip(75min);
+  for (int guest = 6; guest < 11; ++guest) EXPECT_EQ(signIn(fmt::format("crowd-{}", guest)).ResponseStatusCode(), 200);
+  EXPECT_TRUE(refused(signIn("crowd-11")));
+
+  // A test that stands for many players on one address may lift the bound.
+  BackDoor().BoundNewAccounts(false);
+  for (int guest = 11; guest < 20; ++guest) EXPECT_EQ(signIn(fmt::format("crowd-{}", guest)).ResponseStatusCode(), 200);
 }
 
 TEST_F(AccountTest, AnAdjustmentCountsOnceAndNeverOverdraws) {
@@ -237,7 +290,10 @@ TEST_F(AccountTest, ABalanceTakesOnlyWhatTheGameItselfCredits) {
       {"scratcher", 1, 403},  {"scratcher", 0, 200},  {"scratcher", -1, 200},
   };
   for (int number = 0; const auto& [type, value, status] : cases) {
-    EXPECT_EQ(StatusOfAdjustment(type, value, std::to_string(number++)), status) << type << " " << value;
+    const auto result = Adjustment(type, value, std::to_string(number++));
+    EXPECT_EQ(result.ResponseStatusCode(), status) << type << " " << value;
+    // The backend's own refusal carries a code of its own, which a host's or a proxy's 403 does not.
+    if (status == 403) EXPECT_EQ(result.DorrixError().code, 400010) << type << " " << value;
   }
   EXPECT_EQ(ChipsGained(), 420'000);
   EXPECT_EQ(Balance("gold"), 10);

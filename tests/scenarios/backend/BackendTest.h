@@ -24,6 +24,7 @@ struct Player {
 class SdkTest : public PlatformTest, public IHttpClient {
 protected:
   Subscription Send(HttpRequest request, Callback<HttpResponse> done, Callback<HttpProgress> progress) override {
+    if (!machine.empty()) request.Peer = machine;
     return Network().Send(std::move(request), std::move(done), std::move(progress));
   }
   virtual IHttpClient& Network() { return network; }
@@ -55,6 +56,8 @@ protected:
   BalanceAddress AddressOf(const Player& player, const std::string& type = "chip") const;
   DorrixResult<BalanceV1AdjustmentResponseModel> Adjust(const Player& player, double chips, const std::string& uuid);
 
+  /// The address that the in-process network's requests come from, when not its own.
+  std::string machine;
   DorrixEnvironment environment;
   DorrixOptions options;
   DorrixRequestRunner runner{loop, *this, random};

@@ -112,14 +112,16 @@ void BalanceService::Judge(const std::string& userId, const Funds& change) {
   const std::int64_t charged = row ? row->Int(0) : 0;
   if (change.Amount > 0 && !_testersPrivileges) {
     if (rule.Largest == 0) {
-      throw Refusal(Status::Forbidden, fmt::format("The game never credits the {} balance itself", change.Type));
+      throw Refusal(Status::Forbidden, ErrorCode::AdjustmentRefused,
+                    fmt::format("The game never credits the {} balance itself", change.Type));
     }
     if (change.Amount > rule.Largest) {
-      throw Refusal(Status::Forbidden, fmt::format("The game never credits more than {} to the {} balance at once",
-                                                   rule.Largest, change.Type));
+      throw Refusal(
+          Status::Forbidden, ErrorCode::AdjustmentRefused,
+          fmt::format("The game never credits more than {} to the {} balance at once", rule.Largest, change.Type));
     }
     if (rule.GivesBack && change.Amount > charged) {
-      throw Refusal(Status::Forbidden,
+      throw Refusal(Status::Forbidden, ErrorCode::AdjustmentRefused,
                     fmt::format("The game gives back only {} that it charged, and {} is left", change.Type, charged));
     }
   }

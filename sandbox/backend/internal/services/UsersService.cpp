@@ -40,7 +40,7 @@ UsersService::Credential UsersService::Credential::Read(const Field& field) {
 }
 
 UsersService::UsersService(const Field& newPlayer, Database& database, Profiles& profiles, Sessions& sessions,
-                           Wallets& wallets, const IClock& clock, IRandom& random)
+                           Wallets& wallets, NewAccounts& newAccounts, const IClock& clock, IRandom& random)
     : _nicknames(newPlayer["nicknames"].Each(&Field::Text, 1)),
       _startingProfile(ReadAttributes(newPlayer["profile"])),
       _startingFunds(Funds::ReadByType(newPlayer["balances"])),
@@ -48,6 +48,7 @@ UsersService::UsersService(const Field& newPlayer, Database& database, Profiles&
       _profiles(profiles),
       _sessions(sessions),
       _wallets(wallets),
+      _newAccounts(newAccounts),
       _clock(clock),
       _random(random) {
   _database.Define(R"(CREATE TABLE IF NOT EXISTS credentials (
@@ -76,9 +77,10 @@ Json UsersService::Authenticate(const ApiCall& call) {
   const auto credentials = call.Body()["credentials"].Each(Credential::Read, 1);
   const Credential& first = credentials.front();
   const bool resumes = first.Type == Session;
-  const std::string userId = resumes ? _sessions.RequireUser(first.Value) : Identify(credentials);
-  // A resumed session keeps its token: a client that misses this answer can still use the one it has.
-  if (resumes) _sessions.Renew(first.Value, userId, call.ClockOffset);
+  const std::string userId = resumes ? _sessions.RequireUser(first.Value) : Identify(credentials, call.Request.Peer);
+  // A resumed session keeps its token, so that a client that misses this answer can still use the one it has, and its
+  // zone, which only a sign-in with the account's credential chooses anew.
+  if (resumes) _sessions.Renew(first.Value, userId);
 
   Json answer = Describe(userId);
   answer["sessionToken"] = resumes ? first.Value : _sessions.Open(userId, call.ClockOffset);
@@ -126,12 +128,12 @@ Json UsersService::Delete(const ApiCall& call) {
   return Json::object();
 }
 
-std::string UsersService::Identify(const std::vector<Credential>& credentials) {
+std::string UsersService::Identify(const std::vector<Credential>& credentials, const std::string& machine) {
   std::optional<std::string> userId;
   for (const Credential& credential : credentials) {
     if (!userId) userId = OwnerOf(credential);
   }
-  if (!userId) userId = CreatePlayer();
+  if (!userId) userId = CreatePlayer(machine);
   // So a first social login takes over the guest of its device, with all that they have won.
   Assign(credentials.front(), *userId);
   return *userId;
@@ -155,7 +157,8 @@ void UsersService::Assign(const Credential& credential, const std::string& userI
   _profiles.Merge(userId, {{"hasFacebook", credential.Type == Social}});
 }
 
-std::string UsersService::CreatePlayer() {
+std::string UsersService::CreatePlayer(const std::string& machine) {
+  _newAccounts.Take(machine);
   std::string userId = NewId(_random);
   Json profile = _startingProfile;
   const std::string& name = _nicknames[_random.Range(0, static_cast<int>(_nicknames.size()))];

@@ -1,6 +1,7 @@
 // Signing in and out, social accounts, and profiles.
 #pragma once
 
+#include "sandbox/backend/internal/NewAccounts.h"
 #include "sandbox/backend/internal/Profiles.h"
 #include "sandbox/backend/internal/Sessions.h"
 #include "sandbox/backend/internal/Wallets.h"
@@ -11,7 +12,7 @@ namespace vorlix::sandbox::backend {
 class UsersService {
 public:
   UsersService(const Field& newPlayer, Database& database, Profiles& profiles, Sessions& sessions, Wallets& wallets,
-               const IClock& clock, IRandom& random);
+               NewAccounts& newAccounts, const IClock& clock, IRandom& random);
 
   std::vector<Route> Routes();
 
@@ -33,13 +34,13 @@ private:
   Json Search(const ApiCall& call) const;
   Json Delete(const ApiCall& call);
 
-  /// The user of the first credential that is known, or a new one.
-  std::string Identify(const std::vector<Credential>& credentials);
+  /// The user of the first credential that is known, or a new one of the sending machine's.
+  std::string Identify(const std::vector<Credential>& credentials, const std::string& machine);
   /// Refuses a social user whose access token is not the one that first linked it.
   std::optional<std::string> OwnerOf(const Credential& credential) const;
   /// Makes this the one credential that leads to the user.
   void Assign(const Credential& credential, const std::string& userId);
-  std::string CreatePlayer();
+  std::string CreatePlayer(const std::string& machine);
   Json Describe(const std::string& userId) const;
 
   std::vector<std::string> _nicknames;
@@ -49,6 +50,7 @@ private:
   Profiles& _profiles;
   Sessions& _sessions;
   Wallets& _wallets;
+  NewAccounts& _newAccounts;
   const IClock& _clock;
   IRandom& _random;
 };

@@ -128,6 +128,38 @@ TEST_F(BalanceServiceTest, ARetriedAdjustmentKeepsItsId) {
   EXPECT_THAT(completions, ElementsAre(100));
 }
 
+TEST_F(BalanceServiceTest, OnlyTheBackendsOwnRefusalOfAnAdjustmentIsFinal) {
+  struct Case {
+    const char* body;
+    bool final;
+  };
+  const Case cases[] = {
+      {R"({"code": 400010, "message": "The game never credits more than 1 to the chip balance at once"})", true},
+      // A host or a proxy on the way says no with its status alone, or with a code that is not the backend's.
+      {"", false},
+      {"<html><body>403 Forbidden</body></html>", false},
+      {R"({"code": 403, "message": "Forbidden"})", false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.body);
+    dialog.messages.clear();
+    completions.clear();
+    backend.Reply(403, test.body);
+    service.UpdateBalanceAsync({.Increment = 100}, record);
+    Step(3);
+    if (test.final) {
+      EXPECT_TRUE(dialog.messages.empty());
+      EXPECT_THAT(completions, ElementsAre(-1));
+      continue;
+    }
+    ASSERT_THAT(dialog.messages, ElementsAre("chip"));
+    backend.Reply(200, R"({"balanceValue": 100})");
+    dialog.retry();
+    Step(3);
+    EXPECT_THAT(completions, ElementsAre(100));
+  }
+}
+
 class Sequence final : public IAbortable {
 public:
   void Abort() override { ++aborts; }

@@ -1,0 +1,28 @@
+#include "sandbox/backend/internal/NewAccounts.h"
+
+#include "sandbox/backend/Refusal.h"
+
+namespace vorlix::sandbox::backend {
+
+NewAccounts::NewAccounts(Database& database, const IClock& clock) : _database(database), _clock(clock) {
+  // `full_at` is when the machine's allowance will have refilled whole; a machine whose allowance is whole has no row.
+  _database.Define(R"(CREATE TABLE IF NOT EXISTS new_account_allowances (
+                        machine TEXT PRIMARY KEY,
+                        full_at INTEGER NOT NULL))");
+}
+
+void NewAccounts::Take(const std::string& machine) {
+  if (!_bounded) return;
+  const std::int64_t now = ToUnixSeconds(_clock.UtcNow());
+  const std::int64_t refill = std::chrono::seconds(Refill).count();
+  _database.Run("DELETE FROM new_account_allowances WHERE full_at <= ?", {now});
+  const auto row = _database.First("SELECT full_at FROM new_account_allowances WHERE machine = ?", {machine});
+  const std::int64_t fullAt = std::max(now, row ? row->Int(0) : now) + refill;
+  if (fullAt - now > AtOnce * refill) {
+    throw Refusal(Status::Forbidden, ErrorCode::TooManyNewAccounts,
+                  "This machine has made too many new accounts; it may make another in a while");
+  }
+  _database.Run("INSERT OR REPLACE INTO new_account_allowances VALUES (?, ?)", {machine, fullAt});
+}
+
+}  // namespace vorlix::sandbox::backend
