@@ -212,6 +212,7 @@ void AuthenticationService::AcceptLogin(const Login& login,
   OrlundLog::LogDebug("NetworkUserService::InitiateDorrixLogin - User successfully logged in.");
   const NetworkSession session({*answer._id}, *answer.sessionToken);
   _currentSession = session;
+  _renewedFrom.clear();
   Fill(login.user, answer);
   OrlundLog::LeaveBreadcrumbTrail("Dorrix Login Success");
 
@@ -337,9 +338,11 @@ void AuthenticationService::LogInAsOwnerOfSocialAccount(const Upgrade& upgrade) 
 }
 
 void AuthenticationService::RenewSession(const std::string& stale, Callback<std::string> renewed) {
-  // A request that was on its way while another's renewal ran needs only the session that it opened.
-  if (!_currentSession.IsValid() || stale != _currentSession.SessionToken()) {
-    return Call(renewed, _currentSession.SessionToken());
+  if (!_currentSession.IsValid()) return Call(renewed, "");
+  if (stale != _currentSession.SessionToken()) {
+    // A request that was on its way while another's renewal ran needs only the session that it opened; one of an
+    // earlier player's session is never sent again as this one's.
+    return Call(renewed, stale == _renewedFrom ? _currentSession.SessionToken() : "");
   }
   _renewalsWaiting.push_back(std::move(renewed));
   if (_renewalsWaiting.size() > 1) return;
@@ -362,8 +365,10 @@ void AuthenticationService::RenewSession(const std::string& stale, Callback<std:
       OrlundLog::LogWarning("Signing in again failed. Check response - {0}", SafeResponse(result));
       return EndRenewal("");
     }
+    _renewedFrom = stale;
     _currentSession.SetSessionToken(*answer.sessionToken);
-    if (!_nativeInterface.DORRIXSessionToken().empty()) _nativeInterface.SetDORRIXSessionToken(*answer.sessionToken);
+    // So that the next start resumes the session that holds the zone the device keeps now.
+    if (_nativeInterface.DORRIXSessionToken() == stale) _nativeInterface.SetDORRIXSessionToken(*answer.sessionToken);
     EndRenewal(*answer.sessionToken);
   });
 }
@@ -378,6 +383,7 @@ void AuthenticationService::LogOutLocally() {
     OrlundLog::LeaveBreadcrumbTrail("Facebook Logout");
   }
   _currentSession = NetworkSession::InvalidSession;
+  _renewedFrom.clear();
 }
 
 }  // namespace vorlix

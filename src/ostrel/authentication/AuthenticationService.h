@@ -91,6 +91,8 @@ private:
   IAppPausedProxy& _appPaused;
   NetworkSession _currentSession;
   std::vector<Callback<std::string>> _renewalsWaiting;
+  /// The token that the latest renewal replaced.
+  std::string _renewedFrom;
   Subscription _renewals;
 };
 

@@ -125,6 +125,29 @@ TEST_F(RealSocketsTest, WhatWasAnsweredOutlastsAKill) {
   EXPECT_EQ(std::pair(program.exitStatus(), program.exitCode()), std::pair(QProcess::NormalExit, 0));
 }
 
+TEST_F(RealSocketsTest, ANewGuestIsRefusedBeyondTheMachinesShareAlsoAfterARestart) {
+  QProcess program;
+  Launch(program);
+  const auto statusOfNewGuest = [&](int guest) {
+    const auto result =
+        Ask(DorrixUsersClient(context).postUsersAuthenticate,
+            UserModel{.credentials = {{.type = "silent", .silentId = fmt::format("device-{}", guest)}}});
+    return std::pair(result.ResponseStatusCode(), result.DorrixError().code);
+  };
+  int made = 0;
+  while (made < 20 && statusOfNewGuest(made).first == 200) ++made;
+  EXPECT_EQ(made, 5);
+  EXPECT_EQ(statusOfNewGuest(made), std::pair(403, 200050));
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished());
+
+  Launch(program);
+  EXPECT_EQ(statusOfNewGuest(made), std::pair(403, 200050));
+  EXPECT_EQ(statusOfNewGuest(0).first, 200) << "a known device signs in";
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished());
+}
+
 TEST_F(RealSocketsTest, AGameInAnotherZoneThanTheSandboxsIsHeardAndAReplayOfItsIsNot) {
   // A standalone sandbox on UTC, as in a container, and a game on the same machine in Kolkata.
   QProcess program;

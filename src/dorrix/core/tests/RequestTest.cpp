@@ -109,6 +109,47 @@ TEST_F(RequestTest, ARetryWaitsAndIsSignedAfresh) {
   EXPECT_THAT(Header(1, "Authorization"), testing::HasSubstr("|01/01/2020-00.00.01 "));
 }
 
+TEST_F(RequestTest, APlayersRequestRefusedForItsClockIsSentOnceMoreAsTheRenewedSession) {
+  constexpr char Skewed[] = R"({"code":200040,"message":"The request's signed date is 1 hour from its session's"})";
+  struct Case {
+    const char* name;
+    SigningMode mode;
+    std::vector<std::pair<int, std::string>> answers;
+    /// What the renewal answers; none when it is not asked.
+    std::optional<std::string> renewed;
+    int status;
+  };
+  const Case cases[] = {
+      {"renewed", SigningMode::User, {{401, Skewed}, {200, "{}"}}, "new-token", 200},
+      {"refused again", SigningMode::User, {{401, Skewed}, {401, Skewed}}, "new-token", 401},
+      {"not renewed", SigningMode::User, {{401, Skewed}}, "", 401},
+      {"another refusal", SigningMode::User, {{401, R"({"code":200010})"}}, std::nullopt, 401},
+      {"a bare 401", SigningMode::User, {{401, ""}}, std::nullopt, 401},
+      {"no session", SigningMode::App, {{401, Skewed}}, std::nullopt, 401},
+  };
+  std::vector<std::string> asked;
+  std::optional<std::string> renewal;
+  const Subscription renewing = backend.runner.RenewSessionsWith([&](const std::string& stale, auto renewed) {
+    asked.push_back(stale);
+    renewed(*renewal);
+  });
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    renewal = test.renewed;
+    for (const auto& [status, body] : test.answers) backend.Reply(status, body);
+    Start({.Url = "/x", .SessionToken = test.mode == SigningMode::User ? "old-token" : "", .Mode = test.mode});
+    Run(1s);
+    EXPECT_THAT(std::exchange(statuses, {}), ElementsAre(test.status));
+    EXPECT_EQ(std::exchange(asked, {}).size(), test.renewed ? 1u : 0u);
+    const auto requests = std::exchange(backend.requests, {});
+    ASSERT_EQ(requests.size(), test.answers.size());
+    if (requests.size() > 1) {
+      EXPECT_THAT(FindHeader(requests[0].Headers, "Authorization"), HasSubstr("old-token"));
+      EXPECT_THAT(FindHeader(requests[1].Headers, "Authorization"), HasSubstr("new-token"));
+    }
+  }
+}
+
 TEST_F(RequestTest, DebugLinesTellEachAttemptAndNoSecret) {
   backend.options.Debug = true;
   backend.Reply(503);
