@@ -367,6 +367,20 @@ TEST_F(AccountJourney, AClockThatMovesDuringASessionCostsThePlayerNothing) {
   WaitFor("ChipsTab");
   EXPECT_FALSE(Shows("Check your clock"));
   EXPECT_THAT(Logins(), ElementsAre("silent", "silent", "session"));
+
+  // A social player signs in again with the social account, as its device alone no longer leads to it.
+  PressBack();
+  WaitFor("PlayNowTile");
+  UpgradeGuest();
+  const std::string player = UserId();
+  const std::size_t logins = Logins().size();
+  clock.SetZone("Later still", 2h);
+  Click("ShopButton");
+  WaitFor("ChipsTab");
+  EXPECT_FALSE(Shows("Check your clock"));
+  ASSERT_EQ(Logins().size(), logins + 1);
+  EXPECT_EQ(Logins().back(), "facebook+silent");
+  EXPECT_EQ(UserId(), player);
 }
 
 TEST_F(AccountJourney, OnlyAValidHigherMinimumVersionStopsTheApp) {

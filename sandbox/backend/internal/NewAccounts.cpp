@@ -1,5 +1,7 @@
 #include "sandbox/backend/internal/NewAccounts.h"
 
+#include <fmt/format.h>
+
 #include "sandbox/backend/Refusal.h"
 
 namespace vorlix::sandbox::backend {
@@ -18,9 +20,10 @@ void NewAccounts::Take(const std::string& machine) {
   _database.Run("DELETE FROM new_account_allowances WHERE full_at <= ?", {now});
   const auto row = _database.First("SELECT full_at FROM new_account_allowances WHERE machine = ?", {machine});
   const std::int64_t fullAt = std::max(now, row ? row->Int(0) : now) + refill;
-  if (fullAt - now > AtOnce * refill) {
+  if (const std::int64_t wait = fullAt - now - AtOnce * refill; wait > 0) {
     throw Refusal(Status::Forbidden, ErrorCode::TooManyNewAccounts,
-                  "This machine has made too many new accounts; it may make another in a while");
+                  fmt::format("This machine has made too many new accounts; it may make another in {} minute{}",
+                              (wait + 59) / 60, wait > 60 ? "s" : ""));
   }
   _database.Run("INSERT OR REPLACE INTO new_account_allowances VALUES (?, ?)", {machine, fullAt});
 }

@@ -71,7 +71,8 @@ TEST_F(AccountTest, AMachineMakesAHandfulOfGuestsAndAFewAnHourAfterThat) {
   for (int guest = 0; guest < 5; ++guest) EXPECT_EQ(signIn(fmt::format("crowd-{}", guest)).ResponseStatusCode(), 200);
   const auto refusal = signIn("crowd-5");
   EXPECT_TRUE(refused(refusal)) << refusal.Response.Json;
-  EXPECT_THAT(refusal.DorrixError().message.value_or(""), testing::HasSubstr("too many new accounts"));
+  EXPECT_THAT(refusal.DorrixError().message.value_or(""),
+              testing::HasSubstr("too many new accounts; it may make another in 15 minutes"));
 
   // Refused attempts store nothing, and known players of the machine still sign in.
   const auto storeSize = [&] {
