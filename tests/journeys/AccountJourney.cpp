@@ -383,6 +383,23 @@ TEST_F(AccountJourney, AClockThatMovesDuringASessionCostsThePlayerNothing) {
   EXPECT_EQ(UserId(), player);
 }
 
+TEST_F(AccountJourney, AClockSetWrongDuringASessionIsNamedOnceSinceSigningInAgainCannotHelp) {
+  ReachDashboard();
+  // 20 hours ahead of UTC, as no time zone is: a sign-in again is refused as well.
+  clock.SetZone("Nowhere", 20h);
+  Click("ShopButton");
+  WaitFor("Check your clock");
+  EXPECT_TRUE(
+      Shows("Your device's clock has changed since you signed in, so our servers turn the game's requests "
+            "away. Set its date, time and time zone, then start the game again."));
+  Snapshot("wrong-clock-in-session");
+  EXPECT_GT(Logins().size(), 1u) << "the game tried to sign in again";
+  Click("OK");
+  WaitUntilGone("Check your clock");
+  Run(3s);
+  EXPECT_FALSE(Shows("Check your clock")) << "once a run";
+}
+
 TEST_F(AccountJourney, OnlyAValidHigherMinimumVersionStopsTheApp) {
   for (const char* minimum : {"1.0.0", "1.0", "0.99.9", "abc", "2", "2.0.0.0.0"}) {
     SCOPED_TRACE(minimum);
