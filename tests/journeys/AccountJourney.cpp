@@ -309,6 +309,7 @@ TEST_F(AccountJourney, ADeviceThatHasMadeItsShareOfNewAccountsIsToldToTryAgainLa
   ReachLoginScreen();
   Click("GuestButton");
   WaitFor("Too many new accounts from this device. Try again later.");
+  Run(1s);
   Snapshot("too-many-new-accounts");
   Click("OK");
   WaitFor("GuestButton");
@@ -392,6 +393,7 @@ TEST_F(AccountJourney, AClockSetWrongDuringASessionIsNamedOnceSinceSigningInAgai
   EXPECT_TRUE(
       Shows("Your device's clock has changed since you signed in, so our servers turn the game's requests "
             "away. Set its date, time and time zone, then start the game again."));
+  Run(1s);
   Snapshot("wrong-clock-in-session");
   EXPECT_GT(Logins().size(), 1u) << "the game tried to sign in again";
   Click("OK");
