@@ -126,12 +126,23 @@ void SitNGoInfoView::Refresh() {
     panelShown = true;
     _firstUpdate = false;
   }
+  if (!_timeUp) _timeUp = timer->CountDownEnded.Subscribe([this] { NoteTimeUp(); });
+  clockNote = QString();
   timer->UpdateValues(0, config.time_to_next_level * 1000, 0);
   timer->StartCountdown();
   title = "Level " + std::to_string(config.tournament_level) + " Blinds + Ante:";
   currentLevel = Short(config.small_blind) + "/" + Short(config.big_blind) + "+" + Short(config.ante);
   nextLevel =
       ": " + Short(config.next_small_blind) + "/" + Short(config.next_big_blind) + "+" + Short(config.next_ante);
+}
+
+void SitNGoInfoView::NoteTimeUp() {
+  const GameStatePtr& state = _model->State();
+  if (!state) return;
+  const TableConfigDTO& config = state->table_config;
+  const bool rises = config.next_small_blind != config.small_blind || config.next_big_blind != config.big_blind ||
+                     config.next_ante != config.ante;
+  clockNote = rises ? "Last hand" : "Final level";
 }
 
 void SitNGoResultView::Inject(Container& container) {

@@ -93,6 +93,8 @@ class SitNGoInfoView : public Component {
   SHOWN(QString, title, {})
   SHOWN(QString, currentLevel, {})
   SHOWN(QString, nextLevel, {})
+  /// Shown in place of the countdown when it has nothing left to count: empty while it runs.
+  SHOWN(QString, clockNote, {})
 
 public:
   void Refresh();
@@ -101,9 +103,13 @@ protected:
   void Inject(Container& container) override;
 
 private:
+  /// The blinds rise at a deal, so a level whose time runs out in a hand lasts until that hand is over.
+  void NoteTimeUp();
+
   PokerModel* _model = nullptr;
   bool _firstUpdate = true;
   bool _ended = false;
+  Subscription _timeUp;
 };
 
 class SitNGoResultView : public Component {
