@@ -2,11 +2,14 @@
 #include "modules/poker/IPokerService.h"
 #include "modules/poker/PokerModel.h"
 #include "ostrel/orchestration/KSTState.h"
+#include "ostrel/utils/FormattingTools.h"
 #include "platform/storage/Preferences.h"
 #include "tests/journeys/TableTest.h"
 
 namespace vorlix {
 namespace {
+
+constexpr const char* RejoinOffer = "You have an ongoing Sit and Go. Do you want to re-join?";
 
 class SitNGoJourney : public TableTest {
 protected:
@@ -15,7 +18,113 @@ protected:
         "the tournament to start",
         [&] { return Table().ownSeat->IsVisible() && Service<PokerModel>().HasCardsInHand(); }, 120s);
   }
+
+  /// The player's seat at the table, as the server knows it.
+  std::optional<sandbox::SeatTruth> OwnSeat() {
+    for (const sandbox::TableTruth& table : sandbox->TablesBackDoor().Tables()) {
+      for (const sandbox::SeatTruth& seat : table.Seats) {
+        if (seat.UserId == UserId()) return seat;
+      }
+    }
+    return std::nullopt;
+  }
+
+  void LeaveByTheMenu(const std::string& title) {
+    Click("TableMenuButton");
+    Click("LobbyButton");
+    WaitFor(title);
+  }
 };
+
+/// Its waiting room fills slowly, so that a player has time to leave it.
+class SitNGoWaitingRoomJourney : public SitNGoJourney {
+protected:
+  SitNGoWaitingRoomJourney() {
+    sandboxOptions.Tuning = Settings(Json{{"match", {{"pauses", {{"waitingRoom", 5}}}}}});
+    StartSandbox();
+  }
+};
+
+// Until it starts, a Sit-n-Go gives the buy-in back to whoever leaves, whichever way they leave, and says so.
+TEST_F(SitNGoWaitingRoomJourney, LeavingGivesTheBuyInBackAndSaysSo) {
+  const std::int64_t before = BackendBalance("chip");
+  EnterSitNGo();
+  WaitFor("WaitingText", 60s);
+  EXPECT_EQ(BackendBalance("chip"), before - 10'000);
+
+  PressBack();
+  WaitFor("Leave the waiting room?");
+  EXPECT_TRUE(Shows("The Sit-n-Go has not started yet, so your buy-in of 10K goes back to your balance."));
+  Run(0.6s);
+  Snapshot("sng-leave-waiting-room");
+  Click("NO");
+  WaitUntilGone("Leave the waiting room?");
+  ASSERT_TRUE(Shows("WaitingText"));
+
+  Click("LEAVE");
+  WaitFor("You left before the Sit-n-Go started, so your buy-in of 10K is back in your balance.");
+  Run(0.6s);
+  Snapshot("sng-buy-in-returned");
+  WaitUntil("the refund", [&] { return BackendBalance("chip") == before; });
+  // However long the notice is read, the Sit-n-Go starts without the player.
+  Run(20s);
+  EXPECT_FALSE(OwnSeat());
+  Click("OK");
+  WaitForState(KSTState::DASHBOARD);
+  EXPECT_EQ(BackendBalance("chip"), before);
+  WaitUntil("a usable dashboard", [&] { return IsOnUsableDashboard(); });
+  WaitForShownBalance("chip");
+  EXPECT_FALSE(Shows(RejoinOffer));
+  EXPECT_FALSE(OwnSeat());
+}
+
+// From the start on, the seat of one who leaves plays on, sitting out, to the end; the place and the prize it ends with
+// are told when the player comes back to it.
+TEST_F(SitNGoJourney, ASeatLeftInPlayPlaysOnAndItsPlaceIsToldOnComingBack) {
+  const std::int64_t before = BackendBalance("chip");
+  EnterSitNGo();
+  WaitForTheStart();
+  const std::string matchId = Service<PokerModel>().State()->match_id;
+
+  LeaveByTheMenu("Leave the table?");
+  EXPECT_TRUE(Shows("The Sit-n-Go goes on without you, and your buy-in stays in it. Your seat sits out and pays its "
+                    "blinds to the end; its place and any prize are yours, and you can re-join it from the lobby."));
+  Run(0.6s);
+  Snapshot("sng-leave-in-play");
+  Click("YES");
+  WaitForState(KSTState::DASHBOARD);
+  WaitFor(RejoinOffer, 60s);
+  Click("No");
+  WaitFor("Your seat plays on without you and pays its blinds. Re-join it later to see its place and any prize: "
+          "we'll ask again when you're back in the lobby.");
+  Run(0.6s);
+  Snapshot("sng-declined-rejoin");
+  Click("OK");
+  EXPECT_EQ(Service<Preferences>().GetString(IPokerService::LastPlayerTournamentPrefKey), matchId);
+  ASSERT_TRUE(OwnSeat());
+
+  // The seat is down to its last chip, which its blinds take.
+  WaitUntil(
+      "the seat to go out",
+      [&] {
+        const std::optional<sandbox::SeatTruth> seat = OwnSeat();
+        if (seat && seat->Stack > 1) sandbox->TablesBackDoor().SetStack(matchId, seat->Number, 1);
+        return !seat;
+      },
+      600s);
+  const std::int64_t prize = BackendBalance("chip") - (before - 10'000);
+
+  Quit();
+  Launch();
+  WaitFor(RejoinOffer, 120s);
+  Click("Yes");
+  WaitFor("SitNGoPlace", 60s);
+  Run(0.5s);
+  Snapshot("sng-result-after-leaving");
+  EXPECT_EQ(TextOf("SitNGoPlace"), "5");
+  EXPECT_EQ(TextOf("SitNGoPrize"), FormattingTools::FormatCoins(prize, CoinFormat::B_M_K_C, DecimalAmount::Single));
+  EXPECT_FALSE(Service<Preferences>().HasKey(IPokerService::LastPlayerTournamentPrefKey));
+}
 
 // The blinds rise with the first deal after a level's time is up, so the hand that is then being played finishes
 // on the old level: the clock says so, where it would stand at 00:00, and counts the next level from its first deal.

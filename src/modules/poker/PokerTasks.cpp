@@ -49,10 +49,13 @@ void CheckForUnfinishedTournamentTask::Rejoin() {
   Complete();
 }
 
+// The server plays a seat that was left on to its end, so the match is kept to be offered again, and its place and
+// prize are told when the player re-joins.
 void CheckForUnfinishedTournamentTask::Decline() {
-  _preferences.DeleteKey(IPokerService::LastPlayerTournamentPrefKey);
-  _popups.ShowMessageDialog("Sit and Go over", "Your Sit and Go is over. You can join a new one!", "OK",
-                            _run.Guard([this] { RunFollowUp(); }));
+  _popups.ShowMessageDialog("Sit and Go goes on",
+                            "Your seat plays on without you and pays its blinds. Re-join it later to see its place and "
+                            "any prize: we'll ask again when you're back in the lobby.",
+                            "OK", _run.Guard([this] { RunFollowUp(); }));
 }
 
 void CheckForUnfinishedTournamentTask::RunFollowUp() {

@@ -6,6 +6,7 @@
 #include "ostrel/controls/view/TimerView.h"
 #include "ostrel/orchestration/IOrchestrator.h"
 #include "ostrel/orchestration/KSTState.h"
+#include "ostrel/screens/IPopupService.h"
 #include "ostrel/utils/FormattingTools.h"
 #include "platform/scene/Scene.h"
 
@@ -58,6 +59,22 @@ void WaitingForPlayersView::Inject(Container& container) {
   _poker = &container.Get<IPokerService>();
   _model = &container.Get<PokerModel>();
   _orchestrator = &container.Get<IOrchestrator>();
+  _popups = &container.Get<IPopupService>();
+}
+
+void WaitingForPlayersView::LeaveBeforeTheStart(IPokerService& poker, IPopupService& popups,
+                                                IOrchestrator& orchestrator, std::int64_t buyIn) {
+  // The seat goes at once, so that the Sit-n-Go cannot start under the notice and keep the buy-in. A dialog shown
+  // before the dashboard would close with the table, so this one leads there.
+  poker.Disconnect();
+  popups.ShowMessageDialog("Buy-in returned",
+                           "You left before the Sit-n-Go started, so your buy-in of " + Short(buyIn) +
+                               " is back in your balance.",
+                           "OK", [&orchestrator] {
+                             if (orchestrator.State() == KSTState::ROOM) {
+                               orchestrator.Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {});
+                             }
+                           });
 }
 
 void WaitingForPlayersView::Start() {
@@ -108,7 +125,8 @@ void WaitingForPlayersView::StartGame() {
 }
 
 void WaitingForPlayersView::OnBackPressed() {
-  _orchestrator->Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {});
+  if (!_model->PokerSitNGoOptions) return _orchestrator->Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {});
+  LeaveBeforeTheStart(*_poker, *_popups, *_orchestrator, _model->PokerSitNGoOptions->BuyIn);
 }
 
 void SitNGoInfoView::Inject(Container& container) {
