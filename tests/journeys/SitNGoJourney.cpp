@@ -1,4 +1,6 @@
 // A Sit-n-Go as a player meets it: its level clock, and leaving it before and after it starts.
+#include "modules/gigs/IGigsService.h"
+#include "modules/leaderboard/view/LeaderboardViews.h"
 #include "modules/poker/IPokerService.h"
 #include "modules/poker/PokerModel.h"
 #include "ostrel/orchestration/KSTState.h"
@@ -124,6 +126,55 @@ TEST_F(SitNGoJourney, ASeatLeftInPlayPlaysOnAndItsPlaceIsToldOnComingBack) {
   EXPECT_EQ(TextOf("SitNGoPlace"), "5");
   EXPECT_EQ(TextOf("SitNGoPrize"), FormattingTools::FormatCoins(prize, CoinFormat::B_M_K_C, DecimalAmount::Single));
   EXPECT_FALSE(Service<Preferences>().HasKey(IPokerService::LastPlayerTournamentPrefKey));
+}
+
+// The boards count every hand won and the gigs only those at cash tables, as the gigs' help tells.
+TEST_F(SitNGoJourney, AHandWonAtASitNGoCountsOnTheBoardsAndNotForTheGigs) {
+  using sandbox::holdem::Move;
+  sandbox->TablesBackDoor().SteerBots([](int, const sandbox::holdem::SeatView&) { return Move{Move::Kind::Fold}; });
+  const std::string nickname = sandbox->BackDoor().Profile(UserId()).at("nickname");
+  EnterSitNGo();
+  WaitForTheStart();
+  WaitUntil(
+      "a hand won",
+      [&] {
+        for (const char* button : {"CheckButton", "CallButton"}) {
+          if (CanClick(button)) Click(button);
+        }
+        return sandbox->BackDoor().Profile(UserId()).at("stats").value("handsWonTotal", 0) > 0;
+      },
+      120s);
+  LeaveByTheMenu("Leave the table?");
+  Click("YES");
+  WaitForState(KSTState::DASHBOARD);
+  Click("No", 60s);
+  Click("OK");
+  WaitUntil("a usable dashboard", [&] { return IsOnUsableDashboard(); });
+
+  Click("GigsButton");
+  WaitFor("GigRow3");
+  const auto& gigs = Service<IGigsService>().Gigs();
+  const auto won = std::ranges::find_if(gigs, [](const GigPtr& gig) { return gig->Key() == "win-hands"; });
+  ASSERT_NE(won, gigs.end());
+  EXPECT_EQ((*won)->Progress(), 0);
+  EXPECT_EQ(TextOf("GigsHelp"), "Gigs count hands at cash tables; Sit-n-Go hands count on the leaderboards.");
+  EXPECT_FALSE(Get("GigsHelp").property("truncated").toBool());
+  Run(1s);
+  Snapshot("gigs-help");
+  PressBack();
+  WaitUntilGone("Gigs_popup");
+
+  Click("LeaderboardButton");
+  WaitFor("RiverQueen");
+  // The player's row comes after those of the regulars.
+  for (int drag = 0; drag < 3 && !Shows("RankList/" + nickname); ++drag) {
+    Drag(Get("RankList"), {{0.5, 0.9}, {0.5, 0.1}});
+    Run(1s);
+  }
+  const auto* const row = ComponentAbove<LeaderboardItemView>(&Get("RankList/" + nickname));
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->isMyUserValue());
+  EXPECT_GE(row->scoreValue().toInt(), 1);
 }
 
 // The blinds rise with the first deal after a level's time is up, so the hand that is then being played finishes
