@@ -89,16 +89,18 @@ TEST_F(SitNGoJourney, ASeatLeftInPlayPlaysOnAndItsPlaceIsToldOnComingBack) {
   const std::string matchId = Service<PokerModel>().State()->match_id;
 
   LeaveByTheMenu("Leave the table?");
-  EXPECT_TRUE(Shows("The Sit-n-Go goes on without you, and your buy-in stays in it. Your seat sits out and pays its "
-                    "blinds to the end; its place and any prize are yours, and you can re-join it from the lobby."));
+  EXPECT_TRUE(
+      Shows("The Sit-n-Go goes on without you, and your buy-in stays in it. Your seat sits out and pays its "
+            "blinds to the end; its place and any prize are yours, and you can re-join it from the lobby."));
   Run(0.6s);
   Snapshot("sng-leave-in-play");
   Click("YES");
   WaitForState(KSTState::DASHBOARD);
   WaitFor(RejoinOffer, 60s);
   Click("No");
-  WaitFor("Your seat plays on without you and pays its blinds. Re-join it later to see its place and any prize: "
-          "we'll ask again when you're back in the lobby.");
+  WaitFor(
+      "Your seat plays on without you and pays its blinds. Re-join it later to see its place and any prize: "
+      "we'll ask again when you're back in the lobby.");
   Run(0.6s);
   Snapshot("sng-declined-rejoin");
   Click("OK");
@@ -213,7 +215,8 @@ TEST_F(SitNGoJourney, TheLevelClockCountsEachLevelAndTellsOfItsLastHand) {
   ASSERT_TRUE(lastHandSeen) << "no hand outlasted a level";
   // The next deal brings the next level, with its clock running again.
   const std::string level = TextOf("LevelTitle");
-  WaitUntil("the next level", [&] { return TextOf("LevelTitle") != level; }, 120s);
+  WaitUntil(
+      "the next level", [&] { return TextOf("LevelTitle") != level; }, 120s);
   EXPECT_THAT(TextOf("CurrentLevel"), testing::MatchesRegex(".*0[01]:[0-9][0-9]"));
 }
 

@@ -27,6 +27,16 @@ void Breadcrumb(const char* method) {
   OrlundLog::LeaveBreadcrumbTrail(std::string("PokerRoomMenuPanelView::") + method);
 }
 
+std::string LeaveConsequence(bool tournament, bool waiting, std::int64_t buyIn) {
+  if (!tournament) return "Your chips on the table go back to your balance.";
+  if (waiting) {
+    return "The Sit-n-Go has not started yet, so your buy-in of " +
+           FormatCoins(buyIn, CoinFormat::B_M_K_C, DecimalAmount::Single) + " goes back to your balance.";
+  }
+  return "The Sit-n-Go goes on without you, and your buy-in stays in it. Your seat sits out and pays its blinds to the "
+         "end; its place and any prize are yours, and you can re-join it from the lobby.";
+}
+
 }  // namespace
 
 void PokerRoomMenuPanelView::Inject(Container& container) {
@@ -110,13 +120,6 @@ void PokerRoomMenuPanelView::OnLobbyButtonClicked() {
   // starts, and from then on plays the seat on without its player, who keeps its place and any prize.
   const bool waiting = _model->IsTournament && !_tournamentInPlay;
   const std::int64_t buyIn = waiting && _model->PokerSitNGoOptions ? _model->PokerSitNGoOptions->BuyIn : 0;
-  const std::string consequence =
-      !_model->IsTournament ? "Your chips on the table go back to your balance."
-      : waiting ? "The Sit-n-Go has not started yet, so your buy-in of " + FormatCoins(buyIn, CoinFormat::B_M_K_C,
-                                                                                      DecimalAmount::Single) +
-                      " goes back to your balance."
-                : "The Sit-n-Go goes on without you, and your buy-in stays in it. Your seat sits out and pays its "
-                  "blinds to the end; its place and any prize are yours, and you can re-join it from the lobby.";
   // The dialog outlives the table; its answer reaches the services, not this view.
   const auto leave = [&signals = *_signals, &orchestrator = *_orchestrator, &popups = *_popups, &poker = *_poker,
                       waiting, buyIn] {
@@ -127,8 +130,8 @@ void PokerRoomMenuPanelView::OnLobbyButtonClicked() {
   // Unless the Sit-n-Go has started while the player read of a refund: then they are asked again.
   Action yes = leave;
   if (waiting) yes = _lifetime.Guard([this, leave] { _tournamentInPlay ? OnLobbyButtonClicked() : leave(); });
-  _popups->ShowYesNoDialog(waiting ? "Leave the waiting room?" : "Leave the table?", consequence, "YES", "NO",
-                           std::move(yes));
+  _popups->ShowYesNoDialog(waiting ? "Leave the waiting room?" : "Leave the table?",
+                           LeaveConsequence(_model->IsTournament, waiting, buyIn), "YES", "NO", std::move(yes));
 }
 
 void PokerRoomMenuPanelView::LeaveRoom() {

@@ -67,14 +67,14 @@ void WaitingForPlayersView::LeaveBeforeTheStart(IPokerService& poker, IPopupServ
   // The seat goes at once, so that the Sit-n-Go cannot start under the notice and keep the buy-in. A dialog shown
   // before the dashboard would close with the table, so this one leads there.
   poker.Disconnect();
-  popups.ShowMessageDialog("Buy-in returned",
-                           "You left before the Sit-n-Go started, so your buy-in of " + Short(buyIn) +
-                               " is back in your balance.",
-                           "OK", [&orchestrator] {
-                             if (orchestrator.State() == KSTState::ROOM) {
-                               orchestrator.Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {});
-                             }
-                           });
+  popups.ShowMessageDialog(
+      "Buy-in returned",
+      "You left before the Sit-n-Go started, so your buy-in of " + Short(buyIn) + " is back in your balance.", "OK",
+      [&orchestrator] {
+        if (orchestrator.State() == KSTState::ROOM) {
+          orchestrator.Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {});
+        }
+      });
 }
 
 void WaitingForPlayersView::Start() {
