@@ -104,8 +104,18 @@ TEST_F(SitNGoJourney, ASeatLeftInPlayPlaysOnAndItsPlaceIsToldOnComingBack) {
   Run(0.6s);
   Snapshot("sng-declined-rejoin");
   Click("OK");
-  EXPECT_EQ(Service<Preferences>().GetString(IPokerService::LastPlayerTournamentPrefKey), matchId);
   ASSERT_TRUE(OwnSeat());
+
+  // Meanwhile a lobby leads where the player chooses, and the dashboard asks again on the way back.
+  EnterTable();
+  EXPECT_FALSE(Service<PokerModel>().IsTournament);
+  EXPECT_NE(Service<PokerModel>().State()->match_id, matchId);
+  LeaveByTheMenu("Leave the table?");
+  Click("YES");
+  WaitForState(KSTState::DASHBOARD);
+  WaitFor(RejoinOffer, 60s);
+  Click("No");
+  Click("OK");
 
   // The seat is down to its last chip, which its blinds take.
   WaitUntil(
