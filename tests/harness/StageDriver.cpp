@@ -110,6 +110,21 @@ std::string StageDriver::TextOf(std::string_view target) {
   return fmt::format("{}", fmt::join(Texts(target), " "));
 }
 
+std::vector<QQuickItem*> StageDriver::DrawnOver(std::string_view target) {
+  QQuickItem& covered = Get(target);
+  LayOut();
+  const QRectF area = covered.mapRectToScene(covered.boundingRect());
+  const std::vector<QQuickItem*> drawn = VisibleIn(&_watched->Root());
+  std::vector<QQuickItem*> over;
+  for (auto item = std::ranges::find(drawn, &covered); item != drawn.end(); ++item) {
+    const bool own = *item == &covered || covered.isAncestorOf(*item);
+    // Items that only group or take input draw nothing; what they hold is looked at in its own right.
+    const bool draws = (*item)->flags().testFlag(QQuickItem::ItemHasContents);
+    if (!own && draws && (*item)->mapRectToScene((*item)->boundingRect()).intersects(area)) over.push_back(*item);
+  }
+  return over;
+}
+
 void StageDriver::WaitUntilGone(std::string_view target, Seconds limit) {
   WaitUntil(
       fmt::format("{} to go", target), [&] { return !Shows(target); }, limit);

@@ -33,6 +33,8 @@ public:
   std::vector<std::string> Texts(std::string_view target = {});
   /// The texts within the target, joined by spaces.
   std::string TextOf(std::string_view target);
+  /// What draws after the target and over some of it, apart from the target's own children: what covers it.
+  std::vector<QQuickItem*> DrawnOver(std::string_view target);
 
   /// Waits for the target, and gives it or its first component that is a T.
   template <class T = QQuickItem>

@@ -1,5 +1,6 @@
 // The ball-drop machine as a player reads it: what its board, its banner and its help promise, and what it pays.
 #include "modules/ball_drop/IVizizarododEzoveveModel.h"
+#include "modules/ball_drop/view/MachineViews.h"
 #include "modules/ball_drop/view/VavudezarMiniGame.h"
 #include "ostrel/orchestration/KSTState.h"
 #include "ostrel/utils/FormattingTools.h"
@@ -76,8 +77,43 @@ protected:
     return {};
   }
 
+  /// The stars of a burst that are drawn over some of the target.
+  int SparklesOver(std::string_view target) {
+    return static_cast<int>(std::ranges::count_if(DrawnOver(target), [](QQuickItem* item) {
+      for (; item; item = item->parentItem()) {
+        if (qobject_cast<MachineEffect*>(item)) return true;
+      }
+      return false;
+    }));
+  }
+
   std::optional<Seconds> _blankSince;
 };
+
+// The bucket bursts into stars as it comes up, and the prizes when a level rises; the jackpot's amount in the bucket
+// and on the banner reads through them.
+TEST_F(BallDropJourney, TheJackpotReadsThroughTheSparklesAroundIt) {
+  OpenMachine();
+  QQuickItem& burst = Get("MachineBucketSparkle");
+  bool burstSeen = false;
+  for (const Seconds end = clock.RealTime() + 3s; clock.RealTime() < end; Run(1 / 30.0 * 1s)) {
+    if (!burstSeen && !burst.childItems().empty()) {
+      burstSeen = true;
+      Run(0.1s);
+      Snapshot("machine-bucket-burst");
+    }
+    ASSERT_EQ(SparklesOver("MachineBucketPrize"), 0) << "at " << clock.RealTime().count() << " s";
+    ASSERT_EQ(SparklesOver("MachineBanner"), 0);
+  }
+  EXPECT_TRUE(burstSeen);
+
+  Click("DropButton");
+  WaitUntil("the prize", [&] { return Shows("YOU WON"); });
+  for (const Seconds end = clock.RealTime() + 15s; clock.RealTime() < end && !DropReady(); Run(1 / 30.0 * 1s)) {
+    ASSERT_EQ(SparklesOver("MachineBucketPrize"), 0) << "at " << clock.RealTime().count() << " s";
+    ASSERT_EQ(SparklesOver("MachineBanner"), 0);
+  }
+}
 
 // Every level, every slot and the bucket: a ball pays what the board shows where it lands, and the bucket pays what
 // the banner and the help call the jackpot.

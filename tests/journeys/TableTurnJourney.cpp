@@ -120,9 +120,9 @@ TEST_F(TableTurnJourney, TheBackKeyAnswersAtATableReachedThroughEitherLobby) {
   EnterSitNGo();
   WaitFor("WaitingText", 60s);
   PressBack();
-  WaitFor("Leave the table?");
+  WaitFor("Leave the waiting room?");
   Click("NO");
-  WaitUntilGone("Leave the table?");
+  WaitUntilGone("Leave the waiting room?");
   WaitUntil(
       "the tournament's seat", [&] { return Table().ownSeat->IsVisible(); }, 120s);
   Click("TableMenuButton");
@@ -136,7 +136,9 @@ TEST_F(TableTurnJourney, TheBackKeyAnswersAtATableReachedThroughEitherLobby) {
   // A tournament keeps its buy-in, and the dialog says so.
   PressBack();
   WaitFor("Leave the table?");
-  EXPECT_TRUE(Shows("The Sit-n-Go goes on without you, and your buy-in stays in it."));
+  EXPECT_TRUE(
+      Shows("The Sit-n-Go goes on without you, and your buy-in stays in it. Your seat sits out and pays its "
+            "blinds to the end; its place and any prize are yours, and you can re-join it from the lobby."));
   EXPECT_FALSE(Shows("Your chips on the table go back to your balance."));
   Click("NO");
 }

@@ -20,7 +20,7 @@ SitAndGo::SitAndGo(SitAndGoConfig config, SeatRequest request, House& house)
       _config(std::move(config)) {}
 
 bool SitAndGo::IsDeserted() const {
-  return Table::IsDeserted() && (_results.empty() || Now() - _lastResultAt > _house.Settings.SeatHold);
+  return Table::IsDeserted() && !HoldsResults();
 }
 
 void SitAndGo::Join(const std::shared_ptr<Connection>& player, const std::string& lastBroadcastId,

@@ -9,7 +9,8 @@ class SitAndGo final : public Table {
 public:
   SitAndGo(SitAndGoConfig config, SeatRequest request, House& house);
 
-  bool IsInPlay() const override { return _results.empty() || HasPeople(); }
+  /// Also while it holds a result that its player may still come back for.
+  bool IsInPlay() const override { return _results.empty() || HasPeople() || HoldsResults(); }
   bool IsDeserted() const override;
   /// A player who has finished is told the result once more, in case the connection lost it.
   void Join(const std::shared_ptr<Connection>& player, const std::string& lastBroadcastId,
@@ -27,6 +28,7 @@ private:
   bool SitsOutAfterTimeOut(const Seat& seat) const override { return !seat.Link; }
   Chips StakeOf(const Seat& /*seat*/) const override { return _config.BuyIn; }
 
+  bool HoldsResults() const { return !_results.empty() && Now() - _lastResultAt <= _house.Settings.SeatHold; }
   void AnnounceWaitingRoomSoon();
   void AnnounceWaitingRoom();
   void Start();

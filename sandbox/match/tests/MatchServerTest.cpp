@@ -507,7 +507,7 @@ TEST_F(SitAndGoTest, TheTimeBankLengthensATurnTwice) {
   EXPECT_EQ(ann.State()["extra_time"], 0);
 }
 
-TEST_F(SitAndGoTest, ASeatSurvivesLeavingWhileTheBlindsRise) {
+TEST_F(SitAndGoTest, ASeatSurvivesLeavingWhileTheBlindsRiseAndItsPlaceWaitsForItsPlayer) {
   server->BackDoor().SteerBots([](int, const auto&) { return holdem::Move{holdem::Move::Kind::Check}; });
   WireClient& ann = Person("ann");
   ann.Play("sng", Json::object());
@@ -524,6 +524,14 @@ TEST_F(SitAndGoTest, ASeatSurvivesLeavingWhileTheBlindsRise) {
   server->BackDoor().SteerBots({});
   while (accounts.places.empty() && clock.RealTime() < 2h) Skip(1s);
   EXPECT_TRUE(accounts.places.contains("ann"));
+
+  // Its place waits for its player: the match can still be found, and joining it tells the place, for a while.
+  const Json query = {{"query", "+label.match_id:" + ann.MatchId}};
+  EXPECT_EQ(ann.Rpc("get_match_list", query)["matches"][0]["match_id"], ann.MatchId);
+  ASSERT_TRUE(ann.Join());
+  EXPECT_EQ(ann.Last(5)["position"], accounts.places.at("ann"));
+  Run(141s);
+  EXPECT_EQ(ann.Rpc("get_match_list", query), Json::object());
 }
 
 }  // namespace

@@ -23,11 +23,12 @@ CheckForUnfinishedTournamentTask::CheckForUnfinishedTournamentTask(TaskPtr seque
 
 void CheckForUnfinishedTournamentTask::Execute() {
   TimedAbstractTask::Execute();
-  const std::string matchId = _preferences.GetString(IPokerService::LastPlayerTournamentPrefKey);
-  if (text::Trim(matchId).empty()) return RunFollowUp();
+  _matchId = _preferences.GetString(IPokerService::LastPlayerTournamentPrefKey);
+  if (text::Trim(_matchId).empty()) _matchId = _preferences.GetString(DeclinedTournamentPrefKey);
+  if (text::Trim(_matchId).empty()) return RunFollowUp();
 
   _screens.ShowSpinner();
-  _poker.FindMatchById(matchId, _run.Guard([this] { OnMatchFound(); }),
+  _poker.FindMatchById(_matchId, _run.Guard([this] { OnMatchFound(); }),
                        _run.Guard([this](const std::string&) { OnMatchNotFound(); }));
 }
 
@@ -41,18 +42,28 @@ void CheckForUnfinishedTournamentTask::OnMatchNotFound() {
   _screens.HideSpinner();
   // First, as the follow-up may lead straight to a table, which would try the stored match.
   _preferences.DeleteKey(IPokerService::LastPlayerTournamentPrefKey);
+  _preferences.DeleteKey(DeclinedTournamentPrefKey);
   RunFollowUp();
 }
 
 void CheckForUnfinishedTournamentTask::Rejoin() {
+  _preferences.SetString(IPokerService::LastPlayerTournamentPrefKey, _matchId);
+  _preferences.DeleteKey(DeclinedTournamentPrefKey);
+  _preferences.Save();
   _orchestrator->Fire(KSTTrigger::LOAD_ROOM);
   Complete();
 }
 
+// The server plays a seat that was left on to its end, so the match is kept to be offered again, and its place and
+// prize are told when the player re-joins. Meanwhile the lobbies lead to the tables that the player chooses.
 void CheckForUnfinishedTournamentTask::Decline() {
   _preferences.DeleteKey(IPokerService::LastPlayerTournamentPrefKey);
-  _popups.ShowMessageDialog("Sit and Go over", "Your Sit and Go is over. You can join a new one!", "OK",
-                            _run.Guard([this] { RunFollowUp(); }));
+  _preferences.SetString(DeclinedTournamentPrefKey, _matchId);
+  _preferences.Save();
+  _popups.ShowMessageDialog("Sit and Go goes on",
+                            "Your seat plays on without you and pays its blinds. Re-join it later to see its place and "
+                            "any prize: we'll ask again when you're back in the lobby.",
+                            "OK", _run.Guard([this] { RunFollowUp(); }));
 }
 
 void CheckForUnfinishedTournamentTask::RunFollowUp() {

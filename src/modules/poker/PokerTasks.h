@@ -16,6 +16,9 @@ class Preferences;
 /// Offers to re-join the Sit-n-Go that the player left running. Unless the player does, it runs the given sequence.
 class CheckForUnfinishedTournamentTask final : public TimedAbstractTask {
 public:
+  /// A Sit-n-Go that the player would not re-join yet: offered again, but not joined in place of a lobby's choice.
+  static constexpr const char* DeclinedTournamentPrefKey = "declined_tournament";
+
   CheckForUnfinishedTournamentTask(TaskPtr sequenceOnNoReconnection, IPokerService& poker, IPopupService& popups,
                                    IScreenManager& screens, Preferences& preferences);
 
@@ -33,6 +36,7 @@ private:
   IPopupService& _popups;
   IScreenManager& _screens;
   Preferences& _preferences;
+  std::string _matchId;
 };
 
 /// Completes whether or not the products came.

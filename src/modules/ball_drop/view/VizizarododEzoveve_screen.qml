@@ -274,6 +274,8 @@ VavudezarMiniGame {
                     border.color: Theme.goldLight
                     border.width: 2
                 }
+                // Under the crown and the prize, which stay readable through the burst.
+                Spawner { id: bucketSparkle; objectName: "MachineBucketSparkle"; anchors.centerIn: parent; effect: "MachineSparkle" }
                 Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 3; name: "crown"; size: 20; color: Theme.tones.gold.ink }
                 PlainLabel {
                     objectName: "MachineBucketPrize"
@@ -290,7 +292,6 @@ VavudezarMiniGame {
                     fit: true
                     align: Text.AlignHCenter
                 }
-                Spawner { id: bucketSparkle; anchors.centerIn: parent; effect: "MachineSparkle" }
             }
 
             // The dropper, which swings across the top with the machine's clock and holds the ball.

@@ -26,13 +26,14 @@ GigsPopupView {
             GigRow { id: row3; objectName: "GigRow3" }
         }
         PlainLabel {
+            objectName: "GigsHelp"
             anchors.bottom: parent.bottom
             width: parent.width
             align: Text.AlignHCenter
             size: Theme.smallSize
             color: Theme.textSoft
             visible: !popup.noGigs
-            text: "Play hands at any table to advance your gigs."
+            text: "Gigs count hands at cash tables; Sit-n-Go hands count on the leaderboards."
         }
         Column {
             anchors.centerIn: parent

@@ -66,7 +66,9 @@ public:
   void SendExtraTime(Action, Failure) override {}
   void SendShowCards(const PlayerShownCardsDTO&, Action, Failure) override {}
   void SendChatMessage(const std::string&, int, const std::string&, Action, Failure) override {}
-  void Disconnect(Action, Failure) override {}
+  void Disconnect(Action, Failure) override { ++disconnects; }
+
+  int disconnects = 0;
 };
 
 class NoBalanceService : public IBalanceService {
@@ -238,6 +240,35 @@ TEST_F(MenuPanelTest, ADeclinedPromptForAnEmptyStackIsNotAskedAgain) {
   Show(0, false, true);
   Show(0, false, false);
   EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+// Until a Sit-n-Go starts, leaving it gives the buy-in back, which a notice tells; a start while the player reads of
+// the refund asks again.
+TEST_F(MenuPanelTest, ASitNGoSaysWhatLeavingDoesBeforeAndAfterItsStart) {
+  model.IsTournament = true;
+  model.PokerSitNGoOptions = PokerSitNGoOptionsVO{.Id = "sng", .BuyIn = 10'000, .Players = 5};
+  const auto askToLeave = [&] {
+    Click("TableMenuButton");
+    Click("LobbyButton");
+    return dialogs.shown.back();
+  };
+  const Dialog waiting = askToLeave();
+  EXPECT_EQ(waiting.title, "Leave the waiting room?");
+  EXPECT_EQ(waiting.message, "The Sit-n-Go has not started yet, so your buy-in of 10K goes back to your balance.");
+  waiting.yes();
+  EXPECT_EQ(poker.disconnects, 1);
+  EXPECT_EQ(dialogs.shown.back().title, "Buy-in returned");
+  EXPECT_EQ(dialogs.shown.back().message,
+            "You left before the Sit-n-Go started, so your buy-in of 10K is back in your balance.");
+
+  const Dialog beforeTheStart = askToLeave();
+  Show(1'500, true, false);
+  beforeTheStart.yes();
+  EXPECT_EQ(poker.disconnects, 1);
+  EXPECT_EQ(dialogs.shown.back().title, "Leave the table?");
+  EXPECT_THAT(dialogs.shown.back().message, testing::StartsWith("The Sit-n-Go goes on without you"));
+  dialogs.shown.back().yes();
+  EXPECT_EQ(poker.disconnects, 1);
 }
 
 }  // namespace

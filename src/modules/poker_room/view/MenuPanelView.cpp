@@ -3,6 +3,7 @@
 #include "modules/chat/IChatService.h"
 #include "modules/poker/IPokerService.h"
 #include "modules/poker/PokerModel.h"
+#include "modules/poker_room/view/SideViews.h"
 #include "modules/signals/PokerSignals.h"
 #include "ostrel/audio_manager/IAudioManagerService.h"
 #include "ostrel/audio_manager/IVibrationManagerService.h"
@@ -26,6 +27,16 @@ void Breadcrumb(const char* method) {
   OrlundLog::LeaveBreadcrumbTrail(std::string("PokerRoomMenuPanelView::") + method);
 }
 
+std::string LeaveConsequence(bool tournament, bool waiting, std::int64_t buyIn) {
+  if (!tournament) return "Your chips on the table go back to your balance.";
+  if (waiting) {
+    return "The Sit-n-Go has not started yet, so your buy-in of " +
+           FormatCoins(buyIn, CoinFormat::B_M_K_C, DecimalAmount::Single) + " goes back to your balance.";
+  }
+  return "The Sit-n-Go goes on without you, and your buy-in stays in it. Your seat sits out and pays its blinds to the "
+         "end; its place and any prize are yours, and you can re-join it from the lobby.";
+}
+
 }  // namespace
 
 void PokerRoomMenuPanelView::Inject(Container& container) {
@@ -42,6 +53,8 @@ void PokerRoomMenuPanelView::Inject(Container& container) {
   _subscriptions += _model->StateChanged.Subscribe([this] {
     if (_model->State()) sitOutShown = !_model->IsSitting();
   });
+  // A Sit-n-Go sends its table only once it has started.
+  _subscriptions += _model->StateChanged.Subscribe([this] { _tournamentInPlay = _model->State() != nullptr; });
   // The back key closes what is open, and then asks whether to leave the table. The dashboard's selector still
   // names the lobby that the player came through, which says nothing of the table; only a sub-screen opened over the
   // table takes the key from it, until the selector is back at its default.
@@ -103,17 +116,22 @@ void PokerRoomMenuPanelView::OnLobbyButtonClicked() {
   Breadcrumb("OnLobbyButtonClicked");
   // The menu closes under the dialog, so that a "NO" comes back to the table and not to a menu left open.
   menuState = 0;
+  // What leaving does is the server's: a ring table cashes the stack out; a Sit-n-Go gives the buy-in back until it
+  // starts, and from then on plays the seat on without its player, who keeps its place and any prize.
+  const bool waiting = _model->IsTournament && !_tournamentInPlay;
+  const std::int64_t buyIn = waiting && _model->PokerSitNGoOptions ? _model->PokerSitNGoOptions->BuyIn : 0;
   // The dialog outlives the table; its answer reaches the services, not this view.
-  // A Sit-n-Go keeps its buy-in: the chips of a tournament never go back to the balance.
-  const char* const consequence = _model->IsTournament
-                                      ? "The Sit-n-Go goes on without you, and your buy-in stays in it."
-                                      : "Your chips on the table go back to your balance.";
-  _popups->ShowYesNoDialog("Leave the table?", consequence, "YES", "NO",
-                           [&signals = *_signals, &orchestrator = *_orchestrator] {
-                             signals.Fire(PokerTableExitSignal{});
-                             if (orchestrator.State() == KSTState::ROOM)
-                               orchestrator.Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {});
-                           });
+  const auto leave = [&signals = *_signals, &orchestrator = *_orchestrator, &popups = *_popups, &poker = *_poker,
+                      waiting, buyIn] {
+    signals.Fire(PokerTableExitSignal{});
+    if (waiting) return WaitingForPlayersView::LeaveBeforeTheStart(poker, popups, orchestrator, buyIn);
+    if (orchestrator.State() == KSTState::ROOM) orchestrator.Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {});
+  };
+  // Unless the Sit-n-Go has started while the player read of a refund: then they are asked again.
+  Action yes = leave;
+  if (waiting) yes = _lifetime.Guard([this, leave] { _tournamentInPlay ? OnLobbyButtonClicked() : leave(); });
+  _popups->ShowYesNoDialog(waiting ? "Leave the waiting room?" : "Leave the table?",
+                           LeaveConsequence(_model->IsTournament, waiting, buyIn), "YES", "NO", std::move(yes));
 }
 
 void PokerRoomMenuPanelView::LeaveRoom() {

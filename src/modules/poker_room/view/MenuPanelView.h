@@ -92,6 +92,7 @@ private:
   Subscription _backKey;
   TableSfx _sfx;
   Subscription _bubbleTimer;
+  bool _tournamentInPlay = false;
 };
 
 }  // namespace vorlix

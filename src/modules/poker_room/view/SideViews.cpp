@@ -6,6 +6,7 @@
 #include "ostrel/controls/view/TimerView.h"
 #include "ostrel/orchestration/IOrchestrator.h"
 #include "ostrel/orchestration/KSTState.h"
+#include "ostrel/screens/IPopupService.h"
 #include "ostrel/utils/FormattingTools.h"
 #include "platform/scene/Scene.h"
 
@@ -58,6 +59,22 @@ void WaitingForPlayersView::Inject(Container& container) {
   _poker = &container.Get<IPokerService>();
   _model = &container.Get<PokerModel>();
   _orchestrator = &container.Get<IOrchestrator>();
+  _popups = &container.Get<IPopupService>();
+}
+
+void WaitingForPlayersView::LeaveBeforeTheStart(IPokerService& poker, IPopupService& popups,
+                                                IOrchestrator& orchestrator, std::int64_t buyIn) {
+  // The seat goes at once, so that the Sit-n-Go cannot start under the notice and keep the buy-in. A dialog shown
+  // before the dashboard would close with the table, so this one leads there.
+  poker.Disconnect();
+  popups.ShowMessageDialog(
+      "Buy-in returned",
+      "You left before the Sit-n-Go started, so your buy-in of " + Short(buyIn) + " is back in your balance.", "OK",
+      [&orchestrator] {
+        if (orchestrator.State() == KSTState::ROOM) {
+          orchestrator.Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {});
+        }
+      });
 }
 
 void WaitingForPlayersView::Start() {
@@ -108,7 +125,8 @@ void WaitingForPlayersView::StartGame() {
 }
 
 void WaitingForPlayersView::OnBackPressed() {
-  _orchestrator->Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {});
+  if (!_model->PokerSitNGoOptions) return _orchestrator->Fire(KSTTrigger::LOAD_DASHBOARD, "", "", {});
+  LeaveBeforeTheStart(*_poker, *_popups, *_orchestrator, _model->PokerSitNGoOptions->BuyIn);
 }
 
 void SitNGoInfoView::Inject(Container& container) {
@@ -126,12 +144,23 @@ void SitNGoInfoView::Refresh() {
     panelShown = true;
     _firstUpdate = false;
   }
+  if (!_timeUp) _timeUp = timer->CountDownEnded.Subscribe([this] { NoteTimeUp(); });
+  clockNote = QString();
   timer->UpdateValues(0, config.time_to_next_level * 1000, 0);
   timer->StartCountdown();
   title = "Level " + std::to_string(config.tournament_level) + " Blinds + Ante:";
   currentLevel = Short(config.small_blind) + "/" + Short(config.big_blind) + "+" + Short(config.ante);
   nextLevel =
       ": " + Short(config.next_small_blind) + "/" + Short(config.next_big_blind) + "+" + Short(config.next_ante);
+}
+
+void SitNGoInfoView::NoteTimeUp() {
+  const GameStatePtr& state = _model->State();
+  if (!state) return;
+  const TableConfigDTO& config = state->table_config;
+  const bool rises = config.next_small_blind != config.small_blind || config.next_big_blind != config.big_blind ||
+                     config.next_ante != config.ante;
+  clockNote = rises ? "Last hand" : "Final level";
 }
 
 void SitNGoResultView::Inject(Container& container) {

@@ -9,6 +9,7 @@ namespace vorlix {
 
 class IAvatarService;
 class IOrchestrator;
+class IPopupService;
 class IPokerService;
 class PokerModel;
 
@@ -65,7 +66,12 @@ class WaitingForPlayersView : public Component {
   SHOWN(QString, secondPrizeText, {})
 
 public:
+  /// Leaves the Sit-n-Go before its start, which gives the buy-in back, and says so in a notice that leads out.
+  static void LeaveBeforeTheStart(IPokerService& poker, IPopupService& popups, IOrchestrator& orchestrator,
+                                  std::int64_t buyIn);
+
   void SetOnTournamentFull(Action callback) { _onFull = std::move(callback); }
+  /// Leaves before the start, which gives the buy-in back.
   Q_INVOKABLE void OnBackPressed();
   Q_INVOKABLE void StartGame();
 
@@ -80,6 +86,7 @@ private:
   IPokerService* _poker = nullptr;
   PokerModel* _model = nullptr;
   IOrchestrator* _orchestrator = nullptr;
+  IPopupService* _popups = nullptr;
   int _size = 9;
   std::vector<SitNGoPlayerView*> _cards;
   Action _onFull;
@@ -93,6 +100,8 @@ class SitNGoInfoView : public Component {
   SHOWN(QString, title, {})
   SHOWN(QString, currentLevel, {})
   SHOWN(QString, nextLevel, {})
+  /// Shown in place of the countdown when it has nothing left to count: empty while it runs.
+  SHOWN(QString, clockNote, {})
 
 public:
   void Refresh();
@@ -101,9 +110,13 @@ protected:
   void Inject(Container& container) override;
 
 private:
+  /// The blinds rise at a deal, so a level whose time runs out in a hand lasts until that hand is over.
+  void NoteTimeUp();
+
   PokerModel* _model = nullptr;
   bool _firstUpdate = true;
   bool _ended = false;
+  Subscription _timeUp;
 };
 
 class SitNGoResultView : public Component {

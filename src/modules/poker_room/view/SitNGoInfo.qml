@@ -15,8 +15,8 @@ SitNGoInfoView {
     Icon { x: 14; anchors.verticalCenter: parent.verticalCenter; name: "clock"; size: 34; color: Theme.gold }
     Column {
         x: 60; anchors.verticalCenter: parent.verticalCenter
-        PlainLabel { text: info.title; size: Theme.tinySize; color: Theme.textSoft }
-        PlainLabel { objectName: "CurrentLevel"; text: info.currentLevel + "   " + countdown.text; size: Theme.smallSize; weight: Font.Bold }
+        PlainLabel { objectName: "LevelTitle"; text: info.title; size: Theme.tinySize; color: Theme.textSoft }
+        PlainLabel { objectName: "CurrentLevel"; text: info.currentLevel + "   " + (info.clockNote !== "" ? info.clockNote : countdown.text); size: Theme.smallSize; weight: Font.Bold }
         PlainLabel { text: "Next" + info.nextLevel; size: Theme.tinySize; color: Theme.textFaint }
     }
 }

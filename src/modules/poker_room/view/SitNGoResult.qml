@@ -19,7 +19,7 @@ SitNGoResultView {
             TitleLabel { text: outcome.placeSuffix; size: 40; color: Theme.gold; y: 20 }
         }
         PlainLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 190; text: "PLACE"; size: Theme.largeSize; color: Theme.textSoft }
-        CurrencyAmount { anchors.horizontalCenter: parent.horizontalCenter; y: 236; currency: "chip"; text: outcome.prizeText; size: 34 }
+        CurrencyAmount { objectName: "SitNGoPrize"; anchors.horizontalCenter: parent.horizontalCenter; y: 236; currency: "chip"; text: outcome.prizeText; size: 34 }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
