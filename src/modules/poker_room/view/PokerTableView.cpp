@@ -183,10 +183,15 @@ Routine PokerTableView::UpdateRoutine() {
   }
 }
 
+void PokerTableView::UpdateSatOut() {
+  const GameStateDTO& state = *_model->State();
+  if (_satOut && state.playing && state.sitted) _satOut = false;
+  if (!_satOut && _model->IsSpectator()) _satOut = true;
+}
+
 void PokerTableView::UpdatePlayers() {
   const GameStatePtr state = _model->State();
-  if (_satOut && state->playing && state->sitted) _satOut = false;
-  if (!_satOut && _model->IsSpectator()) _satOut = true;
+  UpdateSatOut();
 
   std::array<bool, MaxNumberOfSeats> drawn{};
   for (const PlayerDTO& player : state->players) {
@@ -363,12 +368,15 @@ Routine PokerTableView::BetChips() {
 
 void PokerTableView::UpdateResultPanel() {
   const GameStatePtr state = _model->State();
+  UpdateSatOut();
   if (state->sitted) {
     _wasSitting = true;
+    // Who has sat back in hears when they are dealt in, until they are.
+    const bool dealtInNext = !state->dealt_into_round || _satOut;
     if (state->playing) {
       _model->IsStackEmpty() ? resultView->ShowAllInPanel() : resultView->Hide();
-    } else if (!_model->HasCardsInHand() || state->hand_has_ended) {
-      resultView->ShowWaiting();
+    } else if (!_model->HasCardsInHand() || state->hand_has_ended || _satOut) {
+      resultView->ShowWaiting(dealtInNext);
     } else {
       resultView->ShowBigChipSalePanel();
     }
