@@ -1,11 +1,15 @@
 // What the table tells a player is what happened: when a seat that sat out is dealt in again, who won a split pot and
 // with which cards, what a move was when its unmatched part went back, and whose cards a seat shows.
+#include <set>
+
 #include "modules/poker/PokerModel.h"
+#include "ostrel/utils/FormattingTools.h"
 #include "tests/journeys/TableTest.h"
 
 namespace vorlix {
 namespace {
 
+using sandbox::holdem::CardsNamed;
 using sandbox::holdem::Move;
 using sandbox::holdem::SeatView;
 
@@ -17,6 +21,22 @@ protected:
     const sandbox::TableTruth truth = Truth();
     const auto own = std::ranges::find(truth.Seats, UserId(), &sandbox::SeatTruth::UserId);
     return own == truth.Seats.end() ? sandbox::SeatTruth{} : *own;
+  }
+
+  /// Checks or calls whenever the own turn comes, until the condition holds.
+  void PlayUntil(const std::string& what, const std::function<bool()>& done, Seconds limit = 180s) {
+    WaitUntil(
+        what,
+        [&] {
+          for (const char* const button : {"CheckButton", "CallButton"}) {
+            if (CanClick(button)) {
+              Click(button);
+              break;
+            }
+          }
+          return done();
+        },
+        limit);
   }
 };
 
@@ -61,6 +81,49 @@ TEST_F(WhatHappenedJourney, AfterATimeOutTheSeatIsOfferedBackBeforeTheNextDealAn
   EXPECT_FALSE(OwnTruth().Hole.empty()) << "not dealt in at the next deal";
   WaitUntil("the own cards", [&] { return Shows("OwnCard1") && Model().State()->dealt_into_round; });
   EXPECT_FALSE(Shows("You'll be dealt in next hand"));
+}
+
+TEST_F(WhatHappenedJourney, ASplitPotLightsTheCardsOfTheWinnerThatThePanelNamesAndEachWinnerSaysWhatItTook) {
+  // Five seats, the player on the first: two rivals split with an ace each on a board of two pairs, and the others
+  // play the board with a smaller kicker. Everybody stays in to the end.
+  sandbox->TablesBackDoor().SteerBots([](int, const SeatView&) { return Move{Move::Kind::Call}; });
+  sandbox->TablesBackDoor().RigNextDeal({.Holes = {{1, CardsNamed("2C 3D")},
+                                                   {3, CardsNamed("AS 3C")},
+                                                   {5, CardsNamed("AH 5S")},
+                                                   {6, CardsNamed("2D 3H")},
+                                                   {8, CardsNamed("6D 8C")}},
+                                         .Board = CardsNamed("4S 7D 7C KH KD")});
+  EnterTable(5);
+  PokerModel& model = Model();
+  PokerTableView& table = Table();
+  PlayUntil("the split shown", [&] { return model.HandHasEnded() && !table.IsUpdating(); });
+  Run(0.5s);
+  Snapshot("table-split-pot");
+
+  const GameStateDTO& state = *model.State();
+  ASSERT_TRUE(state.pots && state.pots->size() == 1u);
+  const PotDTO& pot = state.pots->front();
+  ASSERT_EQ(std::set(pot.winner_seats.begin(), pot.winner_seats.end()), std::set({3, 5}));
+  // The panel ends on the last winner, and the cards lit are that winner's ace and the board's two pairs.
+  const int named = pot.winner_seats.back();
+  const int other = pot.winner_seats.front();
+  EXPECT_EQ(TextOf("ResultHeadline"), "WINNER: " + model.TryGetVillainData(named)->profile->nickname);
+  const auto lit = [&](int seat) {
+    std::vector<std::string> cards;
+    for (const PlayerCardView* const card : table.SeatView(seat)->FaceUpCards()) {
+      if (card->highlight == PlayerCardView::Highlighted) cards.push_back(card->Card().rank + card->Card().suit);
+    }
+    return cards;
+  };
+  EXPECT_EQ(lit(named), std::vector<std::string>{named == 3 ? "AS" : "AH"});
+  EXPECT_TRUE(lit(other).empty()) << testing::PrintToString(lit(other));
+  int boardLit = 0;
+  for (const CardView* const card : table.communityHand->cards) boardLit += card->highlight == CardView::Highlighted;
+  EXPECT_EQ(boardLit, 4);
+  // Each winner's seat says what it took, the same share for both.
+  for (const int winner : pot.winner_seats) {
+    EXPECT_EQ(table.SeatView(winner)->moveText->toStdString(), "WON " + FormattingTools::FormatCoins(pot.winner_pot, CoinFormat::M_K_C, DecimalAmount::Double)) << winner;
+  }
 }
 
 }  // namespace

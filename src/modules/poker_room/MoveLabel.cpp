@@ -22,7 +22,7 @@ std::int64_t StreetBetOf(const Seat& seat) {
 }  // namespace
 
 const char* MoveLabel::KindName() const {
-  static constexpr std::array Names{"fold", "check", "call", "bet", "raise", "allIn"};
+  static constexpr std::array Names{"fold", "check", "call", "bet", "raise", "allIn", "won"};
   return Names.at(static_cast<std::size_t>(What));
 }
 
@@ -50,6 +50,10 @@ std::optional<MoveLabel> MoveLabel::Of(const PlayerActionDTO& move, std::int64_t
       return MoveLabel{Raise, "RAISE TO " + Amount(streetBet)};
     default: return std::nullopt;
   }
+}
+
+MoveLabel MoveLabel::Won(std::int64_t chips) {
+  return {Kind::Won, "WON " + Amount(chips)};
 }
 
 }  // namespace vorlix
