@@ -1,5 +1,6 @@
 // What the table tells a player is what happened: when a seat that sat out is dealt in again, who won a split pot and
 // with which cards, what a move was when its unmatched part went back, and whose cards a seat shows.
+#include <atomic>
 #include <set>
 
 #include "modules/poker/PokerModel.h"
@@ -21,6 +22,11 @@ protected:
     const sandbox::TableTruth truth = Truth();
     const auto own = std::ranges::find(truth.Seats, UserId(), &sandbox::SeatTruth::UserId);
     return own == truth.Seats.end() ? sandbox::SeatTruth{} : *own;
+  }
+
+  /// The item's bounds in the table's frame, with its rotation and scale.
+  QRectF BoxOf(const QQuickItem& item) {
+    return item.mapRectToItem(&Table(), QRectF(0, 0, item.width(), item.height()));
   }
 
   /// Checks or calls whenever the own turn comes, until the condition holds.
@@ -123,6 +129,69 @@ TEST_F(WhatHappenedJourney, ASplitPotLightsTheCardsOfTheWinnerThatThePanelNamesA
   // Each winner's seat says what it took, the same share for both.
   for (const int winner : pot.winner_seats) {
     EXPECT_EQ(table.SeatView(winner)->moveText->toStdString(), "WON " + FormattingTools::FormatCoins(pot.winner_pot, CoinFormat::M_K_C, DecimalAmount::Double)) << winner;
+  }
+}
+
+TEST_F(WhatHappenedJourney, AShoveWhoseUnmatchedPartWentBackReadsAsMadeWhenTheTableComesBackAndLiesBesideItsCards) {
+  // Five seats, the player on the first. On the flop seat 3 pushes its stack in, seat 5 calls all in for less, the
+  // others fold, and the rest of seat 3's bet goes back to it.
+  std::atomic<bool> armed = false;
+  sandbox::holdem::Chips shove = 0, called = 0;
+  sandbox->TablesBackDoor().SteerBots([&](int seat, const SeatView& view) {
+    if (!armed || view.Board.size() != 3) return Move{Move::Kind::Call};
+    if (shove == 0) {
+      if (seat != 3 || !view.May.CanRaise()) return Move{Move::Kind::Call};
+      shove = view.Stack;
+      return Move{Move::Kind::Raise, view.May.MaxRaise};
+    }
+    if (seat != 5) return Move{Move::Kind::Fold};
+    called = view.Stack;
+    return Move{Move::Kind::Call};
+  });
+  EnterTable(5);
+  // The player watches from a seat that sits out.
+  Click("TableMenuButton");
+  Click("SitOutButton");
+  WaitUntil(
+      "a hand's end", [&] { return Truth().HandHasEnded; }, 120s);
+  const std::string matchId = Truth().MatchId;
+  sandbox->TablesBackDoor().SetStack(matchId, 3, 20'000);
+  sandbox->TablesBackDoor().SetStack(matchId, 5, 1'000);
+  const std::string hand = fmt::format("{}-{}", matchId, Truth().HandsDealt + 1);
+
+  // The connection drops before the shove, and comes back once the board is being run out.
+  network.SetOnline(false);
+  network.DropSockets();
+  armed = true;
+  WaitUntil(
+      "the run-out", [&] { return Truth().RunningOut; }, 120s);
+  ASSERT_GT(called, 0);
+  ASSERT_LT(called, shove);
+  network.SetOnline(true);
+  WaitUntil(
+      "the table of that hand again", [&] { return Model().State()->hand_id == hand && !Shows("ReconnectIndicator"); },
+      60s);
+  ASSERT_FALSE(Model().HandHasEnded()) << "came back too late to see the run-out";
+  Run(0.3s);
+  Snapshot("table-back-in-a-run-out");
+
+  // Each tag is the move as it was made, or none; and it lies beside the cards that the run-out turns up.
+  PokerTableView& table = Table();
+  const std::string shoveText = table.SeatView(3)->moveText->toStdString();
+  EXPECT_TRUE(shoveText.empty() ||
+              shoveText == "ALL IN " + FormattingTools::FormatCoins(shove, CoinFormat::M_K_C, DecimalAmount::Double))
+      << shoveText;
+  const std::string callText = table.SeatView(5)->moveText->toStdString();
+  EXPECT_TRUE(callText == "ALL IN" ||
+              callText == "ALL IN " + FormattingTools::FormatCoins(called, CoinFormat::M_K_C, DecimalAmount::Double))
+      << callText;
+  for (const int seat : {3, 5}) {
+    const PokerSeatView& view = *table.SeatView(seat);
+    const auto cards = view.FaceUpCards();
+    ASSERT_NE(cards[0]->highlight, PlayerCardView::Hidden) << seat;
+    if (view.moveText->isEmpty()) continue;
+    const QRectF tag = BoxOf(*view.findChild<QQuickItem*>("SeatMove"));
+    for (const PlayerCardView* const card : cards) EXPECT_FALSE(tag.intersects(BoxOf(*card))) << seat;
   }
 }
 

@@ -228,9 +228,13 @@ void PokerTableView::ShowMoves() {
   const GameStateDTO& state = *_model->State();
   for (const int seat : _model->MovedSeats()) {
     PokerSeatView* const view = SeatView(seat);
-    const PlayerDTO* const villain = _model->TryGetVillainData(seat);
-    const std::optional<MoveLabel> move = villain ? MoveLabel::Of(*villain) : MoveLabel::Of(state);
-    if (view && move) view->ShowMove(*move);
+    if (!view) continue;
+    // A move that the snapshot can no longer tell truly leaves nothing in its place.
+    if (const std::optional<MoveLabel> move = MoveLabel::Of(state, seat)) {
+      view->ShowMove(*move);
+    } else {
+      view->ClearMove();
+    }
   }
 }
 
