@@ -195,5 +195,50 @@ TEST_F(WhatHappenedJourney, AShoveWhoseUnmatchedPartWentBackReadsAsMadeWhenTheTa
   }
 }
 
+TEST_F(WhatHappenedJourney, ANewPlayerInTheSeatOfOneWhoWentBrokeShowsNoneOfTheirCards) {
+  // Five seats, the player on the first. Seat 3, short of chips, goes all in and loses to seat 5 with its cards turned
+  // up; the others fold. A new player takes seat 3 for the next hand.
+  std::atomic<bool> armed = false;
+  sandbox->TablesBackDoor().SteerBots([&](int seat, const SeatView& view) {
+    if (!armed || seat == 5) return Move{Move::Kind::Call};
+    if (seat == 3) return view.May.CanRaise() ? Move{Move::Kind::Raise, view.May.MaxRaise} : Move{Move::Kind::Call};
+    return Move{view.May.ToCall > 0 ? Move::Kind::Fold : Move::Kind::Check};
+  });
+  EnterTable(5);
+  Click("TableMenuButton");
+  Click("SitOutButton");
+  WaitUntil(
+      "a hand's end", [&] { return Truth().HandHasEnded; }, 120s);
+  const std::string matchId = Truth().MatchId;
+  sandbox->TablesBackDoor().SetStack(matchId, 3, 400);
+  sandbox->TablesBackDoor().RigNextDeal(
+      {.Holes = {{3, CardsNamed("2C 7D")}, {5, CardsNamed("AS AH")}}, .Board = CardsNamed("KS QD 9C 4H 3S")});
+  const int broke = Truth().HandsDealt + 1;
+  armed = true;
+
+  PokerTableView& table = Table();
+  WaitUntil(
+      "seat 3's cards turned up", [&] { return table.SeatView(3)->FaceUpCards()[0]->highlight != PlayerCardView::Hidden; },
+      120s);
+  const std::string leaver = table.SeatView(3)->Profile().userId;
+  // Frame by frame, until the next hand's cards have landed.
+  const std::string next = fmt::format("{}-{}", matchId, broke + 1);
+  bool replaced = false;
+  WaitUntil(
+      "the new player dealt in",
+      [&] {
+        const PokerSeatView& seat = *table.SeatView(3);
+        if (seat.Profile().userId != leaver) {
+          replaced = true;
+          EXPECT_EQ(seat.FaceUpCards()[0]->highlight, PlayerCardView::Hidden) << seat.nameText->toStdString();
+          EXPECT_EQ(seat.FaceUpCards()[1]->highlight, PlayerCardView::Hidden);
+          EXPECT_TRUE(seat.moveText->isEmpty()) << seat.moveText->toStdString();
+        }
+        return replaced && Model().State()->hand_id == next && !table.IsUpdating();
+      },
+      120s);
+  EXPECT_TRUE(replaced);
+}
+
 }  // namespace
 }  // namespace vorlix
