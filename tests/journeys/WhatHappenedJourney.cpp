@@ -59,8 +59,8 @@ TEST_F(WhatHappenedJourney, AfterATimeOutTheSeatIsOfferedBackBeforeTheNextDealAn
 
   // The player does nothing, and the table folds for them.
   WaitUntil(
-      "the seat offered back, or the next deal",
-      [&] { return Shows("SitBackInButton") || Truth().HandsDealt > hand; }, 120s);
+      "the seat offered back, or the next deal", [&] { return Shows("SitBackInButton") || Truth().HandsDealt > hand; },
+      120s);
   ASSERT_EQ(Truth().HandsDealt, hand) << "the seat was offered back only once the next hand had been dealt";
   Run(0.5s);
   Snapshot("table-timed-out");
@@ -128,7 +128,9 @@ TEST_F(WhatHappenedJourney, ASplitPotLightsTheCardsOfTheWinnerThatThePanelNamesA
   EXPECT_EQ(boardLit, 4);
   // Each winner's seat says what it took, the same share for both.
   for (const int winner : pot.winner_seats) {
-    EXPECT_EQ(table.SeatView(winner)->moveText->toStdString(), "WON " + FormattingTools::FormatCoins(pot.winner_pot, CoinFormat::M_K_C, DecimalAmount::Double)) << winner;
+    EXPECT_EQ(table.SeatView(winner)->moveText->toStdString(),
+              "WON " + FormattingTools::FormatCoins(pot.winner_pot, CoinFormat::M_K_C, DecimalAmount::Double))
+        << winner;
   }
 }
 
@@ -218,8 +220,8 @@ TEST_F(WhatHappenedJourney, ANewPlayerInTheSeatOfOneWhoWentBrokeShowsNoneOfTheir
 
   PokerTableView& table = Table();
   WaitUntil(
-      "seat 3's cards turned up", [&] { return table.SeatView(3)->FaceUpCards()[0]->highlight != PlayerCardView::Hidden; },
-      120s);
+      "seat 3's cards turned up",
+      [&] { return table.SeatView(3)->FaceUpCards()[0]->highlight != PlayerCardView::Hidden; }, 120s);
   const std::string leaver = table.SeatView(3)->Profile().userId;
   // Frame by frame, until the next hand's cards have landed.
   const std::string next = fmt::format("{}-{}", matchId, broke + 1);

@@ -75,8 +75,8 @@ TEST_F(PokerModelTest, ListsBetsAndWinners) {
 
 TEST_F(PokerModelTest, TheWinningCardsOfASplitAreTheBoardsAndAnyOwnCardsOfTheFirstWinnersValues) {
   const auto card = [](const char* rank, const char* suit, int value) { return CardDTO{rank, suit, value}; };
-  GameStateDTO state{.table = {card("4", "S", 4), card("7", "D", 7), card("7", "C", 7), card("K", "H", 13),
-                               card("K", "D", 13)}};
+  GameStateDTO state{
+      .table = {card("4", "S", 4), card("7", "D", 7), card("7", "C", 7), card("K", "H", 13), card("K", "D", 13)}};
   const PotDTO pot{.winner_seats = {5, 3},
                    .winner_cards = {card("K", "H", 13), card("K", "D", 13), card("7", "D", 7), card("7", "C", 7),
                                     card("A", "H", 14)}};
