@@ -229,7 +229,7 @@ void PokerTableView::ShowMoves() {
   for (const int seat : _model->MovedSeats()) {
     PokerSeatView* const view = SeatView(seat);
     if (!view) continue;
-    // A move that the snapshot can no longer tell truly leaves nothing in its place.
+    // A move that this snapshot can no longer tell truly leaves no tag, rather than a wrong one.
     if (const std::optional<MoveLabel> move = MoveLabel::Of(state, seat)) {
       view->ShowMove(*move);
     } else {

@@ -134,7 +134,7 @@ PokerSeatView {
     // The cards it shows, above its last move, which they leave in sight.
     Row {
         anchors.horizontalCenter: portrait.horizontalCenter
-        y: moveTag.y - height - 6
+        y: moveTag.y - up1.height - 6
         spacing: -10
         z: 3
         PlayerCardView {
