@@ -150,7 +150,7 @@ TEST_F(FollowingTheHandJourney, EachSeatShowsItsLastMoveWithItsAmountLongEnoughT
   std::map<int, Shown> shown;
   std::set<std::string> kinds;
   std::vector<Seconds> lasted;
-  const std::regex readable("FOLD|CHECK|(CALL|BET|RAISE TO|ALL IN) [0-9][0-9.]*[KMB]?");
+  const std::regex readable("FOLD|CHECK|(CALL|BET|RAISE TO|ALL IN|WON) [0-9][0-9.]*[KMB]?");
   const int first = Truth().HandsDealt;
   bool pictured = false;
   Seconds now{};
@@ -174,7 +174,9 @@ TEST_F(FollowingTheHandJourney, EachSeatShowsItsLastMoveWithItsAmountLongEnoughT
       if (text.empty()) continue;
       EXPECT_TRUE(std::regex_match(text, readable)) << text;
       kinds.insert(text.substr(0, text.find(' ')));
-      if (player.seat % 3 == 0) EXPECT_TRUE(text == "FOLD" || text == "CHECK") << player.seat << " " << text;
+      if (player.seat % 3 == 0 && !text.starts_with("WON ")) {
+        EXPECT_TRUE(text == "FOLD" || text == "CHECK") << player.seat << " " << text;
+      }
     }
     const auto up = std::ranges::count_if(shown, [](const auto& seat) { return !seat.second.Text.empty(); });
     if (!pictured && up >= 5) {

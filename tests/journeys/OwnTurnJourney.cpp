@@ -168,11 +168,10 @@ TEST_F(OwnTurnJourney, ATurnThatRunsOutIsPlayedForThePlayerWhoKeepsTheHandToItsE
   EXPECT_EQ(notices.back(), "Time's up! We folded for you");
   EXPECT_EQ(TestLog::Count("Your time ran out in hand " + hand), std::ssize(notices));
 
-  // Sitting out begins with the next hand.
-  const int dealt = Truth().HandsDealt;
+  // The fold sat the player out, and the next hand is dealt without them.
   WaitUntil(
-      "the next deal", [&] { return Truth().HandsDealt > dealt; }, 60s);
-  WaitFor("SIT BACK IN");
+      "the next hand", [&] { return model.State()->hand_id != hand && !model.State()->waiting_for_players; }, 60s);
+  EXPECT_TRUE(Shows("SIT BACK IN"));
   EXPECT_FALSE(model.State()->dealt_into_round);
 }
 

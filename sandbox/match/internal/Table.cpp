@@ -240,7 +240,9 @@ void Table::Sit(Seat& seat, bool sittingIn) {
   // The player's own choice stands in place of what a time-out would have done.
   seat.SitsOutNextDeal = false;
   const bool stepped = SetSittingIn(seat, sittingIn && (seat.Stack > 0 || _state.HasLiveHand(seat)));
-  if (stepped || !_state.HandIsRunning()) Publish();
+  if (stepped || !_state.HandIsRunning()) return Publish();
+  // The others learn of it with the hand's next step; the player sees at once where they stand.
+  SendSnapshot(seat);
 }
 
 void Table::ShowCards(Seat& seat) {

@@ -105,6 +105,9 @@ void Table::TimeOut() {
   if (seat.Bot) return PlayBot();
   if (SitsOutAfterTimeOut(seat)) seat.SitsOutNextDeal = true;
   CheckOrFold(*_state.Hand);
+  // A time-out that folded leaves nothing to play in this hand: the seat sits out at once, so that its player sees it
+  // and can sit back in while the next deal is still to come.
+  if (seat.SitsOutNextDeal && !_state.IsPlaying(seat)) SetSittingIn(seat, false);
   FollowStep();
   Publish();
 }

@@ -321,7 +321,7 @@ TEST_F(RingTableTest, AnAllInGetsBackWhatNobodyMatchedAndIsPlayedOutFaceUp) {
   EXPECT_EQ(ann.State()["pots"][0]["total"], 9'900 * 2 + 50);
 }
 
-TEST_F(RingTableTest, WhoTimesOutSitsOutFromTheNextDealAndIsKickedInTheEnd) {
+TEST_F(RingTableTest, WhoTimesOutIntoAFoldSitsOutAtOnceAndIsKickedInTheEnd) {
   auto [ann, bob] = Seated("ring", "ann", "bob");
   // The first turn of a hand waits for the deal to be seen, in whole seconds.
   EXPECT_EQ(ann.State()["active_seat_time_left"], 13);
@@ -329,7 +329,7 @@ TEST_F(RingTableTest, WhoTimesOutSitsOutFromTheNextDealAndIsKickedInTheEnd) {
   EXPECT_EQ(ann.State()["playing"], true);
   Run(0.3s);
   EXPECT_EQ(ann.State()["playing"], false);
-  EXPECT_EQ(ann.State()["sitted"], true);
+  EXPECT_EQ(ann.State()["sitted"], false);
   Run(6s);
   EXPECT_EQ(ann.State()["sitted"], false);
   EXPECT_EQ(bob.State()["waiting_for_players"], true);
@@ -360,9 +360,28 @@ TEST_F(RingTableTest, ATurnThatRunsOutChecksWhenThatIsFreeFoldsOnlyToABetAndLeav
   Run(10.1s);
   EXPECT_EQ(bob.State()["last_player_action"]["op_code"], Fold);
   EXPECT_EQ(bob.State()["hand_has_ended"], true);
-  EXPECT_EQ(bob.State()["sitted"], true);
+  EXPECT_EQ(bob.State()["sitted"], false);
   Run(6s);
   EXPECT_EQ(bob.State()["sitted"], false);
+}
+
+TEST_F(RingTableTest, WhoSitsBackInAfterATimeOutIsToldAtOnceAndDealtTheNextHand) {
+  auto [ann, bob] = Seated("ring", "ann", "bob");
+  WireClient& eve = Person("eve");
+  ASSERT_TRUE(eve.Play("ring"));
+  ann.Send(Fold);
+  ASSERT_TRUE(RunUntil([&] { return Table().HandsDealt == 2; }));
+  // Whoever is first to act lets the time run out, and the hand goes on between the other two.
+  WireClient* const sleeper = ann.State()["active_seat"] == ann.State()["seat"]   ? &ann
+                              : bob.State()["active_seat"] == bob.State()["seat"] ? &bob
+                                                                                  : &eve;
+  Run(13.1s);
+  ASSERT_EQ(sleeper->State()["sitted"], false);
+  ASSERT_EQ(sleeper->State()["hand_has_ended"], false);
+  sleeper->Send(Sit, {{"value", true}});
+  EXPECT_EQ(sleeper->State()["sitted"], true);
+  ASSERT_TRUE(RunUntil([&] { return Table().HandsDealt == 3; }));
+  EXPECT_EQ(sleeper->State()["dealt_into_round"], true);
 }
 
 TEST_F(RingTableTest, AMoveOfTheirOwnAfterATimeOutKeepsThePlayerDealtIn) {

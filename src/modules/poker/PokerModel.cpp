@@ -88,6 +88,15 @@ std::vector<std::vector<PokerModel::SeatAmmountPair>> PokerModel::GetPotsWinners
   return winners;
 }
 
+std::vector<CardDTO> PokerModel::WinningCardsOf(const PotDTO& pot, int seat) const {
+  std::vector<CardDTO> cards = pot.winner_cards;
+  if (pot.winner_seats.empty() || seat == pot.winner_seats.front()) return cards;
+  for (CardDTO& card : cards) {
+    if (std::ranges::find(Current().table, card) == Current().table.end()) card.suit.clear();
+  }
+  return cards;
+}
+
 PokerModel::StreetName PokerModel::Street() const {
   const std::string& street = Current().table_street;
   if (street == "flop") return StreetName::Flop;

@@ -118,6 +118,9 @@ public:
   const std::vector<int>& MovedSeats() const { return _movedSeats; }
   /// For each pot, its winners and their shares.
   std::vector<std::vector<SeatAmmountPair>> GetPotsWinners() const;
+  /// The cards that make a winner's hand of the pot. The pot names them for its first winner; the others of a split
+  /// hold a hand of the same values, so their own cards among them are any cards of those values.
+  std::vector<CardDTO> WinningCardsOf(const PotDTO& pot, int seat) const;
 
   StreetName Street() const;
   bool StreetHasChanged() const;

@@ -73,6 +73,21 @@ TEST_F(PokerModelTest, ListsBetsAndWinners) {
   EXPECT_EQ(model.GetHighestBetThisRound(), 10);
 }
 
+TEST_F(PokerModelTest, TheWinningCardsOfASplitAreTheBoardsAndAnyOwnCardsOfTheFirstWinnersValues) {
+  const auto card = [](const char* rank, const char* suit, int value) { return CardDTO{rank, suit, value}; };
+  GameStateDTO state{
+      .table = {card("4", "S", 4), card("7", "D", 7), card("7", "C", 7), card("K", "H", 13), card("K", "D", 13)}};
+  const PotDTO pot{.winner_seats = {5, 3},
+                   .winner_cards = {card("K", "H", 13), card("K", "D", 13), card("7", "D", 7), card("7", "C", 7),
+                                    card("A", "H", 14)}};
+  Show(state);
+  EXPECT_EQ(model.WinningCardsOf(pot, 5), pot.winner_cards);
+  std::vector<CardDTO> second = pot.winner_cards;
+  second.back().suit.clear();
+  EXPECT_EQ(model.WinningCardsOf(pot, 3), second);
+  EXPECT_TRUE(model.WinningCardsOf(PotDTO{}, 3).empty());
+}
+
 TEST_F(PokerModelTest, CardsAreShownFromTheLastAggressorToTheWinner) {
   EXPECT_THAT(SeatsThatMustShow(Showdown({3, 5, 8}, 3, 5)), ElementsAre(3, 5));
   EXPECT_THAT(SeatsThatMustShow(Showdown({2, 3, 4, 5, 6, 7, 8, 9}, 8, 2)), ElementsAre(1, 2, 8, 9));

@@ -146,6 +146,11 @@ void PokerGameResultView::ShowEnd(std::int64_t potValue, const std::string& winn
   handNameText = handName;
 }
 
+void PokerGameResultView::ShowWaiting(bool dealtInNext) {
+  waitingText = dealtInNext ? "You'll be dealt in next hand" : "Waiting for the next hand";
+  Open("waiting");
+}
+
 void PokerGameResultView::ShowSitBackInPanel() {
   Open("sitBackIn");
   sitBackInClickable = true;

@@ -104,6 +104,8 @@ class PokerGameResultView : public Component {
   SHOWN(QString, winnerText, {})
   SHOWN(QString, handNameText, {})
   SHOWN(QString, chipSaleInfo, {})
+  /// What the waiting panel says of when the player is dealt in again.
+  SHOWN(QString, waitingText, {})
   SHOWN(bool, sitBackInClickable, true)
   TUNED(QString, chipSaleSku, QStringLiteral("kstBigChipSaleSku1"))
   TUNED(QString, chipSaleButtonMessage, QStringLiteral("chips for"))
@@ -114,7 +116,8 @@ public:
   void Hide();
   void ShowPlayerWin(std::int64_t potValue, const std::string& handName);
   void ShowEnd(std::int64_t potValue, const std::string& winnerName, const std::string& handName);
-  void ShowWaiting() { Open("waiting"); }
+  /// `dealtInNext` for a seat that has no part in this hand, or has given it up to sit out, and is taken again.
+  void ShowWaiting(bool dealtInNext = false);
   void ShowSitBackInPanel();
   void ShowAllInPanel() { Open("allIn"); }
   void ShowBigChipSalePanel();

@@ -1,5 +1,7 @@
 #include "modules/poker_room/view/PokerTableView.h"
 
+#include <map>
+
 #include "modules/chat/IChatService.h"
 #include "modules/poker/MatchJson.h"
 #include "modules/poker_room/TableRules.h"
@@ -183,10 +185,15 @@ Routine PokerTableView::UpdateRoutine() {
   }
 }
 
+void PokerTableView::UpdateSatOut() {
+  const GameStateDTO& state = *_model->State();
+  if (_satOut && state.playing && state.sitted) _satOut = false;
+  if (!_satOut && _model->IsSpectator()) _satOut = true;
+}
+
 void PokerTableView::UpdatePlayers() {
   const GameStatePtr state = _model->State();
-  if (_satOut && state->playing && state->sitted) _satOut = false;
-  if (!_satOut && _model->IsSpectator()) _satOut = true;
+  UpdateSatOut();
 
   std::array<bool, MaxNumberOfSeats> drawn{};
   for (const PlayerDTO& player : state->players) {
@@ -221,9 +228,13 @@ void PokerTableView::ShowMoves() {
   const GameStateDTO& state = *_model->State();
   for (const int seat : _model->MovedSeats()) {
     PokerSeatView* const view = SeatView(seat);
-    const PlayerDTO* const villain = _model->TryGetVillainData(seat);
-    const std::optional<MoveLabel> move = villain ? MoveLabel::Of(*villain) : MoveLabel::Of(state);
-    if (view && move) view->ShowMove(*move);
+    if (!view) continue;
+    // A move that this snapshot can no longer tell truly leaves no tag, rather than a wrong one.
+    if (const std::optional<MoveLabel> move = MoveLabel::Of(state, seat)) {
+      view->ShowMove(*move);
+    } else {
+      view->ClearMove();
+    }
   }
 }
 
@@ -299,17 +310,32 @@ Routine PokerTableView::PotWinners(std::shared_ptr<std::vector<PlayerCardView*>>
   if (!state->pots) co_return;
   const int stillIn = _model->PlayersPlayingEndOfHand();
   const std::vector<std::vector<PokerModel::SeatAmmountPair>> winners = _model->GetPotsWinners();
+  // Each winner's seat tells what it took, so that a split reads as one with the panel that names one of them.
+  std::map<int, std::int64_t> won;
   for (std::size_t p = 0; p < winners.size() && p < state->pots->size(); ++p) {
     const PotDTO& pot = (*state->pots)[p];
     if (stillIn > 1) HighlightWinningCards(pot, *faceUp);
     if (_model->IsSitting()) ShowPotWinners(pot, winners[p]);
+    for (const PokerModel::SeatAmmountPair& winner : winners[p]) {
+      won[winner.seat] += winner.ammount;
+      if (PokerSeatView* const seat = SeatView(winner.seat)) seat->ShowMove(MoveLabel::Won(won[winner.seat]));
+    }
     co_await tableChips->AnimateChipsToPlayer(winners[p], [this](int seat) { return SeatView(seat); });
   }
 }
 
 void PokerTableView::HighlightWinningCards(const PotDTO& pot, std::vector<PlayerCardView*>& faceUp) {
   const GameStateDTO& state = *_model->State();
-  std::vector<CardDTO> winning = pot.winner_cards;
+  const std::array ownCards{ownHand->card1, ownHand->card2};
+  // The cards lit are those of the winner that the result panel names: the last one of a split, and of this pot.
+  for (PlayerCardView* const card : faceUp) {
+    if (card->highlight == PlayerCardView::Highlighted) card->highlight = PlayerCardView::Obscured;
+  }
+  for (MainPlayerCardView* const card : ownCards) {
+    if (card->highlight == MainPlayerCardView::Highlighted) card->highlight = MainPlayerCardView::Obscured;
+  }
+  const int named = pot.winner_seats.empty() ? 0 : pot.winner_seats.back();
+  const std::vector<CardDTO> lit = _model->WinningCardsOf(pot, named);
   for (const int seat : pot.winner_seats) {
     if (const PlayerDTO* villain = _model->TryGetVillainData(seat)) {
       PokerSeatView* const view = SeatView(seat);
@@ -317,15 +343,16 @@ void PokerTableView::HighlightWinningCards(const PotDTO& pot, std::vector<Player
       ShowFaceUp(*view, villain->cards, PlayerCardView::Obscured);
       for (PlayerCardView* const card : view->FaceUpCards()) {
         faceUp.push_back(card);
-        if (card->MatchesAny(winning)) card->highlight = PlayerCardView::Highlighted;
+        if (seat == named && card->MatchesAny(lit)) card->highlight = PlayerCardView::Highlighted;
       }
     } else if (seat == state.seat) {
-      for (MainPlayerCardView* const card : {ownHand->card1, ownHand->card2}) {
-        card->highlight = card->MatchesAny(winning) ? MainPlayerCardView::Highlighted : MainPlayerCardView::Obscured;
+      for (MainPlayerCardView* const card : ownCards) {
+        const bool lights = seat == named && card->MatchesAny(lit);
+        card->highlight = lights ? MainPlayerCardView::Highlighted : MainPlayerCardView::Obscured;
       }
     }
   }
-  communityHand->HighlightCards(winning);
+  communityHand->HighlightCards(pot.winner_cards);
 }
 
 void PokerTableView::ShowPotWinners(const PotDTO& pot, const std::vector<PokerModel::SeatAmmountPair>& winners) {
@@ -363,12 +390,15 @@ Routine PokerTableView::BetChips() {
 
 void PokerTableView::UpdateResultPanel() {
   const GameStatePtr state = _model->State();
+  UpdateSatOut();
   if (state->sitted) {
     _wasSitting = true;
+    // Who has sat back in hears when they are dealt in, until they are.
+    const bool dealtInNext = !state->dealt_into_round || _satOut;
     if (state->playing) {
       _model->IsStackEmpty() ? resultView->ShowAllInPanel() : resultView->Hide();
-    } else if (!_model->HasCardsInHand() || state->hand_has_ended) {
-      resultView->ShowWaiting();
+    } else if (!_model->HasCardsInHand() || state->hand_has_ended || _satOut) {
+      resultView->ShowWaiting(dealtInNext);
     } else {
       resultView->ShowBigChipSalePanel();
     }

@@ -73,6 +73,8 @@ private:
   float TurnTimeLeft() const;
   /// The own clock runs while the own buttons are in view.
   void UpdateOwnTimer();
+  /// Whether the player has been seen sitting out, and not yet dealt in again.
+  void UpdateSatOut();
   void UpdatePlayers();
   void ShowMoves();
   /// Ends the moves of the street before, once the cards of a new one are in view.

@@ -43,7 +43,7 @@ PokerGameResultView {
     PlainLabel {
         anchors.centerIn: parent
         visible: result.panel === "waiting" || result.panel === "allIn"
-        text: result.panel === "allIn" ? "ALL IN!" : "Waiting for the next hand"
+        text: result.panel === "allIn" ? "ALL IN!" : result.waitingText
         size: Theme.bodySize
         weight: Font.Bold
         color: result.panel === "allIn" ? Theme.gold : Theme.textSoft

@@ -45,7 +45,8 @@ PokerRoomMenuPanelView {
                 width: parent.width; height: 58
                 tone: panel.sitOutShown ? "green" : "quiet"
                 icon: panel.sitOutShown ? "play" : "pause"
-                text: panel.sitOutShown ? "SIT IN" : "SIT OUT"
+                // The same words as the table's own button.
+                text: panel.sitOutShown ? "SIT BACK IN" : "SIT OUT"
                 interactable: !panel.tournament
                 onClicked: panel.sitOutShown ? panel.OnSitInButtonClicked() : panel.OnSitOutButtonClicked()
             }

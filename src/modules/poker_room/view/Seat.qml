@@ -131,10 +131,10 @@ PokerSeatView {
         }
     }
 
-    // The cards it shows.
+    // The cards it shows, above its last move, which they leave in sight.
     Row {
         anchors.horizontalCenter: portrait.horizontalCenter
-        y: portrait.y + 6
+        y: moveTag.y - up1.height - 6
         spacing: -10
         z: 3
         PlayerCardView {
@@ -213,8 +213,9 @@ PokerSeatView {
 
     // The last move, on the foot of the avatar; the own one beside the plate, where the own cards leave it in sight.
     Rectangle {
+        id: moveTag
         objectName: "SeatMove"
-        readonly property var tints: ({ fold: "#5d6788", check: "#2f6fd6", call: "#1f9a5a", bet: "#d07a12", raise: "#d07a12", allIn: "#d6283f" })
+        readonly property var tints: ({ fold: "#5d6788", check: "#2f6fd6", call: "#1f9a5a", bet: "#d07a12", raise: "#d07a12", allIn: "#d6283f", won: "#b07d0c" })
         x: seat.own ? plate.x + plate.width + 8 : (seat.width - width) / 2
         y: seat.own ? plate.y + (plate.height - height) / 2 : plate.y - height + 3
         z: 2.5

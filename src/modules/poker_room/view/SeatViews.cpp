@@ -54,6 +54,14 @@ void PokerSeatView::Start() {
 
 void PokerSeatView::ShowSeat(const PokerUserProfileDTO& profile, bool isPlaying, std::int64_t stack,
                              Callback<const PokerUserProfileDTO&> onClick) {
+  // Another player has taken the seat: nothing of the hand of the one before stays on it.
+  if (profile.userId != _profile.userId) {
+    faceUpCard1->Hide();
+    faceUpCard2->Hide();
+    SetFaceDownCardsVisibility(false);
+    ClearMove();
+    HideChatBubble();
+  }
   _profile = profile;
   _onClick = std::move(onClick);
   clickable = static_cast<bool>(_onClick);

@@ -85,6 +85,8 @@ public:
   PlayerBetView& BetView() const { return *betView; }
   std::array<PlayerCardView*, 2> FaceUpCards() const { return {faceUpCard1, faceUpCard2}; }
   bool IsVisible() const { return seatShown; }
+  /// Whom the seat shows.
+  const PokerUserProfileDTO& Profile() const { return _profile; }
   BalanceFrameView* BalanceFrame() const { return balanceLabel; }
 
 protected:
