@@ -55,10 +55,10 @@ std::vector<ChipGroup> SplitIntoChips(std::int64_t amount, const std::vector<std
   return groups;
 }
 
-RaiseRange RaiseRange::From(const GameStateDTO& state, std::int64_t highestBet) {
-  return {.Minimum = state.table_config.big_blind + highestBet,
-          .Maximum = state.stack + state.current_bet,
-          .BigBlind = state.table_config.big_blind};
+RaiseRange RaiseRange::From(const GameStateDTO& state, std::int64_t highestBet, std::int64_t fullRaise) {
+  const std::int64_t allIn = state.stack + state.current_bet;
+  return {
+      .Minimum = std::min(highestBet + fullRaise, allIn), .Maximum = allIn, .BigBlind = state.table_config.big_blind};
 }
 
 int RaiseRange::Steps() const {

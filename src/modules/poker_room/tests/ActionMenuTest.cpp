@@ -113,13 +113,14 @@ TEST_F(ActionMenuTest, RaiseIsOfferedOnlyBeyondTwoSmallBlindsOverTheCall) {
 }
 
 TEST_F(ActionMenuTest, ARaiseSendsWhatComesOnTopOfTheHighestBetAndAllInSendsTheStack) {
+  // The bet went from the big blind of 100 to 300: the least raise adds those 200 again.
   Show(2'000, 100, 300, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise});
   PlayerRaiseBetView& raise = *menu->raiseView;
-  EXPECT_EQ(raise.Minimum(), 400);
+  EXPECT_EQ(raise.Minimum(), 500);
   EXPECT_EQ(raise.Maximum(), 2'100);
-  EXPECT_EQ(raise.slider->maximum, 17);
+  EXPECT_EQ(raise.slider->maximum, 16);
   Click("RaiseButton");
-  raise.slider->SetValue(6);
+  raise.slider->SetValue(5);
   EXPECT_EQ(raise.CurrentAmount(), 1'000);
   Click("ConfirmRaiseButton");
   EXPECT_EQ(poker.sent, std::vector<std::string>{"raise 700"});

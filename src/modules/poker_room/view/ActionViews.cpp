@@ -7,6 +7,7 @@
 #include "modules/poker_room/TableRules.h"
 #include "modules/signals/PokerSignals.h"
 #include "ostrel/audio_manager/IVibrationManagerService.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/SignalBus.h"
 
 namespace vorlix {
@@ -60,7 +61,15 @@ void PlayerPreactionsView::Start() {
 void PlayerPreactionsView::SetVisible(bool visible) {
   if (visible == *open) return;
   open = visible;
-  if (visible) CleanToggles();
+  if (!visible) return;
+  CleanToggles();
+  HoldClicks();
+}
+
+void PlayerPreactionsView::HoldClicks() {
+  redToggle->interactable = greenToggle->interactable = false;
+  _clickHold =
+      Loop().After(Seconds(clickHoldSeconds), [this] { redToggle->interactable = greenToggle->interactable = true; });
 }
 
 void PlayerPreactionsView::CleanToggles() {
@@ -126,10 +135,8 @@ void PlayerRaiseBetView::OnState() {
   const GameStatePtr state = _model->State();
   if (!state) return;
   const std::int64_t highest = BetToMatch(*_model);
-  const TableRules::RaiseRange range = TableRules::RaiseRange::From(*state, highest);
-  _minimum = range.Minimum;
-  _maximum = range.Maximum;
-  _bigBlind = range.BigBlind;
+  // The server lifts a raise short of the last full one, so the panel never offers less.
+  const TableRules::RaiseRange range = _range = TableRules::RaiseRange::From(*state, highest, _model->LastFullRaise());
   opensBetting = highest == 0;
   slider->minimum = 0;
   slider->maximum = range.Steps();
@@ -145,25 +152,25 @@ void PlayerRaiseBetView::OnState() {
 }
 
 void PlayerRaiseBetView::OnSliderMoved(double step) {
-  const TableRules::RaiseRange range{_minimum, _maximum, _bigBlind};
   const bool top = std::abs(step - *slider->maximum) < 1e-4;
-  SetAmount(top ? _maximum : range.AmountOf(static_cast<int>(std::lround(step))), false);
+  SetAmount(top ? _range.Maximum : _range.AmountOf(static_cast<int>(std::lround(step))), false);
 }
 
+/// Every amount lies within the range, so that what the panel shows is what the server takes.
 void PlayerRaiseBetView::SetAmount(std::int64_t amount, bool moveSlider) {
-  amount = std::min(amount, _maximum);
+  amount = _range.Clamp(amount);
   _current = amount;
-  amountText = amount == _maximum ? QStringLiteral("ALL IN") : Format(amount);
-  allIn = amount == _maximum;
-  if (moveSlider) slider->SetValueWithoutNotify(TableRules::RaiseRange{_minimum, _maximum, _bigBlind}.StepOf(amount));
+  amountText = amount == _range.Maximum ? QStringLiteral("ALL IN") : Format(amount);
+  allIn = amount == _range.Maximum;
+  if (moveSlider) slider->SetValueWithoutNotify(_range.StepOf(amount));
 }
 
 void PlayerRaiseBetView::Preset(int button) {
   const GameStatePtr state = _model->State();
   if (!state) return;
-  SetAmount(
-      TableRules::PresetAmount(button, _topBetMultiples, BetToMatch(*_model), TableRules::PotValue(*state), _maximum),
-      true);
+  SetAmount(TableRules::PresetAmount(button, _topBetMultiples, BetToMatch(*_model), TableRules::PotValue(*state),
+                                     _range.Maximum),
+            true);
 }
 
 void PlayerRaiseBetView::Show() {
@@ -231,6 +238,11 @@ std::int64_t PlayerActionMenuView::HighestLiveBet() const {
 
 void PlayerActionMenuView::Hide() {
   raiseView->Hide();
+  ClosePanel();
+}
+
+void PlayerActionMenuView::ClosePanel() {
+  if (panelOpen) preactionsView->HoldClicks();
   panelOpen = false;
 }
 
@@ -247,7 +259,7 @@ void PlayerActionMenuView::Refresh() {
   const GameStatePtr state = _model->State();
   if (!state || !Offers(*state, OpCodes::Raise)) raiseView->Hide();
   if (!state || state->available_actions.empty()) {
-    panelOpen = false;
+    ClosePanel();
     UpdatePreactions();
     return;
   }
@@ -256,7 +268,7 @@ void PlayerActionMenuView::Refresh() {
   // The choice is used up either way.
   _noteCallBet.reset();
   if (fired) {
-    panelOpen = false;
+    ClosePanel();
     preactionsView->SetVisible(false);
     return;
   }
