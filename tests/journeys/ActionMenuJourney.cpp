@@ -52,19 +52,24 @@ TEST_F(ActionMenuJourney, FacingABetThePanelOpensAtTheLeastRaiseAndTakesWhatItSh
   EXPECT_EQ(RaisePanel().Minimum(), 1'000);
   EXPECT_DOUBLE_EQ(KnobShare(), 0);
 
-  // A preset moves the knob to its amount, and the knob stays there while the table goes on.
-  Click("RaisePreset3");
+  // Each preset moves the knob to where its amount lies on the track, also between two big blinds, and the knob stays
+  // there while the table goes on. None goes below the least raise.
+  PlayerRaiseBetView& panel = RaisePanel();
+  const auto knobOfAmount = [&] {
+    return static_cast<double>(panel.CurrentAmount() - panel.Minimum()) / 200.0 / *panel.slider->maximum;
+  };
+  for (const char* const preset : {"RaisePreset1", "RaisePreset2", "RaisePreset3"}) {
+    const double before = KnobShare();
+    Click(preset);
+    EXPECT_GE(panel.CurrentAmount(), 1'000) << preset;
+    EXPECT_GT(KnobShare(), before) << preset;
+    EXPECT_NEAR(KnobShare(), knobOfAmount(), 1e-9) << preset;
+  }
   EXPECT_EQ(TextOf("RaiseAmount"), "2K");
   const double atPreset = KnobShare();
-  EXPECT_GT(atPreset, 0);
   Run(1s);
   EXPECT_EQ(TextOf("RaiseAmount"), "2K");
   EXPECT_DOUBLE_EQ(KnobShare(), atPreset);
-  // The pot fractions and the multiples never go below the least raise.
-  for (const char* const preset : {"RaisePreset1", "RaisePreset2"}) {
-    Click(preset);
-    EXPECT_GE(RaisePanel().CurrentAmount(), 1'000) << preset;
-  }
   Run(0.3s);
   Snapshot("table-raise-panel-at-a-preset");
 

@@ -75,6 +75,10 @@ std::int64_t RaiseRange::AmountOf(int step) const {
   return static_cast<std::int64_t>(std::nearbyint(amount));
 }
 
+double RaiseRange::PositionOf(std::int64_t amount) const {
+  return BigBlind <= 0 ? 0 : static_cast<double>(amount - Minimum) / static_cast<double>(BigBlind);
+}
+
 bool UsesTopBetMultiples(const GameStateDTO& state) {
   const bool preFlop = state.table.size() < 3;
   return preFlop || state.bet < state.top_bet;

@@ -50,6 +50,9 @@ struct RaiseRange {
   int Steps() const;
   int StepOf(std::int64_t amount) const;
   std::int64_t AmountOf(int step) const;
+  /// Where an amount lies on the track, in steps: between two for one that is not a whole number of big blinds over
+  /// the least raise.
+  double PositionOf(std::int64_t amount) const;
 };
 
 /// Whether the presets are multiples of the top bet, and not fractions of the pot.

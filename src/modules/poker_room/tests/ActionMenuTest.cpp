@@ -134,6 +134,48 @@ TEST_F(ActionMenuTest, ARaiseSendsWhatComesOnTopOfTheHighestBetAndAllInSendsTheS
   EXPECT_EQ(poker.sent.back(), "raise 2000");
 }
 
+TEST_F(ActionMenuTest, APresetPutsTheKnobWhereItsAmountLiesAndNeverBelowTheLeastRaise) {
+  // Pre-flop against the big blind of 100: the least raise is to 200, and the track runs in steps of 100.
+  Show(2'000, 0, 100, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise}, 1, 100);
+  PlayerRaiseBetView& raise = *menu->raiseView;
+  Click("RaiseButton");
+  const auto knob = [&] { return raise.slider->property("fraction").toDouble(); };
+  const struct {
+    const char* preset;
+    std::int64_t amount;
+    double step;
+  } cases[] = {
+      {"RaisePreset1", 250, 0.5}, {"RaisePreset2", 300, 1}, {"RaisePreset3", 400, 2}, {"RaisePreset4", 2'000, 18}};
+  for (const auto& c : cases) {
+    Click(c.preset);
+    EXPECT_EQ(raise.CurrentAmount(), c.amount) << c.preset;
+    EXPECT_DOUBLE_EQ(knob(), c.step / 18) << c.preset;
+  }
+  // Closed and opened again, the panel keeps what the preset chose.
+  Click("RaisePreset1");
+  Click("CloseRaiseButton");
+  Click("RaiseButton");
+  EXPECT_EQ(raise.CurrentAmount(), 250);
+  EXPECT_DOUBLE_EQ(knob(), 0.5 / 18);
+  // A drag lands on whole big blinds.
+  Drag(*raise.slider, {{0.5, 0.5}, {0.13, 0.5}});
+  EXPECT_EQ(raise.CurrentAmount() % 100, 0);
+  EXPECT_DOUBLE_EQ(*raise.slider->value, std::round(*raise.slider->value));
+
+  // On the flop the pot fractions of a small pot lie below the least bet, and give way to it.
+  Show(2'000, 0, 0, {OpCodes::Fold, OpCodes::Check, OpCodes::Raise}, 1, 0, [](GameStateDTO& state) {
+    state.table = {{"2", "C", 2}, {"7", "D", 7}, {"9", "H", 9}};
+    state.pots = std::vector{PotDTO{.total = 150}};
+  });
+  ASSERT_TRUE(raise.IsOpen());
+  const std::pair<const char*, std::int64_t> fractions[] = {
+      {"RaisePreset1", 100}, {"RaisePreset2", 112}, {"RaisePreset3", 150}};
+  for (const auto& [preset, amount] : fractions) {
+    Click(preset);
+    EXPECT_EQ(raise.CurrentAmount(), amount) << preset;
+  }
+}
+
 TEST_F(ActionMenuTest, ABetThatStandsAboveWhatTheOthersPutInIsTheOneToMatch) {
   // A big blind all in for 30 of 100, or a raiser to 100 who has left: the others still owe the 100.
   Show(2'000, 0, 30, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise}, 1, 100);

@@ -147,7 +147,6 @@ PlayerActionMenuView {
             objectName: "RaiseSlider"
             x: 20; y: 70
             width: parent.width - 96
-            wholeNumbers: true
         }
         IconButton {
             objectName: "CloseRaiseButton"

@@ -125,9 +125,10 @@ void PlayerRaiseBetView::Inject(Container& container) {
   _signals = &container.Get<SignalBus>();
   _sfx.Inject(container);
   _subscriptions += _model->StateChanged.Subscribe([this] { OnState(); });
-  _subscriptions += slider->ValueChanged.Subscribe([this](double step) {
-    OnSliderMoved(step);
-    if (_sliderSounds) _sfx.Play(sliderSound);
+  _subscriptions += slider->ValueChanged.Subscribe([this](double position) {
+    const std::int64_t before = _current;
+    OnSliderMoved(position);
+    if (_sliderSounds && _current != before) _sfx.Play(sliderSound);
   });
 }
 
@@ -141,19 +142,27 @@ void PlayerRaiseBetView::OnState() {
   slider->minimum = 0;
   slider->maximum = range.Steps();
   _topBetMultiples = TableRules::UsesTopBetMultiples(*state);
-  if (_topBetMultiples) {
-    presetLabels = QStringList{"2.5X", "3X", "4X", "ALL\nIN"};
+  presetLabels =
+      _topBetMultiples ? QStringList{"2.5X", "3X", "4X", "ALL\nIN"} : QStringList{"1/2", "3/4", "POT", "ALL\nIN"};
+  if (panelOpen) {
+    // A snapshot during the turn keeps what the player has chosen, and the knob on it.
+    SetAmount(_current, true);
+  } else if (_topBetMultiples) {
     slider->SetValueWithoutNotify(0);
   } else {
     // A third of the pot, or the least bet when that is more.
-    presetLabels = QStringList{"1/2", "3/4", "POT", "ALL\nIN"};
     slider->SetValueWithoutNotify(range.StepOf(std::max(range.Minimum, TableRules::PotValue(*state) / 3)));
   }
 }
 
-void PlayerRaiseBetView::OnSliderMoved(double step) {
-  const bool top = std::abs(step - *slider->maximum) < 1e-4;
-  SetAmount(top ? _range.Maximum : _range.AmountOf(static_cast<int>(std::lround(step))), false);
+/// A drag lands on whole big blinds. A preset may leave the knob between two, where its amount lies, and taking that
+/// position again keeps the amount.
+void PlayerRaiseBetView::OnSliderMoved(double position) {
+  if (std::abs(position - *slider->maximum) < 1e-4) return SetAmount(_range.Maximum, false);
+  if (std::abs(position - _range.PositionOf(_current)) < 1e-9) return SetAmount(_current, false);
+  const long step = std::lround(position);
+  slider->SetValueWithoutNotify(static_cast<double>(step));
+  SetAmount(_range.AmountOf(static_cast<int>(step)), false);
 }
 
 /// Every amount lies within the range, so that what the panel shows is what the server takes.
@@ -162,7 +171,7 @@ void PlayerRaiseBetView::SetAmount(std::int64_t amount, bool moveSlider) {
   _current = amount;
   amountText = amount == _range.Maximum ? QStringLiteral("ALL IN") : Format(amount);
   allIn = amount == _range.Maximum;
-  if (moveSlider) slider->SetValueWithoutNotify(_range.StepOf(amount));
+  if (moveSlider) slider->SetValueWithoutNotify(_range.PositionOf(amount));
 }
 
 void PlayerRaiseBetView::Preset(int button) {

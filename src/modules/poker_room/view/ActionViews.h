@@ -90,7 +90,7 @@ protected:
 
 private:
   void OnState();
-  void OnSliderMoved(double step);
+  void OnSliderMoved(double position);
   void SetAmount(std::int64_t amount, bool moveSlider);
   void Preset(int button);
 
