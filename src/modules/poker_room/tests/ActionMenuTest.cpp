@@ -234,6 +234,20 @@ TEST_F(ActionMenuTest, TheButtonsAndThePreActionsAreNeverDrawnOverEachOther) {
   EXPECT_TRUE(Shows("FoldButton"));
 }
 
+TEST_F(ActionMenuTest, ThePreActionsTakeNoClickForAMomentAfterTheButtonsGo) {
+  Show(5'000, 0, 0, {OpCodes::Fold, OpCodes::Check, OpCodes::Raise});
+  Step(30);
+  QQuickItem& raise = *Find("RaiseButton");
+  // The turn runs out: the next snapshot gives the turn to another player, and a click on BET lands on "Call Any".
+  Show(5'000, 0, 0, {}, 2);
+  Run(0.3s);
+  ClickAt(raise);
+  EXPECT_EQ(menu->preactionsView->CurrentPreaction(), PlayerPreactionsView::Preaction::None);
+  Run(0.3s);
+  ClickAt(raise);
+  EXPECT_EQ(menu->preactionsView->CurrentPreaction(), PlayerPreactionsView::Preaction::CallAny);
+}
+
 TEST_F(ActionMenuTest, ACallChosenInAdvanceDoesNotPayARaiseMadeAfterIt) {
   // Another player is to act; the player picks "Call" for the 200 in front of them.
   Show(5'000, 0, 200, {}, 2);
@@ -243,6 +257,8 @@ TEST_F(ActionMenuTest, ACallChosenInAdvanceDoesNotPayARaiseMadeAfterIt) {
   // Each later snapshot repeats the choice; the bet then goes up before the turn comes.
   Show(5'000, 0, 200, {}, 2);
   Show(5'000, 0, 600, {}, 2);
+  // The choice no longer shows as made, since it will not act.
+  EXPECT_FALSE(menu->preactionsView->greenToggle->on);
   Show(5'000, 0, 600, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise});
   EXPECT_TRUE(poker.sent.empty());
   EXPECT_TRUE(menu->panelOpen);

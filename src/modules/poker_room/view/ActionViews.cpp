@@ -326,6 +326,11 @@ void PlayerActionMenuView::UpdatePreactions() {
                                                      : PlayerPreactionsView::MenuType::CheckFoldCallAny,
                            FormatCoins(callValue, CoinFormat::B_M_K_C, DecimalAmount::Single), diff >= state->stack);
   preactionsView->SetVisible(true);
+  // A "Call" that a raise has outrun will not act, so it no longer shows as chosen.
+  if (preactionsView->CurrentPreaction() == PlayerPreactionsView::Preaction::Call && _noteCallBet &&
+      live > *_noteCallBet) {
+    preactionsView->greenToggle->SetOn(false);
+  }
 }
 
 bool PlayerActionMenuView::FirePreaction() {
