@@ -135,8 +135,9 @@ TEST_F(ActionMenuTest, ARaiseSendsWhatComesOnTopOfTheHighestBetAndAllInSendsTheS
 }
 
 TEST_F(ActionMenuTest, APresetPutsTheKnobWhereItsAmountLiesAndNeverBelowTheLeastRaise) {
-  // Pre-flop against the big blind of 100: the least raise is to 200, and the track runs in steps of 100.
-  Show(2'000, 0, 100, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise}, 1, 100);
+  // Pre-flop against the big blind of 100: the least raise is to 200, and the track runs in steps of 100 to a stack
+  // that lies between two of them.
+  Show(2'050, 0, 100, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise}, 1, 100);
   PlayerRaiseBetView& raise = *menu->raiseView;
   Click("RaiseButton");
   const auto knob = [&] { return raise.slider->property("fraction").toDouble(); };
@@ -145,7 +146,7 @@ TEST_F(ActionMenuTest, APresetPutsTheKnobWhereItsAmountLiesAndNeverBelowTheLeast
     std::int64_t amount;
     double step;
   } cases[] = {
-      {"RaisePreset1", 250, 0.5}, {"RaisePreset2", 300, 1}, {"RaisePreset3", 400, 2}, {"RaisePreset4", 2'000, 18}};
+      {"RaisePreset1", 250, 0.5}, {"RaisePreset2", 300, 1}, {"RaisePreset3", 400, 2}, {"RaisePreset4", 2'050, 18}};
   for (const auto& c : cases) {
     Click(c.preset);
     EXPECT_EQ(raise.CurrentAmount(), c.amount) << c.preset;
@@ -157,10 +158,13 @@ TEST_F(ActionMenuTest, APresetPutsTheKnobWhereItsAmountLiesAndNeverBelowTheLeast
   Click("RaiseButton");
   EXPECT_EQ(raise.CurrentAmount(), 250);
   EXPECT_DOUBLE_EQ(knob(), 0.5 / 18);
-  // A drag lands on whole big blinds.
+  // A drag lands on whole big blinds, and its end on all in.
   Drag(*raise.slider, {{0.5, 0.5}, {0.13, 0.5}});
   EXPECT_EQ(raise.CurrentAmount() % 100, 0);
   EXPECT_DOUBLE_EQ(*raise.slider->value, std::round(*raise.slider->value));
+  Drag(*raise.slider, {{0.5, 0.5}, {1.2, 0.5}});
+  EXPECT_EQ(raise.CurrentAmount(), 2'050);
+  EXPECT_EQ(TextOf("RaiseAmount"), "ALL IN");
 
   // On the flop the pot fractions of a small pot lie below the least bet, and give way to it.
   Show(2'000, 0, 0, {OpCodes::Fold, OpCodes::Check, OpCodes::Raise}, 1, 0, [](GameStateDTO& state) {

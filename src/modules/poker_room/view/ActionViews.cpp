@@ -158,11 +158,11 @@ void PlayerRaiseBetView::OnState() {
 /// A drag lands on whole big blinds. A preset may leave the knob between two, where its amount lies, and taking that
 /// position again keeps the amount.
 void PlayerRaiseBetView::OnSliderMoved(double position) {
-  if (std::abs(position - *slider->maximum) < 1e-4) return SetAmount(_range.Maximum, false);
   if (std::abs(position - _range.PositionOf(_current)) < 1e-9) return SetAmount(_current, false);
-  const long step = std::lround(position);
-  slider->SetValueWithoutNotify(static_cast<double>(step));
-  SetAmount(_range.AmountOf(static_cast<int>(step)), false);
+  // Snapped first, so that a drag which reaches the last step before the end of the track is all in as well.
+  slider->SetValueWithoutNotify(std::round(position));
+  const bool top = std::abs(*slider->value - *slider->maximum) < 1e-4;
+  SetAmount(top ? _range.Maximum : _range.AmountOf(static_cast<int>(std::lround(*slider->value))), false);
 }
 
 /// Every amount lies within the range, so that what the panel shows is what the server takes.
