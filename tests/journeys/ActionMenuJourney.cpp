@@ -47,35 +47,35 @@ TEST_F(ActionMenuJourney, FacingABetThePanelOpensAtTheLeastRaiseAndTakesWhatItSh
 
   // The bet of 500 was a raise of 500 over nothing, so the least raise is to 1,000.
   Click("RaiseButton");
-  EXPECT_EQ(TextOf("RaiseAmount"), "1K");
+  EXPECT_EQ(TextOf("RaiseAmount"), "1,000");
   EXPECT_EQ(TextOf("ConfirmRaiseButton"), "RAISE TO");
   EXPECT_EQ(RaisePanel().Minimum(), 1'000);
   EXPECT_DOUBLE_EQ(KnobShare(), 0);
 
-  // Each preset moves the knob to where its amount lies on the track, also between two big blinds, and the knob stays
-  // there while the table goes on. None goes below the least raise.
+  // Each preset moves the knob to where its amount lies on the track, also between two big blinds, and there it stays.
   PlayerRaiseBetView& panel = RaisePanel();
   const auto knobOfAmount = [&] {
     return static_cast<double>(panel.CurrentAmount() - panel.Minimum()) / 200.0 / *panel.slider->maximum;
   };
-  for (const char* const preset : {"RaisePreset1", "RaisePreset2", "RaisePreset3"}) {
+  const std::pair<const char*, const char*> presets[] = {
+      {"RaisePreset1", "1,250"}, {"RaisePreset2", "1,500"}, {"RaisePreset3", "2,000"}};
+  for (const auto& [preset, amount] : presets) {
     const double before = KnobShare();
     Click(preset);
-    EXPECT_GE(panel.CurrentAmount(), 1'000) << preset;
+    EXPECT_EQ(TextOf("RaiseAmount"), amount);
     EXPECT_GT(KnobShare(), before) << preset;
     EXPECT_NEAR(KnobShare(), knobOfAmount(), 1e-9) << preset;
   }
-  EXPECT_EQ(TextOf("RaiseAmount"), "2K");
   const double atPreset = KnobShare();
   Run(1s);
-  EXPECT_EQ(TextOf("RaiseAmount"), "2K");
+  EXPECT_EQ(TextOf("RaiseAmount"), "2,000");
   EXPECT_DOUBLE_EQ(KnobShare(), atPreset);
   Run(0.3s);
   Snapshot("table-raise-panel-at-a-preset");
 
   // Back to the least raise by the knob, and RAISE TO takes just that from the stack.
   Drag(*RaisePanel().slider, {{0.5, 0.5}, {0.0, 0.5}});
-  EXPECT_EQ(TextOf("RaiseAmount"), "1K");
+  EXPECT_EQ(TextOf("RaiseAmount"), "1,000");
   const std::int64_t before = model.State()->stack;
   Click("ConfirmRaiseButton");
   WaitUntil("the raise on the table", [&] { return model.State()->current_bet > 0; });

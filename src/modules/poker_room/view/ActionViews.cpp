@@ -169,7 +169,8 @@ void PlayerRaiseBetView::OnSliderMoved(double position) {
 void PlayerRaiseBetView::SetAmount(std::int64_t amount, bool moveSlider) {
   amount = _range.Clamp(amount);
   _current = amount;
-  amountText = amount == _range.Maximum ? QStringLiteral("ALL IN") : Format(amount);
+  // To the chip, since it is what the server will take: a short form such as "1.3K" would round it.
+  amountText = amount == _range.Maximum ? QStringLiteral("ALL IN") : ToQt(FormatCoins(amount));
   allIn = amount == _range.Maximum;
   if (moveSlider) slider->SetValueWithoutNotify(_range.PositionOf(amount));
 }
