@@ -99,13 +99,16 @@ TEST_F(ActionMenuTest, AStackThatCannotCoverTheCallBecomesOneAllInButton) {
   EXPECT_FALSE(menu->panelOpen);
 }
 
-TEST_F(ActionMenuTest, RaiseIsOfferedOnlyBeyondTwoSmallBlindsOverTheCall) {
+TEST_F(ActionMenuTest, RaiseIsOfferedOnlyWhenTheStackReachesBeyondTheLeastRaise) {
+  // Against a bet of 200, a raise of one big blind over the 100 before it, and against a raise from 100 to 300.
   const struct {
-    std::int64_t stack;
+    std::int64_t stack, bet;
     bool raise;
-  } cases[] = {{301, true}, {300, false}, {250, false}};
+  } cases[] = {{301, 200, true}, {300, 200, false}, {250, 200, false}, {501, 300, true}, {500, 300, false}};
+  int hand = 0;
   for (const auto& c : cases) {
-    Show(c.stack, 0, 200, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise});
+    Show(c.stack, 0, c.bet, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise}, 1, 0,
+         [&](GameStateDTO& state) { state.hand_id = std::to_string(++hand); });
     EXPECT_EQ(*menu->raiseShown, c.raise) << c.stack;
     EXPECT_EQ(*menu->allInShown, !c.raise) << c.stack;
     EXPECT_TRUE(menu->callShown) << c.stack;

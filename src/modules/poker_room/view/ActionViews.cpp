@@ -296,9 +296,9 @@ void PlayerActionMenuView::Refresh() {
     } else if (code == OpCodes::Check) {
       checkShown = true;
     } else if (code == OpCodes::Raise) {
+      // A stack that does not reach beyond the least raise can only go all in.
       if (toCall < state->stack) {
-        highest + 2 * state->table_config.small_blind - state->current_bet < state->stack ? void(raiseShown = true)
-                                                                                          : showAllIn();
+        highest + _model->LastFullRaise() - state->current_bet < state->stack ? void(raiseShown = true) : showAllIn();
       }
     } else if (code == OpCodes::Call) {
       if (toCall < state->stack) {
