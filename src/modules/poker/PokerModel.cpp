@@ -25,6 +25,7 @@ void PokerModel::SetState(GameStatePtr state) {
   }
   if (state->chips_to_pot > 0) _betsToPot.push_back({state->seat, state->chips_to_pot});
   FindMovedSeats();
+  NoteBetLevels();
 
   StateChanged.Raise();
   if (state->hand_has_ended && !state->update_only_players) HandEnded.Raise();
@@ -53,6 +54,40 @@ std::int64_t PokerModel::GetHighestBetThisRound() const {
   std::int64_t highest = 0;
   for (const PlayerDTO& player : Villains()) highest = std::max(highest, player.current_bet);
   return highest;
+}
+
+std::int64_t PokerModel::LastFullRaise() const {
+  std::int64_t raise = Current().table_config.big_blind;
+  for (std::size_t i = 1; i < _betLevels.size(); ++i) raise = std::max(raise, _betLevels[i] - _betLevels[i - 1]);
+  return raise;
+}
+
+/// Only bets that the street really stood at are noted: a level that was never the highest bet would split a raise
+/// in two and make it look smaller than it was.
+void PokerModel::NoteBetLevels() {
+  const GameStateDTO& state = *_state;
+  std::string street = state.hand_id + "/" + state.table_street;
+  if (street != _levelsStreet) {
+    _levelsStreet = std::move(street);
+    _betLevels = {0};
+  }
+  const auto note = [this](std::int64_t level) {
+    const auto at = std::ranges::lower_bound(_betLevels, level);
+    if (level > 0 && (at == _betLevels.end() || *at != level)) _betLevels.insert(at, level);
+  };
+  // The street's standing bet, or where a snapshot leaves it out, the highest that anybody has made.
+  std::int64_t highest = std::max(state.top_bet, state.current_bet);
+  for (const PlayerDTO& player : state.players) highest = std::max(highest, player.current_bet);
+  note(highest);
+  if (Street() == StreetName::PreFlop) note(state.table_config.big_blind);
+  // A seat whose last move on this street was a raise tells both the bet it raised and the bet it made.
+  const auto noteRaise = [&](std::int64_t streetBet, const std::optional<PlayerActionDTO>& move) {
+    if (streetBet <= 0 || !move || move->op_code != OpCodes::Raise || move->amount > streetBet) return;
+    note(streetBet);
+    note(streetBet - move->amount);
+  };
+  noteRaise(state.current_bet, state.last_player_action);
+  for (const PlayerDTO& player : state.players) noteRaise(player.current_bet, player.last_player_action);
 }
 
 int PokerModel::PlayersPlayingEndOfHand() const {

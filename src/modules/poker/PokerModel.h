@@ -101,6 +101,10 @@ public:
   const PlayerDTO* TryGetVillainData(int seat) const;
   /// Among the other players.
   std::int64_t GetHighestBetThisRound() const;
+  /// What a raise must add on top of the highest bet: the street's largest raise so far, and at least the big blind.
+  /// Where the street was not followed from its start, a gap between the bets seen stands for the raises that made
+  /// it, so the figure may be more than the server asks but never less.
+  std::int64_t LastFullRaise() const;
   int PlayersPlayingEndOfHand() const;
   /// Whether the seat may keep its cards to itself when the hand ends.
   bool CanKeepCardsHidden(int seat) const;
@@ -132,6 +136,7 @@ private:
   bool IsSeatPlaying(int seat) const;
   bool IsLastAggressorByDefault() const;
   void FindMovedSeats();
+  void NoteBetLevels();
 
   IFeatureConfigModel* _featureConfig = nullptr;
   bool _scenariosLoaded = false;
@@ -140,6 +145,10 @@ private:
   GameStatePtr _previousState;
   std::vector<SeatAmmountPair> _betsToPot;
   std::vector<int> _movedSeats;
+  /// The hand and street that the levels belong to.
+  std::string _levelsStreet;
+  /// The highest bets that the street has stood at, in order: each gap is one raise, or several unseen ones.
+  std::vector<std::int64_t> _betLevels;
 };
 
 }  // namespace vorlix

@@ -55,10 +55,10 @@ std::vector<ChipGroup> SplitIntoChips(std::int64_t amount, const std::vector<std
   return groups;
 }
 
-RaiseRange RaiseRange::From(const GameStateDTO& state, std::int64_t highestBet) {
-  return {.Minimum = state.table_config.big_blind + highestBet,
-          .Maximum = state.stack + state.current_bet,
-          .BigBlind = state.table_config.big_blind};
+RaiseRange RaiseRange::From(const GameStateDTO& state, std::int64_t highestBet, std::int64_t fullRaise) {
+  const std::int64_t allIn = state.stack + state.current_bet;
+  return {
+      .Minimum = std::min(highestBet + fullRaise, allIn), .Maximum = allIn, .BigBlind = state.table_config.big_blind};
 }
 
 int RaiseRange::Steps() const {
@@ -73,6 +73,10 @@ int RaiseRange::StepOf(std::int64_t amount) const {
 std::int64_t RaiseRange::AmountOf(int step) const {
   const float amount = static_cast<float>(Minimum) + static_cast<float>(BigBlind) * static_cast<float>(step);
   return static_cast<std::int64_t>(std::nearbyint(amount));
+}
+
+double RaiseRange::PositionOf(std::int64_t amount) const {
+  return BigBlind <= 0 ? 0 : static_cast<double>(amount - Minimum) / static_cast<double>(BigBlind);
 }
 
 bool UsesTopBetMultiples(const GameStateDTO& state) {

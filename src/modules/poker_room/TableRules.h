@@ -1,6 +1,7 @@
 // The arithmetic of the table screen: where a seat is drawn, what the raise panel offers, how chips are stacked.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,11 +41,18 @@ struct RaiseRange {
   std::int64_t Maximum = 0;
   std::int64_t BigBlind = 0;
 
-  static RaiseRange From(const GameStateDTO& state, std::int64_t highestBet);
+  /// From the least raise, the highest bet and the street's last full raise on top of it, or all in when the stack is
+  /// shorter, to all in.
+  static RaiseRange From(const GameStateDTO& state, std::int64_t highestBet, std::int64_t fullRaise);
+  /// Within the range, whatever asked for it.
+  std::int64_t Clamp(std::int64_t amount) const { return std::clamp(amount, Minimum, Maximum); }
 
   int Steps() const;
   int StepOf(std::int64_t amount) const;
   std::int64_t AmountOf(int step) const;
+  /// Where an amount lies on the track, in steps: between two for one that is not a whole number of big blinds over
+  /// the least raise.
+  double PositionOf(std::int64_t amount) const;
 };
 
 /// Whether the presets are multiples of the top bet, and not fractions of the pot.

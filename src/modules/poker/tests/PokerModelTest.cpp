@@ -157,6 +157,58 @@ TEST_F(PokerModelTest, TellsWhichSeatsMovedWithASnapshotAlsoWhenAMoveIsMadeTwice
   }
 }
 
+TEST_F(PokerModelTest, TheLastFullRaiseIsTheStreetsLargestRaiseAndNeverLessWhereTheStreetWasNotFollowed) {
+  // At 100/200 on the flop, seat 1 to act: seat 2 bets 500, seat 3 raises to 1,500, seat 2 calls, and seat 4 goes
+  // all in for 1,800, a raise of 300 that is short of a full one.
+  const auto move = [](std::int64_t code, std::int64_t amount) { return PlayerActionDTO{code, amount}; };
+  const auto flop = [&](std::vector<PlayerDTO> players) {
+    GameStateDTO state{.seat = 1, .top_bet = 0, .table_street = "flop", .hand_id = "h1"};
+    state.table_config.big_blind = 200;
+    state.players = std::move(players);
+    for (const PlayerDTO& player : state.players) state.top_bet = std::max(state.top_bet, player.current_bet);
+    return state;
+  };
+  const GameStateDTO steps[] = {
+      flop({}),
+      flop({{.seat = 2, .current_bet = 500, .last_player_action = move(OpCodes::Raise, 500)}}),
+      flop({{.seat = 2, .current_bet = 500, .last_player_action = move(OpCodes::Raise, 500)},
+            {.seat = 3, .current_bet = 1'500, .last_player_action = move(OpCodes::Raise, 1'000)}}),
+      flop({{.seat = 2, .current_bet = 1'500, .last_player_action = move(OpCodes::Call, 1'000)},
+            {.seat = 3, .current_bet = 1'500, .last_player_action = move(OpCodes::Raise, 1'000)}}),
+      flop({{.seat = 2, .current_bet = 1'500, .last_player_action = move(OpCodes::Call, 1'000)},
+            {.seat = 3, .current_bet = 1'500, .last_player_action = move(OpCodes::Raise, 1'000)},
+            {.seat = 4, .current_bet = 1'800, .last_player_action = move(OpCodes::Raise, 300)}}),
+  };
+  const std::int64_t followed[] = {200, 500, 1'000, 1'000, 1'000};
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    Show(steps[i]);
+    EXPECT_EQ(model.LastFullRaise(), followed[i]) << "step " << i;
+  }
+
+  // Seen from a later step alone, the raise of seat 3 tells where the bet of seat 2 stood.
+  GameStateDTO joined = steps[4];
+  joined.hand_id = "h2";
+  Show(joined);
+  EXPECT_EQ(model.LastFullRaise(), 1'000);
+  // Once seat 3 has called the all-in, nothing tells how the 1,500 came about; taken as one raise, it asks for more
+  // than the server would, never for less.
+  joined.hand_id = "h3";
+  joined.players[1] = {.seat = 3, .current_bet = 1'800, .last_player_action = move(OpCodes::Call, 300)};
+  Show(joined);
+  EXPECT_EQ(model.LastFullRaise(), 1'500);
+
+  // A new street starts again from the big blind, whatever the last one raised; pre-flop the blind counts as a bet.
+  GameStateDTO turn = flop({{.seat = 2, .current_bet = 0, .last_player_action = move(OpCodes::Raise, 900)}});
+  turn.table_street = "turn";
+  Show(turn);
+  EXPECT_EQ(model.LastFullRaise(), 200);
+  GameStateDTO preflop = flop({{.seat = 2, .current_bet = 600, .last_player_action = move(OpCodes::Raise, 400)}});
+  preflop.table_street = "preflop";
+  preflop.hand_id = "h4";
+  Show(preflop);
+  EXPECT_EQ(model.LastFullRaise(), 400);
+}
+
 TEST(PokerModel, AppendsTheRemoteScenariosOnceTheyCanBeRead) {
   FeatureConfigModel config;
   PokerModel model({{{.name = "Built in"}}}, "", config);

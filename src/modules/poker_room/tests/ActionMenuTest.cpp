@@ -99,13 +99,16 @@ TEST_F(ActionMenuTest, AStackThatCannotCoverTheCallBecomesOneAllInButton) {
   EXPECT_FALSE(menu->panelOpen);
 }
 
-TEST_F(ActionMenuTest, RaiseIsOfferedOnlyBeyondTwoSmallBlindsOverTheCall) {
+TEST_F(ActionMenuTest, RaiseIsOfferedOnlyWhenTheStackReachesBeyondTheLeastRaise) {
+  // Against a bet of 200, a raise of one big blind over the 100 before it, and against a raise from 100 to 300.
   const struct {
-    std::int64_t stack;
+    std::int64_t stack, bet;
     bool raise;
-  } cases[] = {{301, true}, {300, false}, {250, false}};
+  } cases[] = {{301, 200, true}, {300, 200, false}, {250, 200, false}, {501, 300, true}, {500, 300, false}};
+  int hand = 0;
   for (const auto& c : cases) {
-    Show(c.stack, 0, 200, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise});
+    Show(c.stack, 0, c.bet, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise}, 1, 0,
+         [&](GameStateDTO& state) { state.hand_id = std::to_string(++hand); });
     EXPECT_EQ(*menu->raiseShown, c.raise) << c.stack;
     EXPECT_EQ(*menu->allInShown, !c.raise) << c.stack;
     EXPECT_TRUE(menu->callShown) << c.stack;
@@ -113,13 +116,14 @@ TEST_F(ActionMenuTest, RaiseIsOfferedOnlyBeyondTwoSmallBlindsOverTheCall) {
 }
 
 TEST_F(ActionMenuTest, ARaiseSendsWhatComesOnTopOfTheHighestBetAndAllInSendsTheStack) {
+  // The bet went from the big blind of 100 to 300: the least raise adds those 200 again.
   Show(2'000, 100, 300, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise});
   PlayerRaiseBetView& raise = *menu->raiseView;
-  EXPECT_EQ(raise.Minimum(), 400);
+  EXPECT_EQ(raise.Minimum(), 500);
   EXPECT_EQ(raise.Maximum(), 2'100);
-  EXPECT_EQ(raise.slider->maximum, 17);
+  EXPECT_EQ(raise.slider->maximum, 16);
   Click("RaiseButton");
-  raise.slider->SetValue(6);
+  raise.slider->SetValue(5);
   EXPECT_EQ(raise.CurrentAmount(), 1'000);
   Click("ConfirmRaiseButton");
   EXPECT_EQ(poker.sent, std::vector<std::string>{"raise 700"});
@@ -131,6 +135,52 @@ TEST_F(ActionMenuTest, ARaiseSendsWhatComesOnTopOfTheHighestBetAndAllInSendsTheS
   EXPECT_TRUE(raise.allIn);
   menu->AllIn();
   EXPECT_EQ(poker.sent.back(), "raise 2000");
+}
+
+TEST_F(ActionMenuTest, APresetPutsTheKnobWhereItsAmountLiesAndNeverBelowTheLeastRaise) {
+  // Pre-flop against the big blind of 100: the least raise is to 200, and the track runs in steps of 100 to a stack
+  // that lies between two of them.
+  Show(2'050, 0, 100, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise}, 1, 100);
+  PlayerRaiseBetView& raise = *menu->raiseView;
+  Click("RaiseButton");
+  const auto knob = [&] { return raise.slider->property("fraction").toDouble(); };
+  const struct {
+    const char* preset;
+    std::int64_t amount;
+    double step;
+  } cases[] = {
+      {"RaisePreset1", 250, 0.5}, {"RaisePreset2", 300, 1}, {"RaisePreset3", 400, 2}, {"RaisePreset4", 2'050, 18}};
+  for (const auto& c : cases) {
+    Click(c.preset);
+    EXPECT_EQ(raise.CurrentAmount(), c.amount) << c.preset;
+    EXPECT_DOUBLE_EQ(knob(), c.step / 18) << c.preset;
+  }
+  // Closed and opened again, the panel keeps what the preset chose.
+  Click("RaisePreset1");
+  Click("CloseRaiseButton");
+  Click("RaiseButton");
+  EXPECT_EQ(raise.CurrentAmount(), 250);
+  EXPECT_DOUBLE_EQ(knob(), 0.5 / 18);
+  // A drag lands on whole big blinds, and its end on all in.
+  Drag(*raise.slider, {{0.5, 0.5}, {0.13, 0.5}});
+  EXPECT_EQ(raise.CurrentAmount() % 100, 0);
+  EXPECT_DOUBLE_EQ(*raise.slider->value, std::round(*raise.slider->value));
+  Drag(*raise.slider, {{0.5, 0.5}, {1.2, 0.5}});
+  EXPECT_EQ(raise.CurrentAmount(), 2'050);
+  EXPECT_EQ(TextOf("RaiseAmount"), "ALL IN");
+
+  // On the flop the pot fractions of a small pot lie below the least bet, and give way to it.
+  Show(2'000, 0, 0, {OpCodes::Fold, OpCodes::Check, OpCodes::Raise}, 1, 0, [](GameStateDTO& state) {
+    state.table = {{"2", "C", 2}, {"7", "D", 7}, {"9", "H", 9}};
+    state.pots = std::vector{PotDTO{.total = 150}};
+  });
+  ASSERT_TRUE(raise.IsOpen());
+  const std::pair<const char*, std::int64_t> fractions[] = {
+      {"RaisePreset1", 100}, {"RaisePreset2", 112}, {"RaisePreset3", 150}};
+  for (const auto& [preset, amount] : fractions) {
+    Click(preset);
+    EXPECT_EQ(raise.CurrentAmount(), amount) << preset;
+  }
 }
 
 TEST_F(ActionMenuTest, ABetThatStandsAboveWhatTheOthersPutInIsTheOneToMatch) {
@@ -191,6 +241,20 @@ TEST_F(ActionMenuTest, TheButtonsAndThePreActionsAreNeverDrawnOverEachOther) {
   EXPECT_TRUE(Shows("FoldButton"));
 }
 
+TEST_F(ActionMenuTest, ThePreActionsTakeNoClickForAMomentAfterTheButtonsGo) {
+  Show(5'000, 0, 0, {OpCodes::Fold, OpCodes::Check, OpCodes::Raise});
+  Step(30);
+  QQuickItem& raise = *Find("RaiseButton");
+  // The turn runs out: the next snapshot gives the turn to another player, and a click on BET lands on "Call Any".
+  Show(5'000, 0, 0, {}, 2);
+  Run(0.3s);
+  ClickAt(raise);
+  EXPECT_EQ(menu->preactionsView->CurrentPreaction(), PlayerPreactionsView::Preaction::None);
+  Run(0.3s);
+  ClickAt(raise);
+  EXPECT_EQ(menu->preactionsView->CurrentPreaction(), PlayerPreactionsView::Preaction::CallAny);
+}
+
 TEST_F(ActionMenuTest, ACallChosenInAdvanceDoesNotPayARaiseMadeAfterIt) {
   // Another player is to act; the player picks "Call" for the 200 in front of them.
   Show(5'000, 0, 200, {}, 2);
@@ -200,6 +264,8 @@ TEST_F(ActionMenuTest, ACallChosenInAdvanceDoesNotPayARaiseMadeAfterIt) {
   // Each later snapshot repeats the choice; the bet then goes up before the turn comes.
   Show(5'000, 0, 200, {}, 2);
   Show(5'000, 0, 600, {}, 2);
+  // The choice no longer shows as made, since it will not act.
+  EXPECT_FALSE(menu->preactionsView->greenToggle->on);
   Show(5'000, 0, 600, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise});
   EXPECT_TRUE(poker.sent.empty());
   EXPECT_TRUE(menu->panelOpen);

@@ -49,21 +49,32 @@ TEST(TableRulesTest, ChipsAreStackedByDenominationUntilTheSlotsRunOut) {
   EXPECT_TRUE(SplitIntoChips(5, values, 5).empty());
 }
 
-TEST(TableRulesTest, TheRaiseRunsInBigBlindsFromTheLowestRaiseToTheStack) {
+TEST(TableRulesTest, TheRaiseRunsInBigBlindsFromTheLeastFullRaiseToTheStack) {
+  // At 50/100 the bet went from 100 to 300: the next raise must add those 200 again.
   GameStateDTO state;
   state.table_config.big_blind = 100;
   state.current_bet = 100;
   state.stack = 2'000;
-  const RaiseRange range = RaiseRange::From(state, 300);
-  EXPECT_EQ(range.Minimum, 400);
+  const RaiseRange range = RaiseRange::From(state, 300, 200);
+  EXPECT_EQ(range.Minimum, 500);
   EXPECT_EQ(range.Maximum, 2'100);
-  EXPECT_EQ(range.Steps(), 17);
-  EXPECT_EQ(range.AmountOf(6), 1'000);
-  EXPECT_EQ(range.StepOf(1'050), 6);
+  EXPECT_EQ(range.Steps(), 16);
+  EXPECT_EQ(range.AmountOf(5), 1'000);
+  EXPECT_EQ(range.AmountOf(range.Steps()), 2'100);
+  EXPECT_EQ(range.StepOf(1'050), 5);
+  EXPECT_EQ(range.Clamp(450), 500);
+  EXPECT_EQ(range.Clamp(9'000), 2'100);
+
+  // A stack short of the least raise can only go all in.
+  state.stack = 300;
+  const RaiseRange shortStack = RaiseRange::From(state, 300, 200);
+  EXPECT_EQ(shortStack.Minimum, 400);
+  EXPECT_EQ(shortStack.Maximum, 400);
+  EXPECT_EQ(shortStack.Steps(), 0);
 
   state.table_config.big_blind = 0;
-  EXPECT_EQ(RaiseRange::From(state, 300).Steps(), 0);
-  EXPECT_EQ(RaiseRange::From(state, 300).StepOf(1'000), 0);
+  EXPECT_EQ(RaiseRange::From(state, 300, 200).Steps(), 0);
+  EXPECT_EQ(RaiseRange::From(state, 300, 200).StepOf(1'000), 0);
 }
 
 TEST(TableRulesTest, PresetsAreTopBetMultiplesOrPotFractions) {

@@ -147,7 +147,6 @@ PlayerActionMenuView {
             objectName: "RaiseSlider"
             x: 20; y: 70
             width: parent.width - 96
-            wholeNumbers: true
         }
         IconButton {
             objectName: "CloseRaiseButton"
@@ -174,28 +173,50 @@ PlayerActionMenuView {
 
         Behavior on opacity { NumberAnimation { duration: Theme.smooth } }
 
+        // A chosen pre-action takes its colour and a large tick, so that it reads at a glance until it acts. A toggle
+        // that holds its clicks for a moment keeps its look.
         component Choice: BareToggle {
             id: choice
             property string label
             property string detail
+            property string tone
             width: 200; height: 66
-            Panel { anchors.fill: parent; radius: 16; highlighted: choice.on; elevation: 6 }
-            Well {
-                x: 12; width: 32; height: 32; radius: 9
+            opacity: 1
+            Panel {
+                anchors.fill: parent; radius: 16; elevation: 6
+                highlighted: choice.on
+                topColor: choice.on ? Theme.tones[choice.tone].top : Theme.raised
+                bottomColor: choice.on ? Theme.tones[choice.tone].bottom : Theme.surface
+            }
+            Rectangle {
+                x: 12; width: 34; height: 34; radius: 9
                 anchors.verticalCenter: parent.verticalCenter
-                Icon { anchors.centerIn: parent; name: "check"; size: 24; color: Theme.green; visible: choice.on }
+                color: choice.on ? "white" : Theme.alpha(Theme.night, 0.7)
+                border.width: 2
+                border.color: choice.on ? "white" : Theme.alpha(Theme.line, 0.9)
+                Icon {
+                    anchors.centerIn: parent; name: "check"; size: 28
+                    color: Theme.tones[choice.tone].bottom; visible: choice.on
+                }
             }
             Column {
-                x: 56; anchors.verticalCenter: parent.verticalCenter
-                PlainLabel { objectName: choice.objectName + "Label"; text: choice.label; size: Theme.smallSize; weight: Font.Bold; lineHeight: 0.9 }
-                PlainLabel { visible: text !== ""; text: choice.detail; size: Theme.tinySize; color: Theme.gold }
+                x: 58; anchors.verticalCenter: parent.verticalCenter
+                PlainLabel {
+                    objectName: choice.objectName + "Label"; text: choice.label
+                    size: Theme.smallSize; weight: Font.Bold; lineHeight: 0.9
+                    color: choice.on ? Theme.tones[choice.tone].ink : "white"
+                }
+                PlainLabel {
+                    visible: text !== ""; text: choice.detail; size: Theme.tinySize; weight: Font.Bold
+                    color: choice.on ? Theme.tones[choice.tone].ink : Theme.gold
+                }
             }
         }
         Row {
             anchors.right: parent.right
             spacing: 14
-            Choice { id: red; objectName: "PreactionRed"; label: pre.redLabel }
-            Choice { id: green; objectName: "PreactionGreen"; label: pre.greenLabel; detail: pre.callValueLabel }
+            Choice { id: red; objectName: "PreactionRed"; tone: "red"; label: pre.redLabel }
+            Choice { id: green; objectName: "PreactionGreen"; tone: "green"; label: pre.greenLabel; detail: pre.callValueLabel }
         }
     }
 

@@ -7,6 +7,7 @@
 #include "modules/poker_room/TableRules.h"
 #include "modules/signals/PokerSignals.h"
 #include "ostrel/audio_manager/IVibrationManagerService.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/SignalBus.h"
 
 namespace vorlix {
@@ -60,7 +61,15 @@ void PlayerPreactionsView::Start() {
 void PlayerPreactionsView::SetVisible(bool visible) {
   if (visible == *open) return;
   open = visible;
-  if (visible) CleanToggles();
+  if (!visible) return;
+  CleanToggles();
+  HoldClicks();
+}
+
+void PlayerPreactionsView::HoldClicks() {
+  redToggle->interactable = greenToggle->interactable = false;
+  _clickHold =
+      Loop().After(Seconds(clickHoldSeconds), [this] { redToggle->interactable = greenToggle->interactable = true; });
 }
 
 void PlayerPreactionsView::CleanToggles() {
@@ -116,9 +125,10 @@ void PlayerRaiseBetView::Inject(Container& container) {
   _signals = &container.Get<SignalBus>();
   _sfx.Inject(container);
   _subscriptions += _model->StateChanged.Subscribe([this] { OnState(); });
-  _subscriptions += slider->ValueChanged.Subscribe([this](double step) {
-    OnSliderMoved(step);
-    if (_sliderSounds) _sfx.Play(sliderSound);
+  _subscriptions += slider->ValueChanged.Subscribe([this](double position) {
+    const std::int64_t before = _current;
+    OnSliderMoved(position);
+    if (_sliderSounds && _current != before) _sfx.Play(sliderSound);
   });
 }
 
@@ -126,44 +136,51 @@ void PlayerRaiseBetView::OnState() {
   const GameStatePtr state = _model->State();
   if (!state) return;
   const std::int64_t highest = BetToMatch(*_model);
-  const TableRules::RaiseRange range = TableRules::RaiseRange::From(*state, highest);
-  _minimum = range.Minimum;
-  _maximum = range.Maximum;
-  _bigBlind = range.BigBlind;
+  // The server lifts a raise short of the last full one, so the panel never offers less.
+  const TableRules::RaiseRange range = _range = TableRules::RaiseRange::From(*state, highest, _model->LastFullRaise());
   opensBetting = highest == 0;
   slider->minimum = 0;
   slider->maximum = range.Steps();
   _topBetMultiples = TableRules::UsesTopBetMultiples(*state);
-  if (_topBetMultiples) {
-    presetLabels = QStringList{"2.5X", "3X", "4X", "ALL\nIN"};
+  presetLabels =
+      _topBetMultiples ? QStringList{"2.5X", "3X", "4X", "ALL\nIN"} : QStringList{"1/2", "3/4", "POT", "ALL\nIN"};
+  if (panelOpen) {
+    // A snapshot during the turn keeps what the player has chosen, and the knob on it.
+    SetAmount(_current, true);
+  } else if (_topBetMultiples) {
     slider->SetValueWithoutNotify(0);
   } else {
     // A third of the pot, or the least bet when that is more.
-    presetLabels = QStringList{"1/2", "3/4", "POT", "ALL\nIN"};
     slider->SetValueWithoutNotify(range.StepOf(std::max(range.Minimum, TableRules::PotValue(*state) / 3)));
   }
 }
 
-void PlayerRaiseBetView::OnSliderMoved(double step) {
-  const TableRules::RaiseRange range{_minimum, _maximum, _bigBlind};
-  const bool top = std::abs(step - *slider->maximum) < 1e-4;
-  SetAmount(top ? _maximum : range.AmountOf(static_cast<int>(std::lround(step))), false);
+/// A drag lands on whole big blinds. A preset may leave the knob between two, where its amount lies, and taking that
+/// position again keeps the amount.
+void PlayerRaiseBetView::OnSliderMoved(double position) {
+  if (std::abs(position - _range.PositionOf(_current)) < 1e-9) return SetAmount(_current, false);
+  // Snapped first, so that a drag which reaches the last step before the end of the track is all in as well.
+  slider->SetValueWithoutNotify(std::round(position));
+  const bool top = std::abs(*slider->value - *slider->maximum) < 1e-4;
+  SetAmount(top ? _range.Maximum : _range.AmountOf(static_cast<int>(std::lround(*slider->value))), false);
 }
 
+/// Every amount lies within the range, so that what the panel shows is what the server takes.
 void PlayerRaiseBetView::SetAmount(std::int64_t amount, bool moveSlider) {
-  amount = std::min(amount, _maximum);
+  amount = _range.Clamp(amount);
   _current = amount;
-  amountText = amount == _maximum ? QStringLiteral("ALL IN") : Format(amount);
-  allIn = amount == _maximum;
-  if (moveSlider) slider->SetValueWithoutNotify(TableRules::RaiseRange{_minimum, _maximum, _bigBlind}.StepOf(amount));
+  // To the chip, since it is what the server will take: a short form such as "1.3K" would round it.
+  amountText = amount == _range.Maximum ? QStringLiteral("ALL IN") : ToQt(FormatCoins(amount));
+  allIn = amount == _range.Maximum;
+  if (moveSlider) slider->SetValueWithoutNotify(_range.PositionOf(amount));
 }
 
 void PlayerRaiseBetView::Preset(int button) {
   const GameStatePtr state = _model->State();
   if (!state) return;
-  SetAmount(
-      TableRules::PresetAmount(button, _topBetMultiples, BetToMatch(*_model), TableRules::PotValue(*state), _maximum),
-      true);
+  SetAmount(TableRules::PresetAmount(button, _topBetMultiples, BetToMatch(*_model), TableRules::PotValue(*state),
+                                     _range.Maximum),
+            true);
 }
 
 void PlayerRaiseBetView::Show() {
@@ -231,6 +248,11 @@ std::int64_t PlayerActionMenuView::HighestLiveBet() const {
 
 void PlayerActionMenuView::Hide() {
   raiseView->Hide();
+  ClosePanel();
+}
+
+void PlayerActionMenuView::ClosePanel() {
+  if (panelOpen) preactionsView->HoldClicks();
   panelOpen = false;
 }
 
@@ -247,7 +269,7 @@ void PlayerActionMenuView::Refresh() {
   const GameStatePtr state = _model->State();
   if (!state || !Offers(*state, OpCodes::Raise)) raiseView->Hide();
   if (!state || state->available_actions.empty()) {
-    panelOpen = false;
+    ClosePanel();
     UpdatePreactions();
     return;
   }
@@ -256,7 +278,7 @@ void PlayerActionMenuView::Refresh() {
   // The choice is used up either way.
   _noteCallBet.reset();
   if (fired) {
-    panelOpen = false;
+    ClosePanel();
     preactionsView->SetVisible(false);
     return;
   }
@@ -274,9 +296,9 @@ void PlayerActionMenuView::Refresh() {
     } else if (code == OpCodes::Check) {
       checkShown = true;
     } else if (code == OpCodes::Raise) {
+      // A stack that does not reach beyond the least raise can only go all in.
       if (toCall < state->stack) {
-        highest + 2 * state->table_config.small_blind - state->current_bet < state->stack ? void(raiseShown = true)
-                                                                                          : showAllIn();
+        highest + _model->LastFullRaise() - state->current_bet < state->stack ? void(raiseShown = true) : showAllIn();
       }
     } else if (code == OpCodes::Call) {
       if (toCall < state->stack) {
@@ -305,6 +327,11 @@ void PlayerActionMenuView::UpdatePreactions() {
                                                      : PlayerPreactionsView::MenuType::CheckFoldCallAny,
                            FormatCoins(callValue, CoinFormat::B_M_K_C, DecimalAmount::Single), diff >= state->stack);
   preactionsView->SetVisible(true);
+  // A "Call" that a raise has outrun will not act, so it no longer shows as chosen.
+  if (preactionsView->CurrentPreaction() == PlayerPreactionsView::Preaction::Call && _noteCallBet &&
+      live > *_noteCallBet) {
+    preactionsView->greenToggle->SetOn(false);
+  }
 }
 
 bool PlayerActionMenuView::FirePreaction() {

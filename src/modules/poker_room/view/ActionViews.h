@@ -1,6 +1,7 @@
 // The player's controls at the bottom of the table: the action buttons, the raise panel and the pre-actions.
 #pragma once
 
+#include "modules/poker_room/TableRules.h"
 #include "modules/poker_room/view/TableSfx.h"
 #include "ostrel/utils/FormattingTools.h"
 #include "platform/scene/Animator.h"
@@ -19,6 +20,8 @@ class PlayerPreactionsView : public Component {
   Q_OBJECT
   WIRED(vorlix::Toggle*, redToggle)
   WIRED(vorlix::Toggle*, greenToggle)
+  /// How long the toggles take no click once they come into view: one meant for what lay there lands on them.
+  TUNED(double, clickHoldSeconds, 0.5)
   SHOWN(bool, open, false)
   SHOWN(QString, redLabel, {})
   SHOWN(QString, greenLabel, {})
@@ -35,6 +38,8 @@ public:
   Preaction CurrentPreaction() const;
   void SetState(MenuType menuType, const std::string& callValue, bool isAllIn);
   void CleanToggles();
+  /// The buttons over the toggles have gone: a click that was on its way to them must not choose a pre-action.
+  void HoldClicks();
 
   Event<Preaction> PreactionSelectedChanged;
 
@@ -47,6 +52,7 @@ private:
   std::string _callValue;
   bool _allIn = false;
   MenuType _menu = MenuType::CheckFoldCallAny;
+  Subscription _clickHold;
 };
 
 const char* NameOf(PlayerPreactionsView::Preaction preaction);
@@ -73,8 +79,8 @@ public:
   Q_INVOKABLE void Button3() { Preset(3); }
   Q_INVOKABLE void Button4() { Preset(4); }
 
-  std::int64_t Minimum() const { return _minimum; }
-  std::int64_t Maximum() const { return _maximum; }
+  std::int64_t Minimum() const { return _range.Minimum; }
+  std::int64_t Maximum() const { return _range.Maximum; }
   std::int64_t CurrentAmount() const { return _current; }
 
   Event<> BetConfirmed;
@@ -84,17 +90,15 @@ protected:
 
 private:
   void OnState();
-  void OnSliderMoved(double step);
+  void OnSliderMoved(double position);
   void SetAmount(std::int64_t amount, bool moveSlider);
   void Preset(int button);
 
   IPokerService* _poker = nullptr;
   PokerModel* _model = nullptr;
   SignalBus* _signals = nullptr;
-  std::int64_t _minimum = 0;
-  std::int64_t _maximum = 0;
+  TableRules::RaiseRange _range;
   std::int64_t _current = 0;
-  std::int64_t _bigBlind = 0;
   bool _topBetMultiples = true;
   TableSfx _sfx;
   /// While the panel is open, each step of the slider clicks.
@@ -139,6 +143,7 @@ protected:
   void Start() override;
 
 private:
+  void ClosePanel();
   void UpdatePreactions();
   bool FirePreaction();
   void FireAction(const char* action, std::optional<double> chipsUsed);
