@@ -66,9 +66,11 @@ bool Table::Welcomes(const Connection& newcomer) const {
   int beside = 0;
   for (const auto& [number, seat] : _state.Seats) {
     if (!WillBeDealtIn(seat)) continue;
-    // Each turn of one who only holds the seat costs everybody a whole turn's time, and that machine alone may pay it.
+    // Each turn of one who only holds the seat costs everybody a whole turn's time, and that machine alone may pay it:
+    // whoever has yet to play a turn of their own sits only beside bots and people of their own machine.
     const bool plays = seat.Bot || (seat.Link && seat.Link->PlaysTheirTurns());
-    if (!plays && seat.Machine != newcomer.Machine()) return false;
+    const bool mixes = !seat.Bot && seat.Machine != newcomer.Machine();
+    if (mixes && !(plays && newcomer.PlaysTheirTurns())) return false;
     ++beside;
   }
   // A full table unseats a bot for the newcomer; one with a seat to spare seats a bot in it.

@@ -30,7 +30,7 @@ public:
 
   const TableState& State() const { return _state; }
   /// Whether somebody who asks for a table of its kind may be sent here: there is room, somebody will play beside
-  /// them, and everybody else who would be dealt in has shown that they play their turns or is of their machine.
+  /// them, and whoever would be dealt in beside someone of another machine has shown that they play their turns.
   bool Welcomes(const Connection& newcomer) const;
   /// How many seats would be dealt in, so that the lobby can prefer a table where people play to one of sitters.
   int Players() const;

@@ -55,6 +55,19 @@ TEST_F(SittersTest, ANewPlayerFromAnotherMachineGetsATurnWithinHalfAMinute) {
   EXPECT_LE(*later, 30s);
 }
 
+TEST_F(SittersTest, ACrowdThatComesLaterSitsApartFromThePlayers) {
+  WireClient& ann = Person("ann", 50'000, "127.0.0.3");
+  ASSERT_TRUE(FirstTurnOf(ann));
+  ann.Send(Fold);
+  SeatTheCrowd(20);
+  const std::vector<TableTruth> tables = server->BackDoor().Tables();
+  const auto annsTable = std::ranges::find_if(tables, [&](const TableTruth& table) {
+    return std::ranges::count(table.Seats, ann.UserId, &SeatTruth::UserId) > 0;
+  });
+  ASSERT_NE(annsTable, tables.end());
+  for (const SeatTruth& seat : annsTable->Seats) EXPECT_TRUE(seat.IsBot || seat.UserId == ann.UserId) << seat.UserId;
+}
+
 /// A sitter there is only passed over, once a turn has run out, and so is each seat's first turn.
 TEST_F(SittersTest, ASitAndGoOfSittersIsNoPlaceForANewPlayer) {
   SeatTheCrowd(8, "sng-9");
