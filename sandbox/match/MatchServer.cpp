@@ -101,7 +101,7 @@ void MatchServer::AcceptSocket(const HttpRequest& request, std::unique_ptr<IWebS
   const bool known = !claims->BackendSession.empty();
   if (known) MakeRoomForSocketOf(claims->UserId);
   const auto connection = _connections.emplace_back(std::make_shared<Connection>(
-      std::move(claims->UserId), known, std::move(claims->BackendSession), std::move(socket)));
+      std::move(claims->UserId), known, std::move(claims->BackendSession), request.Peer, std::move(socket)));
   const std::weak_ptr weak = connection;
   connection->Listen([this, weak](const std::string& text) { Receive(weak.lock(), text); },
                      [this, weak] { Forget(weak.lock()); });

@@ -38,7 +38,8 @@ struct MatchSettings {
   Seconds SessionLength = 1h;
   /// How long a seat waits for a player whose connection has dropped.
   Seconds SeatHold = 140s;
-  /// How long a player may sit out at a ring table.
+  /// How long a player may sit out at a ring table, by choice or from the deal after a turn of theirs ran out; then the
+  /// seat is given up and its chips go back.
   Seconds SitOutLimit = 5min;
 };
 

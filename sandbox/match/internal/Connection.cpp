@@ -8,12 +8,13 @@ std::string NewId() {
   return crypto::ToHex(crypto::RandomBytes(12));
 }
 
-Connection::Connection(std::string userId, bool hasAccount, std::string backendSession,
+Connection::Connection(std::string userId, bool hasAccount, std::string backendSession, std::string machine,
                        std::unique_ptr<IWebSocket> socket)
     : _userId(std::move(userId)),
       _hasAccount(hasAccount),
       _backendSession(std::move(backendSession)),
       _playerKey(hasAccount ? _userId : NewId()),
+      _machine(std::move(machine)),
       _socket(std::move(socket)) {}
 
 void Connection::Listen(Callback<const std::string&> received, Action closed) {

@@ -12,8 +12,9 @@ std::string NewId();
 
 class Connection {
 public:
-  /// The backend session is the one that the login proved, if it had to prove one.
-  Connection(std::string userId, bool hasAccount, std::string backendSession, std::unique_ptr<IWebSocket> socket);
+  /// The backend session is the one that the login proved, if it had to prove one. The machine is the socket's peer.
+  Connection(std::string userId, bool hasAccount, std::string backendSession, std::string machine,
+             std::unique_ptr<IWebSocket> socket);
 
   const std::string& UserId() const { return _userId; }
   /// Empty for a tester's id that the backend does not know.
@@ -22,6 +23,11 @@ public:
   bool HasAccount() const { return _hasAccount; }
   /// Tells players apart. Test players share a user id, so without an account each connection is a player of its own.
   const std::string& PlayerKey() const { return _playerKey; }
+  const std::string& Machine() const { return _machine; }
+  /// Whether the player's latest turn, at any table, was a move of their own rather than one that ran out. Until
+  /// their first turn nobody can tell a player from a guest who only holds a seat.
+  bool PlaysTheirTurns() const { return _playsTheirTurns; }
+  void NoteTurn(bool played) { _playsTheirTurns = played; }
 
   void Listen(Callback<const std::string&> received, Action closed);
   void SendEnvelope(const JsonObject& envelope) const;
@@ -33,6 +39,8 @@ private:
   bool _hasAccount;
   std::string _backendSession;
   std::string _playerKey;
+  std::string _machine;
+  bool _playsTheirTurns = false;
   std::unique_ptr<IWebSocket> _socket;
   Subscriptions _subscriptions;
 };

@@ -2,12 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Text.h"
 
 namespace vorlix::sandbox::match {
 
 Input Input::Parse(std::string_view text) {
-  return Input(std::make_shared<nlohmann::json>(nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false)));
+  try {
+    return Input(std::make_shared<const nlohmann::json>(ParseBoundedJson<nlohmann::json>(text)));
+  } catch (const BadJson&) {
+    return Input();
+  }
 }
 
 Input::operator bool() const {

@@ -12,6 +12,7 @@ namespace vorlix::sandbox::match {
 
 class Input {
 public:
+  /// Text that is not JSON, or nests too deeply, reads as missing.
   static Input Parse(std::string_view text);
 
   /// False when it is missing or null.

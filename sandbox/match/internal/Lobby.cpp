@@ -118,7 +118,7 @@ JsonObject Lobby::FindSeat(const Connection& player, const Input& request, bool 
   }
   ReleaseSeats(player);
   CloseDesertedTables();
-  return SeatOffer(tournament ? SitAndGoFor(player, wanted) : RingTableFor(wanted), /*valid=*/true);
+  return SeatOffer(tournament ? SitAndGoFor(player, wanted) : RingTableFor(player, wanted), /*valid=*/true);
 }
 
 /// The one query that it understands asks for a match by its id, in which a backslash can only be an escape.
@@ -130,9 +130,9 @@ JsonObject Lobby::ListMatches(std::string_view query) const {
   return JsonObject().Add("matches", std::vector{JsonObject().Add("match_id", table->State().MatchId)});
 }
 
-Table& Lobby::RingTableFor(const SeatRequest& request) {
+Table& Lobby::RingTableFor(const Connection& player, const SeatRequest& request) {
   const bool playNow = text::Trim(request.ConfigId).empty();
-  return TableFor<RingTable>(playNow ? PlayNowConfig() : Pick(_house.Accounts.RingConfigs(), request.ConfigId),
+  return TableFor<RingTable>(player, playNow ? PlayNowConfig() : Pick(_house.Accounts.RingConfigs(), request.ConfigId),
                              request);
 }
 
@@ -141,14 +141,18 @@ Table& Lobby::SitAndGoFor(const Connection& player, const SeatRequest& request) 
   if (player.HasAccount() && _house.Accounts.ChipBalance(player.UserId()) < config.BuyIn) {
     throw Refusal("Not enough chips");
   }
-  return TableFor<SitAndGo>(config, request);
+  return TableFor<SitAndGo>(player, config, request);
 }
 
+/// The liveliest table that welcomes the player, or else a new one, which bots fill.
 template <class Kind, class Config>
-Table& Lobby::TableFor(const Config& config, const SeatRequest& request) {
-  Table* const shared = FindTable([&](Table& table) {
-    return dynamic_cast<Kind*>(&table) && table.State().Format.Id == config.Format.Id && table.IsOnOffer();
-  });
+Table& Lobby::TableFor(const Connection& player, const Config& config, const SeatRequest& request) {
+  Table* shared = nullptr;
+  for (const auto& table : _tables) {
+    const bool fits =
+        dynamic_cast<Kind*>(table.get()) && table->State().Format.Id == config.Format.Id && table->Welcomes(player);
+    if (fits && (!shared || table->Players() > shared->Players())) shared = table.get();
+  }
   if (shared && !request.NeedsOwnTable()) return *shared;
   return *_tables.emplace_back(std::make_unique<Kind>(config, request, _house));
 }

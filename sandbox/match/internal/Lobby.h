@@ -26,10 +26,10 @@ public:
 private:
   JsonObject FindSeat(const Connection& player, const Input& request, bool tournament);
   JsonObject ListMatches(std::string_view query) const;
-  Table& RingTableFor(const SeatRequest& request);
+  Table& RingTableFor(const Connection& player, const SeatRequest& request);
   Table& SitAndGoFor(const Connection& player, const SeatRequest& request);
   template <class Kind, class Config>
-  Table& TableFor(const Config& config, const SeatRequest& request);
+  Table& TableFor(const Connection& player, const Config& config, const SeatRequest& request);
 
   Table* FindTable(const std::function<bool(Table&)>& condition) const;
   Table* TableWithId(std::string_view matchId) const;

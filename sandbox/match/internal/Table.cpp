@@ -61,6 +61,30 @@ bool Table::IsDeserted() const {
   return !HasPeople() && (_everJoined || Now() - _createdAt > JoinLimit);
 }
 
+bool Table::Welcomes(const Connection& newcomer) const {
+  if (_request.NeedsOwnTable() || !HasRoom()) return false;
+  int beside = 0;
+  for (const auto& [number, seat] : _state.Seats) {
+    if (!WillBeDealtIn(seat)) continue;
+    // Each turn of one who only holds the seat costs everybody a whole turn's time, and that machine alone may pay it:
+    // whoever has yet to play a turn of their own sits only beside bots and people of their own machine.
+    const bool plays = seat.Bot || (seat.Link && seat.Link->PlaysTheirTurns());
+    const bool mixes = !seat.Bot && seat.Machine != newcomer.Machine();
+    if (mixes && !(plays && newcomer.PlaysTheirTurns())) return false;
+    ++beside;
+  }
+  // A full table unseats a bot for the newcomer; one with a seat to spare seats a bot in it.
+  if (IsFull()) return beside > 1;
+  const bool seatsABot = std::cmp_less(_state.Seats.size() + 1, _seatNumbers.size()) &&
+                         _state.BotCount() < _request.Bots.value_or(MaxSeats);
+  return beside > 0 || seatsABot;
+}
+
+int Table::Players() const {
+  return static_cast<int>(
+      std::ranges::count_if(_state.Seats, [this](const auto& entry) { return WillBeDealtIn(entry.second); }));
+}
+
 bool Table::HoldsLiveHandOf(const Connection& player) {
   const Seat* const seat = SeatOf(player);
   // An abandoned Sit-n-Go seat is dealt in to the end, and must not bar its owner from other tables for so long.
@@ -75,6 +99,7 @@ void Table::Join(const std::shared_ptr<Connection>& player, const std::string& l
   TakeOver(seat, *player);
   seat.Link = player;
   seat.PlayerKey = player->PlayerKey();
+  seat.Machine = player->Machine();
   seat.DroppedAt.reset();
   seat.Abandoned = false;
 

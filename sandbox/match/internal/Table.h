@@ -29,8 +29,11 @@ public:
   virtual ~Table() = default;
 
   const TableState& State() const { return _state; }
-  /// Whether somebody who asks for a table of its kind may be sent here.
-  bool IsOnOffer() const { return !_request.NeedsOwnTable() && HasRoom(); }
+  /// Whether somebody who asks for a table of its kind may be sent here: there is room, somebody will play beside
+  /// them, and whoever would be dealt in beside someone of another machine has shown that they play their turns.
+  bool Welcomes(const Connection& newcomer) const;
+  /// How many seats would be dealt in, so that the lobby can prefer a table where people play to one of sitters.
+  int Players() const;
   /// Whether there is anything left to come back to.
   virtual bool IsInPlay() const { return true; }
   /// Nobody is here, and nobody is expected.
@@ -79,6 +82,7 @@ protected:
   void Send(const Seat& seat, Op op, std::string_view payload = {}) const;
 
   bool IsFull() const { return _state.Seats.size() >= _seatNumbers.size(); }
+  bool WillBeDealtIn(const Seat& seat) const { return IsDealtIn(seat) && !seat.SitsOutNextDeal; }
   bool WantsAnotherBot() const;
   bool HasPeople() const { return std::cmp_less(_state.BotCount(), _state.Seats.size()); }
   Seat* FindSeat(const std::function<bool(const Seat&)>& condition);

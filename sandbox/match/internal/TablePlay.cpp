@@ -103,6 +103,7 @@ void Table::AwaitTimeOut() {
 void Table::TimeOut() {
   Seat& seat = _state.Seats.at(_state.ActiveSeat());
   if (seat.Bot) return PlayBot();
+  if (seat.Link) seat.Link->NoteTurn(/*played=*/false);
   if (SitsOutAfterTimeOut(seat)) seat.SitsOutNextDeal = true;
   CheckOrFold(*_state.Hand);
   // A time-out that folded leaves nothing to play in this hand: the seat sits out at once, so that its player sees it
@@ -126,7 +127,10 @@ void Table::Act(Seat& seat, Move move) {
   const Seat& mover = ViewpointOf(seat);
   if (!_state.Hand || !_state.Hand->Act(mover.Number, move)) return SendSnapshot(seat);
   // A player who makes their own move is back.
-  if (&mover == &seat) seat.SitsOutNextDeal = false;
+  if (&mover == &seat) {
+    seat.SitsOutNextDeal = false;
+    seat.Link->NoteTurn(/*played=*/true);
+  }
   FollowStep();
   Publish();
 }

@@ -33,6 +33,8 @@ struct Seat {
 
   // The rest is about people.
   std::string PlayerKey;
+  /// Where the player's latest connection came from.
+  std::string Machine;
   /// The backend's record of the chips; empty for house chips.
   std::string StakeId;
   /// Null while the player is away.

@@ -75,8 +75,8 @@ private:
   WireClient& _client;
 };
 
-WireClient::WireClient(IServer& server, std::string userId, std::string sessionToken)
-    : UserId(std::move(userId)), SessionToken(std::move(sessionToken)), _server(server) {
+WireClient::WireClient(IServer& server, std::string userId, std::string sessionToken, std::string machine)
+    : UserId(std::move(userId)), SessionToken(std::move(sessionToken)), Machine(std::move(machine)), _server(server) {
   Connect();
 }
 
@@ -92,7 +92,7 @@ HttpResponse WireClient::LogIn(IServer& server, const std::string& userId, const
 void WireClient::Connect() {
   const Json vars = SessionToken.empty() ? Json() : Json{{"session_token", SessionToken}};
   const std::string token = Json::parse(LogIn(_server, UserId, vars).Body).at("token");
-  _server.AcceptSocket({.Url = "/ws?token=" + token}, std::make_unique<Socket>(*this));
+  _server.AcceptSocket({.Url = "/ws?token=" + token, .Peer = Machine}, std::make_unique<Socket>(*this));
 }
 
 void WireClient::Drop() {
@@ -105,7 +105,8 @@ void WireClient::SendText(const std::string& text) {
 
 Json WireClient::Request(const std::string& key, const Json& body) {
   SendText(Json{{"cid", "1"}, {key, body}}.dump());
-  return Json::parse(std::exchange(_answer, {}));
+  const std::string answer = std::exchange(_answer, {});
+  return answer.empty() ? Json() : Json::parse(answer);
 }
 
 Json WireClient::Rpc(const std::string& id, const Json& payload) {
@@ -119,8 +120,8 @@ bool WireClient::Join(const std::string& lastBroadcastId) {
 }
 
 bool WireClient::Play(const std::string& configId, const Json& debug) {
-  const Json offer =
-      Rpc(configId == "sng" ? "play_tournament" : "play_poker", {{"table_config_id", configId}, {"debug", debug}});
+  const Json offer = Rpc(configId.starts_with("sng") ? "play_tournament" : "play_poker",
+                         {{"table_config_id", configId}, {"debug", debug}});
   MatchId = offer.value("match_id", "");
   return offer.value("valid", false) && Join();
 }
@@ -154,11 +155,11 @@ void MatchServerFixture::Restart() {
   server.emplace(serverSettings, loop, accounts);
 }
 
-WireClient& MatchServerFixture::Person(const std::string& userId, std::int64_t balance) {
+WireClient& MatchServerFixture::Person(const std::string& userId, std::int64_t balance, const std::string& machine) {
   accounts.balances.emplace(userId, balance);
   const std::string session = "session of " + userId;
   accounts.sessions[session] = userId;
-  return clients.emplace_back(*server, userId, session);
+  return clients.emplace_back(*server, userId, session, machine);
 }
 
 }  // namespace vorlix::sandbox

@@ -12,7 +12,8 @@ class MemoryAccounts final : public IAccounts {
 public:
   std::vector<RingConfig> RingConfigs() override { return {{{"ring", 6, "Normal", "NoLimit", 10}, 100, 200, 10'000}}; }
   std::vector<SitAndGoConfig> SitAndGoConfigs() override {
-    return {{{"sng", 3, "Fast", "NoLimit", 10}, 1000, 1500, 60, 20, {{10, 20, 0}, {50, 100, 5}}, {2000, 700}}};
+    return {{{"sng", 3, "Fast", "NoLimit", 10}, 1000, 1500, 60, 20, {{10, 20, 0}, {50, 100, 5}}, {2000, 700}},
+            {{"sng-9", 9, "Fast", "NoLimit", 10}, 1000, 1500, 60, 20, {{10, 20, 0}, {50, 100, 5}}, {5000, 3000, 1000}}};
   }
 
   std::optional<PlayerProfile> FindProfile(const std::string& userId) override;
@@ -56,8 +57,8 @@ public:
     std::string Payload;
   };
 
-  /// Logs in with the backend session, if there is one.
-  WireClient(IServer& server, std::string userId, std::string sessionToken = "");
+  /// Logs in with the backend session, if there is one, from the machine of that address.
+  WireClient(IServer& server, std::string userId, std::string sessionToken = "", std::string machine = "127.0.0.1");
 
   /// Null sends no variables.
   static HttpResponse LogIn(IServer& server, const std::string& userId, const Json& vars = {},
@@ -67,7 +68,7 @@ public:
   bool IsConnected() const { return _socket != nullptr; }
 
   void SendText(const std::string& text);
-  /// Returns the envelope of the answer.
+  /// Returns the envelope of the answer, or null if none came.
   Json Request(const std::string& key, const Json& body);
   Json Rpc(const std::string& id, const Json& payload);
   bool Join(const std::string& lastBroadcastId = "");
@@ -83,6 +84,7 @@ public:
 
   const std::string UserId;
   const std::string SessionToken;
+  const std::string Machine;
   std::string MatchId;
   Event<const Message&> Heard;
 
@@ -106,7 +108,8 @@ protected:
 
   void Restart();
   /// A connected player with an account, who proves it with a live backend session.
-  WireClient& Person(const std::string& userId, std::int64_t balance = 50'000);
+  WireClient& Person(const std::string& userId, std::int64_t balance = 50'000,
+                     const std::string& machine = "127.0.0.1");
   /// People who have joined one table, without bots.
   template <class... Names>
   auto Seated(const std::string& configId, Names... names) {

@@ -154,6 +154,46 @@ TEST_F(MatchServerTest, ShrugsOffMalformedMessages) {
   EXPECT_EQ(ann.State()["bet"], 10'000);
 }
 
+/// Arrays, one inside another.
+Json Nested(int levels) {
+  Json value = Json::array();
+  for (int level = 1; level < levels; ++level) value = Json::array({value});
+  return value;
+}
+
+TEST_F(MatchServerTest, WhatIsNestedPastTheBoundIsUnreadableWhereverItComes) {
+  auto [ann, bob] = Seated("ring", "ann", "bob");
+  constexpr int Chat = 60;
+  // Whether the input was read, when the whole of it is nested that many levels deep.
+  const std::pair<const char*, std::function<bool(int)>> inputs[] = {
+      {"a login",
+       [&](int levels) {
+         const Json body{{"id", "ann"}, {"vars", {{"session_token", ann.SessionToken}}}, {"x", Nested(levels - 1)}};
+         return server
+                    ->Handle({.Method = "POST",
+                              .Url = "/v2/account/authenticate/custom",
+                              .Headers = {{"Authorization", "Basic " + crypto::ToBase64("key:")}},
+                              .Body = body.dump()})
+                    .Status == 200;
+       }},
+      {"a socket message", [&](int levels) { return ann.Request("ping", Nested(levels - 1)).contains("pong"); }},
+      {"a procedure's payload",
+       [&](int levels) {
+         return !ann.Rpc("play_poker", {{"table_config_id", "ring"}, {"x", Nested(levels - 1)}}).contains("error");
+       }},
+      {"a match message's payload",
+       [&](int levels) {
+         ann.TakeOps();
+         bob.Send(Chat, {{"message", "hi"}, {"x", Nested(levels - 1)}});
+         return ann.TakeOps() == std::vector{Chat};
+       }},
+  };
+  for (const auto& [input, isRead] : inputs) {
+    EXPECT_TRUE(isRead(MaxJsonDepth)) << input;
+    EXPECT_FALSE(isRead(MaxJsonDepth + 1)) << input;
+  }
+}
+
 TEST_F(MatchServerTest, WithoutDebugThereAreNoTestersPrivileges) {
   serverSettings.Debug = false;
   Restart();

@@ -221,6 +221,21 @@ TEST_F(AccessTest, AMalformedRequestChangesNothing) {
   EXPECT_EQ(BackDoor().Profile(me.Id), before);
 }
 
+TEST_F(AccessTest, ABodyOrQueryNestedPastTheBoundIsUnreadable) {
+  const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  const auto body = [&](int levels) {
+    return R"({"value":5,"clientUUID":")" + std::to_string(levels) + R"(","metadata":)" + nested(levels - 1) + "}";
+  };
+  for (const HttpRequest& request :
+       {Signed("POST", adjustment, body(MaxJsonDepth + 1)),
+        Signed("GET", "/users/search?query=" + text::PercentEncode(nested(MaxJsonDepth + 1)), "")}) {
+    ExpectRefused(request, 400);
+    EXPECT_THAT(server->Handle(request).Body, HasSubstr("64 levels"));
+  }
+  EXPECT_EQ(server->Handle(Signed("POST", adjustment, body(MaxJsonDepth))).Status, 200);
+  EXPECT_EQ(ChipsGained(), 5);
+}
+
 TEST_F(AccessTest, WhatTheGameDoesNotCallIsNotFound) {
   HoldMasterSecret();
   ExpectRefused(Signed("DELETE", chips, "", SigningMode::Master), 404);

@@ -7,24 +7,14 @@
 #include <set>
 
 namespace vorlix::sandbox::backend {
-namespace {
-
-/// Copying and writing JSON recurse, so a request must not choose the depth of the stack.
-constexpr int MaxDepth = 32;
-
-}  // namespace
 
 Field::Field(std::shared_ptr<const Json> value, std::string origin, std::string key)
     : _value(std::move(value)), _origin(std::move(origin)), _key(std::move(key)) {}
 
 Field Field::Parse(std::string_view text, std::string origin) {
-  const auto limitDepth = [&](int depth, Json::parse_event_t, const Json&) {
-    if (depth > MaxDepth) throw BadField(origin + " is nested too deeply");
-    return true;
-  };
   try {
-    return {std::make_shared<const Json>(Json::parse(text, limitDepth)), origin, ""};
-  } catch (const Json::exception& error) {
+    return {std::make_shared<const Json>(ParseBoundedJson<Json>(text)), origin, ""};
+  } catch (const BadJson& error) {
     throw BadField(fmt::format("{} is not valid JSON: {}", origin, error.what()));
   }
 }
