@@ -12,8 +12,18 @@
 namespace vorlix {
 namespace {
 
-constexpr ConnectionLimits Limits{
-    .RequestDeadline = 10s, .IdleLimit = 60s, .AnswerDeadline = 60s, .Total = 10, .Sockets = 3};
+/// Two machines' shares fill the host: five connections and three sockets each.
+constexpr ConnectionLimits Limits{.RequestDeadline = 10s,
+                                  .IdleLimit = 60s,
+                                  .AnswerDeadline = 60s,
+                                  .Connections = 10,
+                                  .Sockets = 6,
+                                  .Buffered = 64 << 20,
+                                  .Machines = 2};
+/// The game's own client comes from 127.0.0.1; raw clients stand for other machines.
+constexpr const char* Crowd = "127.0.0.2";
+constexpr const char* Player = "127.0.0.3";
+constexpr const char* Others = "127.0.0.4";
 constexpr std::string_view WholeRequest = "GET / HTTP/1.1\r\nHost: a\r\n\r\n";
 constexpr std::string_view BigRequest = "GET /big HTTP/1.1\r\n\r\n";
 constexpr std::size_t BigAnswer = 16 << 20;
@@ -44,16 +54,32 @@ public:
 class RawClient {
 public:
   /// One that does not read takes a byte of the answer and leaves the rest.
-  RawClient(int port, std::string_view bytes, bool reads = true) {
+  RawClient(int port, std::string_view bytes, bool reads = true, const char* from = Player) {
     if (!reads) {
       _socket.setReadBufferSize(1);
       _socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
     }
+    _socket.bind(QHostAddress(QString::fromLatin1(from)));
     _socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
     Send(bytes);
   }
 
   void Send(std::string_view bytes) { _socket.write(bytes.data(), std::ssize(bytes)); }
+  /// A client's frame, masked as it must be; it may declare a length of its own.
+  void SendFrame(std::uint8_t opcode, std::string_view payload, bool final = true,
+                 std::optional<std::uint64_t> declared = {}, bool masked = true) {
+    const std::uint64_t length = declared.value_or(payload.size());
+    std::string frame(1, static_cast<char>((final ? 0x80 : 0) | opcode));
+    const char mask = masked ? char(0x80) : char(0);
+    if (length < 126) {
+      frame += static_cast<char>(mask | static_cast<char>(length));
+    } else {
+      frame += static_cast<char>(mask | 127);
+      for (int shift = 56; shift >= 0; shift -= 8) frame += static_cast<char>(length >> shift & 0xFF);
+    }
+    if (masked) frame += std::string(4, '\0');
+    Send(frame + std::string(payload));
+  }
   bool IsSent() const { return _socket.state() == QAbstractSocket::ConnectedState && _socket.bytesToWrite() == 0; }
   bool IsOpen() const { return _socket.state() != QAbstractSocket::UnconnectedState; }
   std::string Heard() { return _heard += _socket.readAll().toStdString(); }
@@ -123,7 +149,7 @@ TEST_F(TcpHostTest, ARequestMustArriveWholeInTimeAndAnIdleConnectionIsClosed) {
   EXPECT_TRUE(Until([&] { return !kept.IsOpen(); }));
 }
 
-TEST_F(TcpHostTest, AFloodOfNewConnectionsCutsNoneThatHasBegun) {
+TEST_F(TcpHostTest, AFloodFromOneMachineGivesWayWithinItsShare) {
   auto seated = tcp.Connect(fmt::format("ws://127.0.0.1:{}/ws", host.Port()));
   std::vector<std::string> heard;
   seated->Received.Subscribe([&](const std::string& text) { heard.push_back(text); }).Detach();
@@ -136,12 +162,12 @@ TEST_F(TcpHostTest, AFloodOfNewConnectionsCutsNoneThatHasBegun) {
       Until([&] { return AllSent(begun) && kept.Heard().starts_with("HTTP/1.1 200") && answered.HasHeardSome(); }));
 
   std::deque<RawClient> silent;
-  for (int newcomer = 0; newcomer < 40; ++newcomer) silent.emplace_back(host.Port(), "");
-  ASSERT_TRUE(Until([&] { return OpenOnes(silent) == Limits.Total - 3; }));
+  for (int newcomer = 0; newcomer < 40; ++newcomer) silent.emplace_back(host.Port(), "", true, Crowd);
+  ASSERT_TRUE(Until([&] { return OpenOnes(silent) == Limits.Share(Limits.Connections); }));
   EXPECT_TRUE(silent.back().IsOpen()) << "the one that waited longest gave way";
-  EXPECT_EQ(OpenOnes(begun), 3);
+  EXPECT_EQ(OpenOnes(begun), 3) << "another machine's kept-alive connection stays";
 
-  // A newcomer with a request takes a silent one's place, and those that have begun are served on.
+  // Those of other machines are served on.
   EXPECT_EQ(Exchange().Body, "/hello");
   kept.Send("GET /again HTTP/1.1\r\n\r\n");
   half.Send("\r\n");
@@ -151,22 +177,51 @@ TEST_F(TcpHostTest, AFloodOfNewConnectionsCutsNoneThatHasBegun) {
   seated->Send("still here");
   ASSERT_TRUE(Until([&] { return !heard.empty(); }));
   EXPECT_EQ(heard.front(), "echo still here");
+
+  // A machine whose share has begun requests is turned away at once.
+  std::deque<RawClient> halves;
+  for (int slow = 0; slow < Limits.Share(Limits.Connections); ++slow)
+    halves.emplace_back(host.Port(), HalfARequest, true, Crowd);
+  ASSERT_TRUE(Until([&] { return AllSent(halves) && OpenOnes(silent) == 0; }));
+  RawClient turned(host.Port(), WholeRequest, true, Crowd);
+  ASSERT_TRUE(Until([&] { return !turned.IsOpen(); }));
+  EXPECT_TRUE(turned.Heard().starts_with("HTTP/1.1 503")) << turned.Heard();
+}
+
+TEST_F(TcpHostTest, KeptAliveConnectionsOfTheMachineHoldingTheMostGiveWayFirst) {
+  ConnectionLimits oneMachine = Limits;
+  oneMachine.Machines = 1;
+  TcpHost full(loop, 0, oneMachine);
+  full.Serve(server);
+  std::deque<RawClient> hogs;
+  std::deque<RawClient> begun;
+  for (int hog = 0; hog < 7; ++hog) hogs.emplace_back(full.Port(), WholeRequest, true, Crowd);
+  ASSERT_TRUE(Until([&] { return std::ranges::all_of(hogs, [](RawClient& hog) { return hog.Heard().size() > 0; }); }));
+  for (int slow = 0; slow < 2; ++slow) begun.emplace_back(full.Port(), HalfARequest, true, Player);
+  begun.emplace_back(full.Port(), WholeRequest, true, Player);
+  ASSERT_TRUE(Until([&] { return AllSent(begun) && begun.back().Heard().size() > 0; }));
+  Settle();
+
+  // The host is full, and the crowd's idle connections make room, though another machine's is idle too.
+  HttpCall call(tcp, {.Url = fmt::format("http://127.0.0.1:{}/hello", full.Port())});
+  ASSERT_TRUE(Until([&] { return call.IsDone(); }));
+  EXPECT_EQ(call.Response().Body, "/hello");
+  EXPECT_EQ(OpenOnes(hogs), 6);
+  EXPECT_EQ(OpenOnes(begun), 3);
 }
 
 TEST_F(TcpHostTest, WhenNoneMayGiveWayANewcomerIsServedLater) {
-  RawClient kept(host.Port(), WholeRequest);
-  ASSERT_TRUE(Until([&] { return kept.Heard().starts_with("HTTP/1.1 200"); }));
   std::deque<RawClient> halves;
-  for (int slow = 1; slow < Limits.Total; ++slow) halves.emplace_back(host.Port(), HalfARequest);
+  for (const auto& [machine, count] : {std::pair{Crowd, 4}, {Player, 4}, {Others, 2}}) {
+    for (int slow = 0; slow < count; ++slow) halves.emplace_back(host.Port(), HalfARequest, true, machine);
+  }
   ASSERT_TRUE(Until([&] { return AllSent(halves); }));
   Settle();
 
-  RawClient newcomer(host.Port(), WholeRequest);
+  RawClient newcomer(host.Port(), WholeRequest, true, Crowd);
   Settle();
   EXPECT_EQ(newcomer.Heard(), "");
-  EXPECT_EQ(OpenOnes(halves), Limits.Total - 1);
-  kept.Send("GET /again HTTP/1.1\r\n\r\n");
-  ASSERT_TRUE(Until([&] { return kept.Heard().ends_with("/again"); }));
+  EXPECT_EQ(OpenOnes(halves), Limits.Connections);
 
   Run(Limits.RequestDeadline);
   ASSERT_TRUE(Until([&] { return newcomer.Heard().starts_with("HTTP/1.1 200"); }));
@@ -234,24 +289,41 @@ TEST_F(TcpHostTest, ASocketWhoseReaderStopsIsClosedAtItsBound) {
   EXPECT_EQ(Exchange().Body, "/hello");
 }
 
-TEST_F(TcpHostTest, TheHostHoldsSoManySocketsAndTheFileLimitIsRaised) {
+TEST_F(TcpHostTest, OneMachineHoldsItsShareOfTheSocketsAndTheFileLimitIsRaised) {
   std::vector<std::unique_ptr<IWebSocket>> players;
   std::vector<std::string> closings;
-  const auto open = [&] {
-    IWebSocket& player = *players.emplace_back(tcp.Connect(fmt::format("ws://127.0.0.1:{}/ws", host.Port())));
+  const auto open = [&](int port) {
+    IWebSocket& player = *players.emplace_back(tcp.Connect(fmt::format("ws://127.0.0.1:{}/ws", port)));
     player.Closed.Subscribe([&](const std::string& error) { closings.push_back(error); }).Detach();
   };
-  for (int player = 0; player < Limits.Sockets; ++player) open();
-  ASSERT_TRUE(Until([&] { return std::ssize(server.sockets) == Limits.Sockets; }));
-  open();
-  ASSERT_TRUE(Until([&] { return closings.size() == 1; }));
+  const int share = Limits.Share(Limits.Sockets);
+  for (int player = 0; player <= share; ++player) open(host.Port());
+  ASSERT_TRUE(Until([&] { return std::ssize(server.sockets) == share && closings.size() == 1; }));
   EXPECT_TRUE(closings.front().find("503") != std::string::npos) << closings.front();
+  // The crowd's machine has a share of its own, and no more.
+  std::deque<RawClient> crowd;
+  for (int socket = 0; socket <= share; ++socket) crowd.emplace_back(host.Port(), SocketRequest, true, Crowd);
+  ASSERT_TRUE(Until([&] { return std::ssize(server.sockets) == 2 * share && OpenOnes(crowd) == share; }));
 
   // A socket that closes makes room for the next.
   server.sockets.front().reset();
   ASSERT_TRUE(Until([&] { return closings.size() == 2; }));
-  open();
-  ASSERT_TRUE(Until([&] { return std::ssize(server.sockets) == Limits.Sockets + 1; }));
+  open(host.Port());
+  ASSERT_TRUE(Until([&] { return std::ssize(server.sockets) == 2 * share + 1; }));
+
+  // In a host that one machine has filled, that machine gives way to another's.
+  ConnectionLimits oneMachine = Limits;
+  oneMachine.Machines = 1;
+  TcpHost full(loop, 0, oneMachine);
+  full.Serve(server);
+  std::deque<RawClient> filling;
+  for (int socket = 0; socket < oneMachine.Sockets; ++socket)
+    filling.emplace_back(full.Port(), SocketRequest, true, Crowd);
+  ASSERT_TRUE(Until([&] { return std::ssize(server.sockets) == 2 * share + 1 + oneMachine.Sockets; }));
+  open(full.Port());
+  ASSERT_TRUE(Until([&] { return std::ssize(server.sockets) == 2 * share + 2 + oneMachine.Sockets; }));
+  ASSERT_TRUE(Until([&] { return OpenOnes(filling) == oneMachine.Sockets - 1; }));
+  EXPECT_TRUE(Until([&] { return players.back()->IsOpen(); }));
 
   rlimit before{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
