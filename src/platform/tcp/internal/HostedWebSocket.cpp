@@ -23,7 +23,8 @@ constexpr std::int64_t MaxControlPayload = 125;
 
 bool IsUtf8(const std::string& bytes) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  (void)decoder.decode(QByteArrayView(bytes.data(), std::ssize(bytes)));
+  // The decoding is lazy: it happens when the result becomes a string.
+  const QString decoded = decoder.decode(QByteArrayView(bytes.data(), std::ssize(bytes)));
   return !decoder.hasError();
 }
 

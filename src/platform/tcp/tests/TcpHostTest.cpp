@@ -43,10 +43,21 @@ public:
   std::optional<HttpResponse> RefuseSocket(const HttpRequest&) override { return std::nullopt; }
   void AcceptSocket(const HttpRequest&, std::unique_ptr<IWebSocket> accepted) override {
     IWebSocket& socket = *sockets.emplace_back(std::move(accepted));
-    socket.Received.Subscribe([&socket](const std::string& text) { socket.Send("echo " + text); }).Detach();
+    socket.Received
+        .Subscribe([this, &socket](const std::string& text) {
+          if (text == "heavy") {
+            ++worked;
+            for (const SystemClock wall; wall.RealTime() < work;) {}
+          }
+          socket.Send("echo " + text);
+        })
+        .Detach();
   }
 
   int handled = 0;
+  /// How long each heavy message keeps the handler busy, and how many it has handled.
+  Seconds work{};
+  int worked = 0;
   std::vector<std::unique_ptr<IWebSocket>> sockets;
 };
 
@@ -193,21 +204,23 @@ TEST_F(TcpHostTest, KeptAliveConnectionsOfTheMachineHoldingTheMostGiveWayFirst) 
   oneMachine.Machines = 1;
   TcpHost full(loop, 0, oneMachine);
   full.Serve(server);
-  std::deque<RawClient> hogs;
+  // The crowd's machine holds the most, its oldest connections have begun requests, and the rest are kept alive.
   std::deque<RawClient> begun;
-  for (int hog = 0; hog < 7; ++hog) hogs.emplace_back(full.Port(), WholeRequest, true, Crowd);
+  std::deque<RawClient> hogs;
+  for (int slow = 0; slow < 2; ++slow) begun.emplace_back(full.Port(), HalfARequest, true, Crowd);
+  ASSERT_TRUE(Until([&] { return AllSent(begun); }));
+  for (int hog = 0; hog < 5; ++hog) hogs.emplace_back(full.Port(), WholeRequest, true, Crowd);
   ASSERT_TRUE(Until([&] { return std::ranges::all_of(hogs, [](RawClient& hog) { return hog.Heard().size() > 0; }); }));
-  for (int slow = 0; slow < 2; ++slow) begun.emplace_back(full.Port(), HalfARequest, true, Player);
-  begun.emplace_back(full.Port(), WholeRequest, true, Player);
-  ASSERT_TRUE(Until([&] { return AllSent(begun) && begun.back().Heard().size() > 0; }));
+  for (int slow = 0; slow < 3; ++slow) begun.emplace_back(full.Port(), HalfARequest, true, Player);
+  ASSERT_TRUE(Until([&] { return AllSent(begun); }));
   Settle();
 
-  // The host is full, and the crowd's idle connections make room, though another machine's is idle too.
+  // The host is full, and one kept alive makes room.
   HttpCall call(tcp, {.Url = fmt::format("http://127.0.0.1:{}/hello", full.Port())});
   ASSERT_TRUE(Until([&] { return call.IsDone(); }));
   EXPECT_EQ(call.Response().Body, "/hello");
-  EXPECT_EQ(OpenOnes(hogs), 6);
-  EXPECT_EQ(OpenOnes(begun), 3);
+  EXPECT_EQ(OpenOnes(hogs), 4);
+  EXPECT_EQ(OpenOnes(begun), 5);
 }
 
 TEST_F(TcpHostTest, WhenNoneMayGiveWayANewcomerIsServedLater) {
@@ -336,6 +349,158 @@ TEST_F(TcpHostTest, OneMachineHoldsItsShareOfTheSocketsAndTheFileLimitIsRaised) 
   setrlimit(RLIMIT_NOFILE, &before);
   EXPECT_EQ(after.rlim_cur, before.rlim_max);
   EXPECT_EQ(raised, after.rlim_cur);
+}
+
+/// What the crowd's raw socket heard when the host closed it: the close frame's code, or 0.
+int CloseCode(const std::string& heard) {
+  const std::size_t close = heard.rfind("\x88");
+  if (close == std::string::npos || close + 4 > heard.size()) return 0;
+  return static_cast<std::uint8_t>(heard[close + 2]) << 8 | static_cast<std::uint8_t>(heard[close + 3]);
+}
+
+TEST_F(TcpHostTest, AFrameIsJudgedByItsHead) {
+  const std::int64_t bound = Limits.SocketMessage;
+  const std::string most(static_cast<std::size_t>(bound) - 100, 'x');
+  struct Case {
+    const char* name;
+    std::function<void(RawClient&)> send;
+    int code;
+  };
+  const std::vector<Case> cases{
+      {"a frame declared 2^31-2 bytes", [](RawClient& c) { c.SendFrame(1, "", true, (1ULL << 31) - 2); }, 1009},
+      {"a frame one byte over", [&](RawClient& c) { c.SendFrame(1, "", true, bound + 1); }, 1009},
+      {"fragments that add up to more",
+       [&](RawClient& c) {
+         c.SendFrame(1, most, false);
+         c.SendFrame(0, "", true, 101);
+       },
+       1009},
+      {"an unmasked frame", [](RawClient& c) { c.SendFrame(1, "hi", true, {}, false); }, 1002},
+      {"a continuation of nothing", [](RawClient& c) { c.SendFrame(0, "hi"); }, 1002},
+      {"a long ping", [](RawClient& c) { c.SendFrame(9, std::string(126, 'p')); }, 1002},
+      {"text that is not UTF-8", [](RawClient& c) { c.SendFrame(1, "\xff\xfe"); }, 1007},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    RawClient crowd(host.Port(), SocketRequest, true, Crowd);
+    ASSERT_TRUE(Until([&] { return crowd.Heard().starts_with("HTTP/1.1 101"); }));
+    each.send(crowd);
+    ASSERT_TRUE(Until([&] { return !crowd.IsOpen(); }));
+    EXPECT_EQ(CloseCode(crowd.Heard()), each.code);
+  }
+
+  // A whole message up to the bound is taken, in fragments too, and pings between them are answered.
+  RawClient honest(host.Port(), SocketRequest, true, Crowd);
+  ASSERT_TRUE(Until([&] { return honest.Heard().starts_with("HTTP/1.1 101"); }));
+  honest.SendFrame(1, most, false);
+  honest.SendFrame(9, "p");
+  honest.SendFrame(0, "0123456789");
+  ASSERT_TRUE(Until([&] { return honest.Heard().size() > most.size(); }));
+  EXPECT_NE(honest.Heard().find("\x8a\x01p"), std::string::npos) << "the pong";
+  EXPECT_TRUE(honest.Heard().ends_with(most + "0123456789"));
+
+  // A body's length is judged when the head has come.
+  RawClient body(host.Port(), "POST / HTTP/1.1\r\nContent-Length: 2147483646\r\n\r\n", true, Crowd);
+  ASSERT_TRUE(Until([&] { return !body.IsOpen(); }));
+  EXPECT_TRUE(body.Heard().starts_with("HTTP/1.1 413"));
+}
+
+TEST_F(TcpHostTest, OneMachinesUnfinishedBodiesAndFramesCannotTakeTheBytesOfAnother) {
+  ConnectionLimits small = Limits;
+  small.Buffered = 4 << 20;
+  TcpHost tight(loop, 0, small);
+  tight.Serve(server);
+  const std::string head = "POST / HTTP/1.1\r\nContent-Length: 1048576\r\n\r\n";
+  const std::string most(900 << 10, 'b');
+
+  // Past its share of bytes, the crowd's machine is not read: not even a whole small request.
+  std::deque<RawClient> crowd;
+  for (int slow = 0; slow < 3; ++slow) crowd.emplace_back(tight.Port(), head + most, true, Crowd);
+  ASSERT_TRUE(Until([&] { return AllSent(crowd); }));
+  Settle();
+  RawClient waiting(tight.Port(), WholeRequest, true, Crowd);
+  Settle();
+  EXPECT_EQ(waiting.Heard(), "");
+
+  HttpCall call(tcp, {.Method = "POST",
+                      .Url = fmt::format("http://127.0.0.1:{}/whole", tight.Port()),
+                      .Body = std::string(1 << 20, 'p')});
+  ASSERT_TRUE(Until([&] { return call.IsDone(); }));
+  EXPECT_EQ(call.Response().Body, "/whole");
+
+  // Unfinished frames count as well, and past the host's budget the largest holder of the machine holding the most
+  // is closed.
+  std::deque<RawClient> others;
+  for (int socket = 0; socket < 2; ++socket) {
+    RawClient& framing = others.emplace_back(tight.Port(), SocketRequest, true, Others);
+    ASSERT_TRUE(Until([&] { return framing.Heard().starts_with("HTTP/1.1 101"); }));
+    framing.SendFrame(1, most, true, 1 << 20);
+  }
+  ASSERT_TRUE(Until([&] { return AllSent(others) && OpenOnes(crowd) == 2; }));
+  EXPECT_EQ(OpenOnes(others), 2);
+
+  // Once the crowd's machine holds less, it is read again.
+  Run(small.RequestDeadline);
+  ASSERT_TRUE(Until([&] { return waiting.Heard().starts_with("HTTP/1.1 200"); }));
+}
+
+TEST_F(TcpHostTest, ASilentSocketIsPingedAndClosedUnlessItAnswers) {
+  RawClient mute(host.Port(), SocketRequest, true, Crowd);
+  auto watching = tcp.Connect(fmt::format("ws://127.0.0.1:{}/ws", host.Port()));
+  std::string closed = "open";
+  watching->Closed.Subscribe([&](const std::string& error) { closed = error; }).Detach();
+  ASSERT_TRUE(Until([&] { return mute.Heard().starts_with("HTTP/1.1 101") && watching->IsOpen(); }));
+
+  // The game's client answers pings by itself; the mute one never does.
+  for (Seconds waited{}; waited < Limits.SocketSilence; waited += Limits.SocketPing) {
+    Run(Limits.SocketPing);
+    Settle();
+    EXPECT_TRUE(watching->IsOpen());
+  }
+  EXPECT_NE(mute.Heard().find("\x89"), std::string::npos) << "a ping";
+  ASSERT_TRUE(Until([&] { return !mute.IsOpen(); }));
+  EXPECT_EQ(CloseCode(mute.Heard()), 1001);
+  for (Seconds waited{}; waited < Limits.SocketSilence; waited += Limits.SocketPing) {
+    Run(Limits.SocketPing);
+    Settle();
+  }
+  EXPECT_TRUE(watching->IsOpen());
+  EXPECT_EQ(closed, "open");
+
+  // A message begun must arrive whole in time, as a request must.
+  RawClient dripping(host.Port(), SocketRequest, true, Crowd);
+  ASSERT_TRUE(Until([&] { return dripping.Heard().starts_with("HTTP/1.1 101"); }));
+  dripping.SendFrame(1, "begun", false);
+  Settle();
+  Run(Limits.RequestDeadline);
+  ASSERT_TRUE(Until([&] { return !dripping.IsOpen(); }));
+  EXPECT_EQ(CloseCode(dripping.Heard()), 1008);
+}
+
+TEST_F(TcpHostTest, OneMachinesHeavyMessagesDoNotKeepAnothersPingWaiting) {
+  constexpr auto Heavy = 100ms;
+  server.work = Heavy;
+  std::deque<RawClient> crowd;
+  for (int socket = 0; socket < 3; ++socket) {
+    RawClient& heavy = crowd.emplace_back(host.Port(), SocketRequest, true, Crowd);
+    ASSERT_TRUE(Until([&] { return heavy.Heard().starts_with("HTTP/1.1 101"); }));
+  }
+  auto seated = tcp.Connect(fmt::format("ws://127.0.0.1:{}/ws", host.Port()));
+  std::vector<std::string> heard;
+  seated->Received.Subscribe([&](const std::string& text) { heard.push_back(text); }).Detach();
+  ASSERT_TRUE(Until([&] { return seated->IsOpen(); }));
+
+  // Enough work for several seconds, sent at once.
+  for (RawClient& heavy : crowd) {
+    for (int message = 0; message < 40; ++message) heavy.SendFrame(1, "heavy");
+  }
+  ASSERT_TRUE(Until([&] { return AllSent(crowd) && server.worked > 0; }));
+  const SystemClock wall;
+  seated->Send("ping");
+  ASSERT_TRUE(Until([&] { return !heard.empty(); }));
+  EXPECT_LT(wall.RealTime(), 1s);
+  EXPECT_EQ(heard.front(), "echo ping");
+  EXPECT_LT(server.worked, 3 * 40) << "the crowd waits its turn";
 }
 
 }  // namespace
