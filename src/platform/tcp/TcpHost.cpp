@@ -313,15 +313,21 @@ private:
     return chosen != nullptr;
   }
 
-  /// Makes room in a full host for a newcomer from that machine: the machine that holds the most gives way first, and
-  /// an idle or silent connection before any begun request, which only a machine holding more than the newcomer's
-  /// gives up. False when none may give way.
-  bool GiveWayFor(const Machine& newcomer) {
+  /// Of the connections that may give way, the one that goes first; none when each has begun a request.
+  QTcpSocket* FirstToGiveWay() {
     QTcpSocket* chosen = nullptr;
     for (const auto& [socket, holder] : _holders) {
       if (holder.Socket || !MayGiveWay(*socket, holder.Http)) continue;
       if (!chosen || GivesWayBefore(holder, _holders.at(chosen))) chosen = socket;
     }
+    return chosen;
+  }
+
+  /// Makes room in a full host for a newcomer from that machine: the machine that holds the most gives way first, and
+  /// an idle or silent connection before any begun request, which only a machine holding more than the newcomer's
+  /// gives up. False when none may give way.
+  bool GiveWayFor(const Machine& newcomer) {
+    QTcpSocket* chosen = FirstToGiveWay();
     if (!chosen) {
       const auto biggest =
           std::ranges::max_element(_machines, {}, [](const auto& entry) { return entry.second.Connections; });
@@ -338,13 +344,9 @@ private:
 
   /// Accepting stops when the process has no file left for the next connection; it goes on once one is free.
   void RecoverFromAcceptError() {
-    bool freed = false;
-    for (auto& [address, machine] : _machines) {
-      if (GiveWayWithin(machine)) {
-        freed = true;
-        break;
-      }
-    }
+    QTcpSocket* const chosen = FirstToGiveWay();
+    if (chosen) Drop(*chosen);
+    const bool freed = chosen != nullptr;
     QTimer::singleShot(freed ? 0ms : 100ms, this, [this] { _tcp.resumeAccepting(); });
   }
 

@@ -36,23 +36,24 @@ HostedWebSocket::HostedWebSocket(FrameLoop& loop, std::unique_ptr<QTcpSocket> wi
   _wire->setReadBufferSize(ReadChunk);
   QObject::connect(_wire.get(), &QTcpSocket::readyRead, _wire.get(), [this] { RunIsolated([this] { Read(); }); });
   QObject::connect(_wire.get(), &QTcpSocket::bytesWritten, _wire.get(), [this] { Account(); });
+  // Its file is free, and its books closed, only once it has disconnected.
   QObject::connect(_wire.get(), &QTcpSocket::disconnected, _wire.get(), [this] {
+    Release();
     ReportClosed(_frame || _messageOpcode ? "The connection closed in the middle of a message" : "");
   });
   Watch();
   // Frames may have come with the handshake.
-  if (_wire->bytesAvailable() > 0) {
-    QMetaObject::invokeMethod(
-        _wire.get(), [this] { RunIsolated([this] { Read(); }); }, Qt::QueuedConnection);
-  }
+  if (_wire->bytesAvailable() > 0) ReadLater();
 }
 
+/// A handler may drop its socket from inside one of the connection's own signals, so the connection goes later.
 HostedWebSocket::~HostedWebSocket() {
   Release();
   _wire->disconnect();
   if (_wire->state() == QAbstractSocket::ConnectedState && !_closed) SendFrame(CloseFrame, "\x03\xe8");
   _wire->flush();
   _wire->abort();
+  _wire.release()->deleteLater();
 }
 
 bool HostedWebSocket::IsOpen() const {
@@ -106,12 +107,20 @@ void HostedWebSocket::Read() {
     if (!more) break;
     if (delivered && _wire->bytesAvailable() > 0) {
       // One message at a time, so that the other sockets have their turns in between.
-      QMetaObject::invokeMethod(
-          _wire.get(), [this] { RunIsolated([this] { Read(); }); }, Qt::QueuedConnection);
+      ReadLater();
       break;
     }
   }
   if (!alive.expired()) Account();
+}
+
+void HostedWebSocket::ReadLater() {
+  QMetaObject::invokeMethod(
+      _wire.get(),
+      [this, alive = std::weak_ptr(_alive)] {
+        if (!alive.expired()) RunIsolated([this] { Read(); });
+      },
+      Qt::QueuedConnection);
 }
 
 bool HostedWebSocket::ReadFrame(bool& delivered) {
@@ -228,7 +237,6 @@ void HostedWebSocket::Fail(std::uint16_t code, std::string reason) {
   std::string payload{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
   payload += reason.substr(0, MaxControlPayload - 2);
   SendFrame(CloseFrame, payload);
-  Release();
   ReportClosed(std::move(reason));
   _wire->disconnectFromHost();
 }
@@ -265,7 +273,6 @@ void HostedWebSocket::CheckSilence() {
 
 void HostedWebSocket::ReportClosed(std::string error) {
   if (std::exchange(_closed, true)) return;
-  Release();
   _watch = {};
   _loop.Post(_lifetime.Guard([this, error = std::move(error)] { Closed.Raise(error); }));
 }

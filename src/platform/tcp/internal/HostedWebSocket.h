@@ -38,7 +38,8 @@ public:
 
   /// Reads on, once its machine is back within its shares.
   void Resume();
-  /// Closes at once, to give way to others, and tells the books nothing more.
+  /// Closes at once, to give way to others, and leaves the books. A socket that closes in order stays in them until its
+  /// client has disconnected.
   void GiveWay(std::string reason);
   /// The host has gone.
   void Detach() { _books = nullptr; }
@@ -57,6 +58,7 @@ private:
   };
 
   void Read();
+  void ReadLater();
   /// Takes in what has come of the next frame; false when the rest has yet to come. `delivered` tells when a whole
   /// message has gone to the handlers.
   bool ReadFrame(bool& delivered);

@@ -1,6 +1,5 @@
 // The same checks for the real network and for its in-process twin, so that neither drifts from the other.
 #include <fmt/format.h>
-
 #include <sys/socket.h>
 
 #include <QTcpServer>
