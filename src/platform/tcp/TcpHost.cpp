@@ -122,6 +122,7 @@ public:
     _limits.Connections = AtMost(_limits.Connections, files / 4);
     _limits.Sockets = AtMost(_limits.Sockets, files / 2);
     _tcp.setMaxPendingConnections(MaxUnserved);
+    _tcp.setListenBacklogSize(_limits.Backlog);
     if (!_tcp.listen(QHostAddress::LocalHost, static_cast<quint16>(port))) {
       throw std::runtime_error(fmt::format("Cannot listen on port {}: {}", port, _tcp.errorString().toStdString()));
     }

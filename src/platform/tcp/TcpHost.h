@@ -24,7 +24,10 @@ struct ConnectionLimits {
 
   /// Connections that have not become WebSockets; never more than a quarter of the files that the process may open.
   int Connections = 512;
-  /// WebSockets, and requests for one that are being answered; never more than half of those files. The rest stay free
+  /// Newcomers that the kernel holds until the host takes them, so that a flood of connections from one machine does
+  /// not leave another's waiting for its handshake to be sent again.
+  int Backlog = 1024;
+  /// WebSockets; never more than half of those files. The rest stay free
   /// for the store, the assets and the newcomers that wait.
   int Sockets = 4096;
   /// Bytes held for the clients: request heads and bodies being received, frames and messages being received, answers
