@@ -150,7 +150,7 @@ public:
   }
 
   bool MayRead(const QTcpSocket& socket) const override {
-    const auto found = _holders.find(const_cast<QTcpSocket*>(&socket));
+    const auto found = _holders.find(&socket);
     return found == _holders.end() || !found->second.Of->Paused;
   }
 
@@ -193,7 +193,6 @@ private:
     /// The order in which the connections came: the clock may show two as one.
     std::uint64_t Arrival = 0;
     Phase Now = Phase::Fresh;
-    Seconds Since{};
     Subscription Deadline;
   };
 
@@ -481,7 +480,6 @@ private:
 
   void Arm(QTcpSocket& socket, Visit& visit, Phase now) {
     visit.Now = now;
-    visit.Since = _loop.Clock().RealTime();
     const Seconds limit = now == Phase::Answering ? _limits.AnswerDeadline
                           : now == Phase::Idle    ? _limits.IdleLimit
                                                   : _limits.RequestDeadline;
@@ -598,7 +596,7 @@ private:
   ConnectionLimits _limits;
   IServer* _server = nullptr;
   std::map<std::string, Machine> _machines;
-  std::map<QTcpSocket*, Holder> _holders;
+  std::map<QTcpSocket*, Holder, std::less<>> _holders;
   /// Accepted, and waiting for room.
   std::deque<QTcpSocket*> _waiting;
   std::uint64_t _arrivals = 0;
