@@ -37,6 +37,7 @@ class SocketServer final : public IServer {
 public:
   HttpResponse Handle(const HttpRequest& request) override {
     ++handled;
+    if (request.Url == "/heavy") Work();
     const std::size_t size = request.Url == "/big" ? BigAnswer : request.Url == "/mid" ? MidAnswer : 0;
     return {.Status = 200, .Body = size ? std::string(size, 'x') : request.Url};
   }
@@ -52,6 +53,11 @@ public:
           socket.Send("echo " + text);
         })
         .Detach();
+  }
+
+  void Work() {
+    ++worked;
+    for (const SystemClock wall; wall.RealTime() < work;) {}
   }
 
   int handled = 0;
@@ -477,30 +483,41 @@ TEST_F(TcpHostTest, ASilentSocketIsPingedAndClosedUnlessItAnswers) {
   EXPECT_EQ(CloseCode(dripping.Heard()), 1008);
 }
 
-TEST_F(TcpHostTest, OneMachinesHeavyMessagesDoNotKeepAnothersPingWaiting) {
-  constexpr auto Heavy = 100ms;
-  server.work = Heavy;
-  std::deque<RawClient> crowd;
-  for (int socket = 0; socket < 3; ++socket) {
-    RawClient& heavy = crowd.emplace_back(host.Port(), SocketRequest, true, Crowd);
-    ASSERT_TRUE(Until([&] { return heavy.Heard().starts_with("HTTP/1.1 101"); }));
-  }
-  auto seated = tcp.Connect(fmt::format("ws://127.0.0.1:{}/ws", host.Port()));
-  std::vector<std::string> heard;
-  seated->Received.Subscribe([&](const std::string& text) { heard.push_back(text); }).Detach();
-  ASSERT_TRUE(Until([&] { return seated->IsOpen(); }));
+TEST_F(TcpHostTest, OneMachinesHeavyMessagesAndRequestsDoNotKeepAnothersPingWaiting) {
+  server.work = 100ms;
+  constexpr int Each = 40;
+  for (const bool overSockets : {true, false}) {
+    SCOPED_TRACE(overSockets ? "socket messages" : "requests");
+    std::deque<RawClient> crowd;
+    for (int socket = 0; socket < 3; ++socket) {
+      RawClient& heavy = crowd.emplace_back(host.Port(), overSockets ? SocketRequest : "", true, Crowd);
+      ASSERT_TRUE(Until([&] { return !overSockets || heavy.Heard().starts_with("HTTP/1.1 101"); }));
+    }
+    auto seated = tcp.Connect(fmt::format("ws://127.0.0.1:{}/ws", host.Port()));
+    std::vector<std::string> heard;
+    seated->Received.Subscribe([&](const std::string& text) { heard.push_back(text); }).Detach();
+    ASSERT_TRUE(Until([&] { return seated->IsOpen(); }));
 
-  // Enough work for several seconds, sent at once.
-  for (RawClient& heavy : crowd) {
-    for (int message = 0; message < 40; ++message) heavy.SendFrame(1, "heavy");
+    // Enough work for several seconds, sent at once.
+    server.worked = 0;
+    for (RawClient& heavy : crowd) {
+      for (int message = 0; message < Each; ++message) {
+        overSockets ? heavy.SendFrame(1, "heavy") : heavy.Send("GET /heavy HTTP/1.1\r\n\r\n");
+      }
+    }
+    ASSERT_TRUE(Until([&] { return AllSent(crowd) && server.worked > 0; }));
+    const SystemClock wall;
+    seated->Send("ping");
+    ASSERT_TRUE(Until([&] { return !heard.empty(); }));
+    EXPECT_LT(wall.RealTime(), 1s);
+    EXPECT_EQ(heard.front(), "echo ping");
+    EXPECT_LT(server.worked, 3 * Each) << "the crowd waits its turn";
+    // The crowd leaves, and its debt of time goes with the time that passes.
+    server.work = {};
+    crowd.clear();
+    Run(10s);
+    server.work = 100ms;
   }
-  ASSERT_TRUE(Until([&] { return AllSent(crowd) && server.worked > 0; }));
-  const SystemClock wall;
-  seated->Send("ping");
-  ASSERT_TRUE(Until([&] { return !heard.empty(); }));
-  EXPECT_LT(wall.RealTime(), 1s);
-  EXPECT_EQ(heard.front(), "echo ping");
-  EXPECT_LT(server.worked, 3 * 40) << "the crowd waits its turn";
 }
 
 }  // namespace
