@@ -21,7 +21,6 @@
 namespace vorlix {
 namespace {
 
-constexpr qint64 MaxHeadSize = 32 * 1024;
 constexpr std::string_view HeadEnd = "\r\n\r\n";
 
 std::optional<HttpRequest> ParseHead(std::string_view head) {
@@ -79,25 +78,30 @@ bool IsSilent(const QTcpSocket& socket) {
          (ioctl(static_cast<int>(socket.socketDescriptor()), FIONREAD, &unread) != 0 || unread == 0);
 }
 
-/// What one socket may hold of what its client sent: a whole request, and no more until it has been answered.
-constexpr qint64 ReadBufferSize = MaxHeadSize + static_cast<qint64>(IServer::MaxRequestSize);
+/// What one connection may hold of what its client sent: a whole request, and no more until it has been answered.
+qint64 ReadBufferSize(const ConnectionLimits& limits) {
+  return limits.RequestHead + limits.RequestBody;
+}
 
-/// Bounds each socket's read buffer from its first byte, also while it waits to be accepted.
+/// Bounds each connection's read buffer from its first byte, also while it waits to be accepted.
 class BoundedTcpServer final : public QTcpServer {
+public:
+  explicit BoundedTcpServer(qint64 readBufferSize) : _readBufferSize(readBufferSize) {}
+
 protected:
   void incomingConnection(qintptr descriptor) override {
     auto* const socket = new QTcpSocket(this);
-    socket->setReadBufferSize(ReadBufferSize);
+    socket->setReadBufferSize(_readBufferSize);
     if (!socket->setSocketDescriptor(descriptor)) {
       delete socket;
       return;
     }
     addPendingConnection(socket);
   }
-};
 
-/// Accepted sockets that wait until there is room to serve them; past these the kernel holds the newcomers.
-constexpr int MaxUnserved = 8;
+private:
+  qint64 _readBufferSize;
+};
 
 }  // namespace
 
@@ -121,7 +125,7 @@ public:
     const std::uint64_t files = FileLimit();
     _limits.Connections = AtMost(_limits.Connections, files / 4);
     _limits.Sockets = AtMost(_limits.Sockets, files / 2);
-    _tcp.setMaxPendingConnections(MaxUnserved);
+    _tcp.setMaxPendingConnections(_limits.Unserved);
     _tcp.setListenBacklogSize(_limits.Backlog);
     if (!_tcp.listen(QHostAddress::LocalHost, static_cast<quint16>(port))) {
       throw std::runtime_error(fmt::format("Cannot listen on port {}: {}", port, _tcp.errorString().toStdString()));
@@ -443,7 +447,7 @@ private:
     const auto found = _holders.find(&socket);
     if (found == _holders.end() || found->second.Of->Paused) return;
     if (found->second.Socket) return found->second.Socket->Resume();
-    socket.setReadBufferSize(ReadBufferSize);
+    socket.setReadBufferSize(ReadBufferSize(_limits));
     Serve(socket);
   }
 
@@ -502,10 +506,10 @@ private:
   /// Answers one request if it has arrived whole; true when another may follow. A body's declared length is judged
   /// as soon as the head has come.
   bool TakeRequest(QTcpSocket& socket) {
-    const std::string start = socket.peek(MaxHeadSize).toStdString();
+    const std::string start = socket.peek(_limits.RequestHead).toStdString();
     const std::size_t headSize = start.find(HeadEnd);
     if (headSize == std::string::npos) {
-      if (std::ssize(start) == MaxHeadSize) Refuse(socket, 431, "The request's head is too large");
+      if (std::ssize(start) == _limits.RequestHead) Refuse(socket, 431, "The request's head is too large");
       return false;
     }
     auto request = ParseHead(std::string_view(start).substr(0, headSize));
@@ -514,7 +518,7 @@ private:
     const auto bodySize = length.empty() ? 0 : text::Parse<std::size_t>(length);
     if (!request || !bodySize || !FindHeader(request->Headers, "Transfer-Encoding").empty()) {
       Refuse(socket, 400, "The request is malformed");
-    } else if (*bodySize > IServer::MaxRequestSize) {
+    } else if (std::cmp_greater(*bodySize, _limits.RequestBody)) {
       Refuse(socket, 413, "The request is too large");
     } else if (text::EqualsIgnoringCase(FindHeader(request->Headers, "Upgrade"), "websocket")) {
       *bodySize == 0 ? Upgrade(socket, *request, headSize + HeadEnd.size())
@@ -603,7 +607,7 @@ private:
   int _connections = 0;
   int _sockets = 0;
   std::int64_t _held = 0;
-  BoundedTcpServer _tcp;
+  BoundedTcpServer _tcp{ReadBufferSize(_limits)};
 };
 
 TcpHost::TcpHost(FrameLoop& loop, int port, ConnectionLimits limits)

@@ -24,23 +24,31 @@ struct ConnectionLimits {
 
   /// Connections that have not become WebSockets; never more than a quarter of the files that the process may open.
   int Connections = 512;
+  /// Newcomers accepted that wait for room; past these the kernel holds them.
+  int Unserved = 8;
   /// Newcomers that the kernel holds until the host takes them, so that a flood of connections from one machine does
   /// not leave another's waiting for its handshake to be sent again.
   int Backlog = 1024;
-  /// WebSockets; never more than half of those files. The rest stay free
-  /// for the store, the assets and the newcomers that wait.
+  /// WebSockets; never more than half of those files. The rest stay free for the store, the assets and the newcomers
+  /// that wait.
   int Sockets = 4096;
   /// Bytes held for the clients: request heads and bodies being received, frames and messages being received, answers
-  /// and messages not yet taken. Past it the largest holders are closed.
+  /// and messages not yet taken. Past it the largest holders are closed. A socket's unsent messages have a bound of
+  /// their own, `IWebSocket::MaxUnsentSize`.
   std::int64_t Buffered = 96 << 20;
-  /// A frame or a message that a client declares longer is refused at its head.
-  std::int64_t SocketMessage = 1 << 20;
+  /// A request's head; a longer one is refused.
+  std::int64_t RequestHead = 32 << 10;
+  /// A request's body or a socket's message that a client declares longer is refused when its head comes.
+  std::int64_t RequestBody = IServer::MaxRequestSize;
+  std::int64_t SocketMessage = IServer::MaxRequestSize;
+  /// What a socket reads at a time: its frames are taken out of this as they come.
+  std::int64_t SocketRead = 64 << 10;
   /// The time that the handlers may spend on one machine's requests and messages before it has to wait its turn; it
   /// comes back at that machine's share of a second per second.
   Seconds WorkBurst = 0.1s;
 
-  /// Each budget above is shared among this many machines: one machine holds at most this part of each, so that as
-  /// many machines at their shares take half the host, and the rest stays free for a newcomer. Time is shared among
+  /// Each budget above is shared among this many machines: one machine holds at most this part of each, so that
+  /// sixteen machines at their shares take half the host, and the rest stays free for newcomers. Time is shared among
   /// the machines that ask for it at once instead (see `WorkShare`).
   int Machines = 32;
 

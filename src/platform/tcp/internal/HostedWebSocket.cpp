@@ -33,7 +33,7 @@ bool IsUtf8(const std::string& bytes) {
 HostedWebSocket::HostedWebSocket(FrameLoop& loop, std::unique_ptr<QTcpSocket> wire, SocketBooks& books,
                                  const ConnectionLimits& limits)
     : _loop(loop), _wire(std::move(wire)), _books(&books), _limits(limits), _lastHeard(loop.Clock().RealTime()) {
-  _wire->setReadBufferSize(ReadChunk);
+  _wire->setReadBufferSize(_limits.SocketRead);
   QObject::connect(_wire.get(), &QTcpSocket::readyRead, _wire.get(), [this] { RunIsolated([this] { Read(); }); });
   QObject::connect(_wire.get(), &QTcpSocket::bytesWritten, _wire.get(), [this] { Account(); });
   // Its file is free, and its books closed, only once it has disconnected.
@@ -81,7 +81,7 @@ void HostedWebSocket::Close() {
 void HostedWebSocket::Resume() {
   if (!_paused || _closed) return;
   _paused = false;
-  _wire->setReadBufferSize(ReadChunk);
+  _wire->setReadBufferSize(_limits.SocketRead);
   Read();
 }
 

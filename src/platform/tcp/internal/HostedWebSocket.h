@@ -45,9 +45,6 @@ public:
   void Detach() { _books = nullptr; }
   Seconds LastHeard() const { return _lastHeard; }
 
-  /// What the host reads at a time: frames are taken out of this as they come.
-  static constexpr qint64 ReadChunk = 64 * 1024;
-
 private:
   struct Frame {
     std::uint8_t Opcode = 0;
