@@ -5,21 +5,22 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 
+#include <QCryptographicHash>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
-#include <QWebSocketServer>
+#include <deque>
 #include <limits>
 #include <map>
+#include <set>
 
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Text.h"
-#include "platform/tcp/internal/TcpWebSocket.h"
+#include "platform/tcp/internal/HostedWebSocket.h"
 
 namespace vorlix {
 namespace {
 
-constexpr qint64 MaxHeadSize = 32 * 1024;
 constexpr std::string_view HeadEnd = "\r\n\r\n";
 
 std::optional<HttpRequest> ParseHead(std::string_view head) {
@@ -77,25 +78,30 @@ bool IsSilent(const QTcpSocket& socket) {
          (ioctl(static_cast<int>(socket.socketDescriptor()), FIONREAD, &unread) != 0 || unread == 0);
 }
 
-/// What one socket may hold of what its client sent: a whole request, and no more until it has been answered.
-constexpr qint64 ReadBufferSize = MaxHeadSize + static_cast<qint64>(IServer::MaxRequestSize);
+/// What one connection may hold of what its client sent: a whole request, and no more until it has been answered.
+qint64 ReadBufferSize(const ConnectionLimits& limits) {
+  return limits.RequestHead + limits.RequestBody;
+}
 
-/// Bounds each socket's read buffer from its first byte, also while it waits to be accepted.
+/// Bounds each connection's read buffer from its first byte, also while it waits to be accepted.
 class BoundedTcpServer final : public QTcpServer {
+public:
+  explicit BoundedTcpServer(qint64 readBufferSize) : _readBufferSize(readBufferSize) {}
+
 protected:
   void incomingConnection(qintptr descriptor) override {
     auto* const socket = new QTcpSocket(this);
-    socket->setReadBufferSize(ReadBufferSize);
+    socket->setReadBufferSize(_readBufferSize);
     if (!socket->setSocketDescriptor(descriptor)) {
       delete socket;
       return;
     }
     addPendingConnection(socket);
   }
-};
 
-/// Accepted sockets that wait until there is room to serve them; past these the kernel holds the newcomers.
-constexpr int MaxUnserved = 8;
+private:
+  qint64 _readBufferSize;
+};
 
 }  // namespace
 
@@ -113,21 +119,29 @@ std::uint64_t RaiseFileLimit() {
   return FileLimit();
 }
 
-class TcpHost::Listener : public QObject {
+class TcpHost::Listener : public QObject, public SocketBooks {
 public:
   Listener(FrameLoop& loop, int port, ConnectionLimits limits) : _loop(loop), _limits(limits) {
     const std::uint64_t files = FileLimit();
-    _limits.Total = AtMost(_limits.Total, files / 4);
+    _limits.Connections = AtMost(_limits.Connections, files / 4);
     _limits.Sockets = AtMost(_limits.Sockets, files / 2);
-    _tcp.setMaxPendingConnections(MaxUnserved);
+    _tcp.setMaxPendingConnections(_limits.Unserved);
+    _tcp.setListenBacklogSize(_limits.Backlog);
     if (!_tcp.listen(QHostAddress::LocalHost, static_cast<quint16>(port))) {
       throw std::runtime_error(fmt::format("Cannot listen on port {}: {}", port, _tcp.errorString().toStdString()));
     }
   }
 
-  /// The sockets go with the server, and none of them may call back into a host that is half gone.
+  /// The connections go with the server and the sockets with their owners, and none of them may call back into a host
+  /// that is half gone.
   ~Listener() override {
-    for (const auto& entry : _visits) entry.first->disconnect(this);
+    for (const auto& [socket, holder] : _holders) {
+      if (holder.Socket) {
+        holder.Socket->Detach();
+      } else {
+        socket->disconnect(this);
+      }
+    }
   }
 
   int Port() const { return _tcp.serverPort(); }
@@ -136,18 +150,45 @@ public:
     _server = &server;
     connect(&_tcp, &QTcpServer::newConnection, this, [this] { TakeConnections(); });
     connect(&_tcp, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError) { RecoverFromAcceptError(); });
-    connect(&_upgrades, &QWebSocketServer::newConnection, this, [this] { RunIsolated([this] { TakeWebSocket(); }); });
     TakeConnections();
   }
+
+  bool MayRead(const QTcpSocket& socket) const override {
+    const auto found = _holders.find(&socket);
+    return found == _holders.end() || !found->second.Of->Paused;
+  }
+
+  void Hold(QTcpSocket& socket, std::int64_t bytes) override {
+    const auto found = _holders.find(&socket);
+    if (found == _holders.end()) return;
+    Holder& holder = found->second;
+    const std::int64_t change = bytes - std::exchange(holder.Held, bytes);
+    holder.Of->Held += change;
+    _held += change;
+    if (_held > _limits.Buffered) ShedLargest();
+    if (const auto still = _holders.find(&socket); still != _holders.end()) Review(*still->second.Of);
+  }
+
+  void Worked(QTcpSocket& socket, std::chrono::steady_clock::duration time) override {
+    const auto found = _holders.find(&socket);
+    if (found == _holders.end()) return;
+    Machine& machine = *found->second.Of;
+    Settle(machine);
+    machine.Debt += std::chrono::duration_cast<Seconds>(time);
+    machine.LastWorked = _loop.Clock().RealTime();
+    Review(machine);
+  }
+
+  void Left(QTcpSocket& socket) override { Forget(socket); }
 
 private:
   /// What a connection is doing, which says how long it may go on and whether it may give way to a newcomer.
   enum class Phase {
-    /// Nothing has come yet. Only such a connection gives way.
+    /// Nothing has come yet.
     Fresh,
     Requesting,
     Answering,
-    /// Kept alive between two requests.
+    /// Kept alive between two requests. Closing it is always allowed, so it is the first to give way.
     Idle,
   };
 
@@ -159,15 +200,65 @@ private:
     Subscription Deadline;
   };
 
+  /// One peer address, and what it holds of each budget.
+  struct Machine {
+    int Connections = 0;
+    int Sockets = 0;
+    std::int64_t Held = 0;
+    /// Handler time that it has not yet paid back, as of `Settled`, at its share of each second.
+    Seconds Debt{};
+    Seconds Settled{};
+    Seconds LastWorked{-1e9};
+    /// Its sockets are not read, nor its requests handled, until it is back within its shares.
+    bool Paused = false;
+    Subscription Resumption;
+    std::set<QTcpSocket*> Members;
+  };
+
+  /// A connection or a WebSocket, and what it holds.
+  struct Holder {
+    Machine* Of = nullptr;
+    std::int64_t Held = 0;
+    /// Set once the connection has become a WebSocket.
+    HostedWebSocket* Socket = nullptr;
+    Visit Http;
+  };
+
+  Machine& MachineOf(const QTcpSocket& socket) {
+    const std::string address = socket.peerAddress().toString().toStdString();
+    if (const auto found = _machines.find(address); found != _machines.end()) return found->second;
+    // Machines that hold nothing and owe nothing are forgotten when another comes, so that the books stay small.
+    std::erase_if(_machines,
+                  [&](const auto& entry) { return entry.second.Members.empty() && Owed(entry.second) <= Seconds{0}; });
+    return _machines[address];
+  }
+
   void TakeConnections() {
-    while (_tcp.hasPendingConnections()) {
+    while (true) {
+      if (_waiting.empty()) {
+        if (!_tcp.hasPendingConnections()) return;
+        _waiting.push_back(_tcp.nextPendingConnection());
+      }
+      QTcpSocket& next = *_waiting.front();
+      if (next.state() != QAbstractSocket::ConnectedState) {
+        _waiting.pop_front();
+        next.deleteLater();
+        continue;
+      }
+      Machine& machine = MachineOf(next);
+      if (machine.Connections >= _limits.Share(_limits.Connections) && !GiveWayWithin(machine)) {
+        _waiting.pop_front();
+        TurnAway(next, "This machine holds all the connections it may");
+        continue;
+      }
       // The rest wait until a connection leaves.
-      if (std::ssize(_visits) >= _limits.Total && !DropLongestSilent()) return;
-      Admit(*_tcp.nextPendingConnection());
+      if (_connections >= _limits.Connections && !GiveWayFor(machine)) return;
+      _waiting.pop_front();
+      Admit(next, machine);
     }
   }
 
-  void Admit(QTcpSocket& socket) {
+  void Admit(QTcpSocket& socket, Machine& machine) {
     socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(&socket, &QTcpSocket::disconnected, this, [this, socket = &socket] {
       Forget(*socket);
@@ -175,60 +266,207 @@ private:
     });
     // An answer has been taken whole, so the next request may be read.
     connect(&socket, &QTcpSocket::bytesWritten, this, [this, socket = &socket] {
+      Hold(*socket, socket->bytesAvailable() + socket->bytesToWrite());
       if (socket->bytesToWrite() == 0) RunIsolated([&] { Serve(*socket); });
     });
     connect(&socket, &QTcpSocket::readyRead, this, [this, socket = &socket] { RunIsolated([&] { Serve(*socket); }); });
-    Visit& visit = _visits[&socket];
-    visit.Arrival = _arrivals++;
-    Arm(socket, visit, Phase::Fresh);
+    Holder& holder = _holders[&socket];
+    holder.Of = &machine;
+    holder.Http.Arrival = _arrivals++;
+    machine.Members.insert(&socket);
+    ++machine.Connections;
+    ++_connections;
+    Arm(socket, holder.Http, Phase::Fresh);
+    if (machine.Paused) PauseReading(socket);
     // Its first bytes may have come before it was accepted.
     if (socket.bytesAvailable() > 0) RunIsolated([&] { Serve(socket); });
   }
 
-  /// Of those that have sent nothing. False when none has.
-  bool DropLongestSilent() {
-    QTcpSocket* longest = nullptr;
-    std::uint64_t arrival = std::numeric_limits<std::uint64_t>::max();
-    for (const auto& [socket, visit] : _visits) {
-      if (visit.Now == Phase::Fresh && visit.Arrival < arrival && IsSilent(*socket)) {
-        longest = socket;
-        arrival = visit.Arrival;
-      }
+  /// A newcomer over its machine's share is answered at once, as far as its reader takes the answer, and let go.
+  static void TurnAway(QTcpSocket& socket, std::string_view reason) {
+    socket.readAll();
+    Refuse(socket, 503, reason);
+    socket.flush();
+    if (socket.state() != QAbstractSocket::UnconnectedState) socket.abort();
+    socket.deleteLater();
+  }
+
+  /// Closing a kept-alive connection between requests is always allowed; a fresh one may give way only if it has sent
+  /// nothing, even into the kernel's buffer.
+  bool MayGiveWay(QTcpSocket& socket, const Visit& visit) const {
+    return visit.Now == Phase::Idle || (visit.Now == Phase::Fresh && IsSilent(socket));
+  }
+
+  /// Whether one that gives way comes before another: the one of the machine holding more, then one kept alive, then
+  /// the one that has waited longest.
+  static bool GivesWayBefore(const Holder& one, const Holder& other) {
+    if (one.Of->Connections != other.Of->Connections) return one.Of->Connections > other.Of->Connections;
+    if ((one.Http.Now == Phase::Idle) != (other.Http.Now == Phase::Idle)) return one.Http.Now == Phase::Idle;
+    return one.Http.Arrival < other.Http.Arrival;
+  }
+
+  /// Makes room within a machine's own share. False when each of its connections has begun a request.
+  bool GiveWayWithin(Machine& machine) {
+    QTcpSocket* chosen = nullptr;
+    for (QTcpSocket* const socket : machine.Members) {
+      const Holder& holder = _holders.at(socket);
+      if (holder.Socket || !MayGiveWay(*socket, holder.Http)) continue;
+      if (!chosen || GivesWayBefore(holder, _holders.at(chosen))) chosen = socket;
     }
-    if (!longest) return false;
-    Drop(*longest);
+    if (chosen) Drop(*chosen);
+    return chosen != nullptr;
+  }
+
+  /// Of the connections that may give way, the one that goes first; none when each has begun a request.
+  QTcpSocket* FirstToGiveWay() {
+    QTcpSocket* chosen = nullptr;
+    for (const auto& [socket, holder] : _holders) {
+      if (holder.Socket || !MayGiveWay(*socket, holder.Http)) continue;
+      if (!chosen || GivesWayBefore(holder, _holders.at(chosen))) chosen = socket;
+    }
+    return chosen;
+  }
+
+  /// Makes room in a full host for a newcomer from that machine: the machine that holds the most gives way first, and
+  /// an idle or silent connection before any begun request, which only a machine holding more than the newcomer's
+  /// gives up. False when none may give way.
+  bool GiveWayFor(const Machine& newcomer) {
+    QTcpSocket* chosen = FirstToGiveWay();
+    if (!chosen) {
+      const auto biggest =
+          std::ranges::max_element(_machines, {}, [](const auto& entry) { return entry.second.Connections; });
+      if (biggest == _machines.end() || biggest->second.Connections <= newcomer.Connections + 1) return false;
+      for (QTcpSocket* const socket : biggest->second.Members) {
+        const Holder& holder = _holders.at(socket);
+        if (!holder.Socket && (!chosen || holder.Http.Arrival < _holders.at(chosen).Http.Arrival)) chosen = socket;
+      }
+      if (!chosen) return false;
+    }
+    Drop(*chosen);
     return true;
   }
 
   /// Accepting stops when the process has no file left for the next connection; it goes on once one is free.
   void RecoverFromAcceptError() {
-    const bool freed = DropLongestSilent();
+    QTcpSocket* const chosen = FirstToGiveWay();
+    if (chosen) Drop(*chosen);
+    const bool freed = chosen != nullptr;
     QTimer::singleShot(freed ? 0ms : 100ms, this, [this] { _tcp.resumeAccepting(); });
   }
 
-  /// The connection has left the count, so a newcomer that waits may come in.
+  /// The connection or socket has left the books, so a newcomer that waits may come in.
   void Forget(QTcpSocket& socket) {
-    if (_visits.erase(&socket) == 0 || !_tcp.hasPendingConnections()) return;
+    const auto found = _holders.find(&socket);
+    if (found == _holders.end()) return;
+    Holder& holder = found->second;
+    Machine& machine = *holder.Of;
+    machine.Held -= holder.Held;
+    _held -= holder.Held;
+    machine.Members.erase(&socket);
+    --(holder.Socket ? machine.Sockets : machine.Connections);
+    --(holder.Socket ? _sockets : _connections);
+    _holders.erase(found);
+    Review(machine);
+    if (_waiting.empty() && !_tcp.hasPendingConnections()) return;
     QTimer::singleShot(0ms, this, [this] { TakeConnections(); });
   }
 
   void Drop(QTcpSocket& socket) {
+    const auto found = _holders.find(&socket);
+    if (found != _holders.end() && found->second.Socket) {
+      return found->second.Socket->GiveWay("The host gave way to others");
+    }
     Forget(socket);
     socket.disconnect(this);
     socket.abort();
     socket.deleteLater();
   }
 
+  /// Closes the largest holders of the machines that hold the most, until what is held is within its budget.
+  void ShedLargest() {
+    while (_held > _limits.Buffered) {
+      const auto biggest = std::ranges::max_element(_machines, {}, [](const auto& entry) { return entry.second.Held; });
+      if (biggest == _machines.end() || biggest->second.Members.empty()) return;
+      QTcpSocket* const largest = *std::ranges::max_element(
+          biggest->second.Members, {}, [&](QTcpSocket* socket) { return _holders.at(socket).Held; });
+      Console::LogWarning(fmt::format("The host is holding {} bytes, and closes a connection of {} that holds {}",
+                                      _held, biggest->first, _holders.at(largest).Held));
+      Drop(*largest);
+    }
+  }
+
+  /// Brings a machine's debt of handler time up to now: it pays back its share of each second that has passed.
+  void Settle(Machine& machine) {
+    machine.Debt = Owed(machine);
+    machine.Settled = _loop.Clock().RealTime();
+  }
+
+  Seconds Owed(const Machine& machine) const {
+    if (machine.Debt <= Seconds{0}) return Seconds{0};
+    return std::max(Seconds{0}, machine.Debt - (_loop.Clock().RealTime() - machine.Settled) * WorkShareNow());
+  }
+
+  /// Each machine's part of a second, among the machines that have asked for handler time within the last one.
+  double WorkShareNow() const {
+    const Seconds now = _loop.Clock().RealTime();
+    const auto busy =
+        std::ranges::count_if(_machines, [&](const auto& entry) { return now - entry.second.LastWorked < 1s; });
+    return ConnectionLimits::WorkShare(static_cast<int>(busy));
+  }
+
+  /// Pauses a machine that is over its share of bytes or of time, and lets one that is back within them go on.
+  void Review(Machine& machine) {
+    const bool overworked = machine.Debt > _limits.WorkBurst;
+    if (overworked) Settle(machine);
+    const bool overdrawn = machine.Debt > _limits.WorkBurst;
+    const bool over = overdrawn || machine.Held > _limits.Share(_limits.Buffered);
+    if (overdrawn && !machine.Resumption) {
+      machine.Resumption = _loop.After((machine.Debt - _limits.WorkBurst) / WorkShareNow(), [this, &machine] {
+        machine.Resumption = {};
+        Review(machine);
+      });
+    }
+    if (over == std::exchange(machine.Paused, over)) return;
+    for (QTcpSocket* const socket : machine.Members) {
+      if (over) {
+        if (!_holders.at(socket).Socket) PauseReading(*socket);
+        continue;
+      }
+      // From the event loop, since the books may be in the middle of a change.
+      QMetaObject::invokeMethod(
+          this, [this, socket] { RunIsolated([&] { ResumeReading(*socket); }); }, Qt::QueuedConnection);
+    }
+  }
+
+  /// The kernel holds what comes next, and the client's writes wait; a socket pauses itself when it next reads.
+  static void PauseReading(QTcpSocket& socket) {
+    socket.setReadBufferSize(std::max<qint64>(socket.bytesAvailable(), 1));
+  }
+
+  void ResumeReading(QTcpSocket& socket) {
+    const auto found = _holders.find(&socket);
+    if (found == _holders.end() || found->second.Of->Paused) return;
+    if (found->second.Socket) return found->second.Socket->Resume();
+    socket.setReadBufferSize(ReadBufferSize(_limits));
+    Serve(socket);
+  }
+
   /// Answers the requests that have come whole, one at a time: the next waits until its reader has taken the answer.
   void Serve(QTcpSocket& socket) {
-    if (!_visits.contains(&socket)) return;
+    const auto holder = _holders.find(&socket);
+    if (holder == _holders.end() || holder->second.Socket) return;
     bool answered = false;
-    while (socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() == 0 && TakeRequest(socket)) {
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() == 0 && MayRead(socket) &&
+           TakeRequest(socket)) {
       answered = true;
     }
-    const auto found = _visits.find(&socket);
-    if (found == _visits.end() || socket.state() != QAbstractSocket::ConnectedState) return;
-    Visit& visit = found->second;
+    // An upgraded connection may be gone already, and is a socket's own business anyway.
+    const auto found = _holders.find(&socket);
+    if (found == _holders.end() || found->second.Socket) return;
+    if (socket.state() != QAbstractSocket::ConnectedState) return;
+    Hold(socket, socket.bytesAvailable() + socket.bytesToWrite());
+    if (!_holders.contains(&socket)) return;
+    Visit& visit = _holders.at(&socket).Http;
     const Phase now = socket.bytesToWrite() > 0     ? Phase::Answering
                       : socket.bytesAvailable() > 0 ? Phase::Requesting
                       : visit.Now == Phase::Fresh   ? Phase::Fresh
@@ -253,7 +491,7 @@ private:
   }
 
   void Expire(QTcpSocket& socket) {
-    const Phase now = _visits.at(&socket).Now;
+    const Phase now = _holders.at(&socket).Http.Now;
     if (now == Phase::Requesting && socket.state() == QAbstractSocket::ConnectedState) {
       Refuse(socket, 408, "The request did not arrive in time");
       socket.flush();
@@ -265,12 +503,13 @@ private:
     Drop(socket);
   }
 
-  /// Answers one request if it has arrived whole; true when another may follow.
+  /// Answers one request if it has arrived whole; true when another may follow. A body's declared length is judged
+  /// as soon as the head has come.
   bool TakeRequest(QTcpSocket& socket) {
-    const std::string start = socket.peek(MaxHeadSize).toStdString();
+    const std::string start = socket.peek(_limits.RequestHead).toStdString();
     const std::size_t headSize = start.find(HeadEnd);
     if (headSize == std::string::npos) {
-      if (std::ssize(start) == MaxHeadSize) Refuse(socket, 431, "The request's head is too large");
+      if (std::ssize(start) == _limits.RequestHead) Refuse(socket, 431, "The request's head is too large");
       return false;
     }
     auto request = ParseHead(std::string_view(start).substr(0, headSize));
@@ -279,55 +518,96 @@ private:
     const auto bodySize = length.empty() ? 0 : text::Parse<std::size_t>(length);
     if (!request || !bodySize || !FindHeader(request->Headers, "Transfer-Encoding").empty()) {
       Refuse(socket, 400, "The request is malformed");
-    } else if (*bodySize > IServer::MaxRequestSize) {
+    } else if (std::cmp_greater(*bodySize, _limits.RequestBody)) {
       Refuse(socket, 413, "The request is too large");
     } else if (text::EqualsIgnoringCase(FindHeader(request->Headers, "Upgrade"), "websocket")) {
-      Upgrade(socket, *request);
+      *bodySize == 0 ? Upgrade(socket, *request, headSize + HeadEnd.size())
+                     : Refuse(socket, 400, "A request for a socket has no body");
     } else if (std::cmp_greater_equal(socket.bytesAvailable(), headSize + HeadEnd.size() + *bodySize)) {
       socket.skip(static_cast<qint64>(headSize + HeadEnd.size()));
       request->Body = socket.read(static_cast<qint64>(*bodySize)).toStdString();
-      Write(socket, Answer(*_server, *request));
+      const auto begun = std::chrono::steady_clock::now();
+      const HttpResponse response = Answer(*_server, *request);
+      Worked(socket, std::chrono::steady_clock::now() - begun);
+      Write(socket, response);
       return true;
     }
     return false;
   }
 
-  void Upgrade(QTcpSocket& socket, const HttpRequest& request) {
-    if (_sockets >= _limits.Sockets) return Refuse(socket, 503, "The server holds all the sockets it can");
+  void Upgrade(QTcpSocket& socket, const HttpRequest& request, std::size_t requestSize) {
+    const std::string_view key = FindHeader(request.Headers, "Sec-WebSocket-Key");
+    if (request.Method != "GET" || key.empty() ||
+        text::ToLower(FindHeader(request.Headers, "Connection")).find("upgrade") == std::string::npos) {
+      return Refuse(socket, 400, "The request for a socket is malformed");
+    }
+    if (FindHeader(request.Headers, "Sec-WebSocket-Version") != "13") {
+      return Refuse(socket, {.Status = 426,
+                             .Body = R"({"code":426,"message":"The socket speaks version 13"})",
+                             .Headers = {{"Sec-WebSocket-Version", "13"}, {"Content-Type", "application/json"}}});
+    }
+    Holder& holder = _holders.at(&socket);
+    Machine& machine = *holder.Of;
+    if (machine.Sockets >= _limits.Share(_limits.Sockets)) {
+      return Refuse(socket, 503, "This machine holds all the sockets it may");
+    }
+    if (_sockets >= _limits.Sockets && !SocketGivesWayFor(machine)) {
+      return Refuse(socket, 503, "The server holds all the sockets it can");
+    }
     if (auto refusal = _server->RefuseSocket(request)) return Refuse(socket, std::move(*refusal));
+
+    socket.skip(static_cast<qint64>(requestSize));
+    const QByteArray accept =
+        QCryptographicHash::hash(QByteArray::fromStdString(std::string(key) + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11"),
+                                 QCryptographicHash::Sha1)
+            .toBase64();
+    const std::string answer = fmt::format(
+        "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: "
+        "{}\r\n\r\n",
+        accept.toStdString());
+    socket.write(answer.data(), std::ssize(answer));
     // A player's socket lives as long as the player wants, and counts only among the sockets.
-    Forget(socket);
     socket.disconnect(this);
+    holder.Http.Deadline = {};
+    --machine.Connections;
+    --_connections;
+    ++machine.Sockets;
     ++_sockets;
-    // Its file is free once it has disconnected; it may be deleted only later, or go without disconnecting.
-    const auto release = [this, counted = std::make_shared<bool>(true)] {
-      if (std::exchange(*counted, false)) --_sockets;
-    };
-    connect(&socket, &QTcpSocket::disconnected, this, release);
-    connect(&socket, &QObject::destroyed, this, release);
-    // Frames are read as they come, and a message is bounded by the socket itself.
-    socket.setReadBufferSize(0);
-    // The handshake is still unread, and Qt takes over from here. It answers from the event loop, in turn.
-    _upgrades.handleConnection(&socket);
+    socket.setParent(nullptr);
+    auto hosted = std::make_unique<HostedWebSocket>(_loop, std::unique_ptr<QTcpSocket>(&socket), *this, _limits);
+    holder.Socket = hosted.get();
+    if (!_waiting.empty() || _tcp.hasPendingConnections()) QTimer::singleShot(0ms, this, [this] { TakeConnections(); });
+    _server->AcceptSocket(request, std::move(hosted));
   }
 
-  void TakeWebSocket() {
-    std::unique_ptr<QWebSocket> wire(_upgrades.nextPendingConnection());
-    wire->setParent(nullptr);
-    const HttpRequest request{
-        .Url = wire->requestUrl().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority).toStdString(),
-        .Peer = wire->peerAddress().toString().toStdString()};
-    _server->AcceptSocket(request, std::make_unique<TcpWebSocket>(_loop, std::move(wire)));
+  /// In a host whose sockets are all taken, the machine that holds the most gives up the one that has been silent
+  /// longest, if it holds more than the newcomer's machine.
+  bool SocketGivesWayFor(const Machine& newcomer) {
+    const auto biggest =
+        std::ranges::max_element(_machines, {}, [](const auto& entry) { return entry.second.Sockets; });
+    if (biggest == _machines.end() || biggest->second.Sockets <= newcomer.Sockets + 1) return false;
+    HostedWebSocket* quietest = nullptr;
+    for (QTcpSocket* const socket : biggest->second.Members) {
+      HostedWebSocket* const hosted = _holders.at(socket).Socket;
+      if (hosted && (!quietest || hosted->LastHeard() < quietest->LastHeard())) quietest = hosted;
+    }
+    if (!quietest) return false;
+    quietest->GiveWay("The host gave way to another machine");
+    return true;
   }
 
   FrameLoop& _loop;
   ConnectionLimits _limits;
   IServer* _server = nullptr;
-  std::map<QTcpSocket*, Visit> _visits;
+  std::map<std::string, Machine> _machines;
+  std::map<QTcpSocket*, Holder, std::less<>> _holders;
+  /// Accepted, and waiting for room.
+  std::deque<QTcpSocket*> _waiting;
   std::uint64_t _arrivals = 0;
+  int _connections = 0;
   int _sockets = 0;
-  BoundedTcpServer _tcp;
-  QWebSocketServer _upgrades{QString(), QWebSocketServer::NonSecureMode};
+  std::int64_t _held = 0;
+  BoundedTcpServer _tcp{ReadBufferSize(_limits)};
 };
 
 TcpHost::TcpHost(FrameLoop& loop, int port, ConnectionLimits limits)

@@ -6,27 +6,60 @@
 
 namespace vorlix {
 
-/// What a connection may take before the host hangs up, and how many it serves at once. No honest client on loopback
-/// comes near any of it.
-///
-/// When `Total` connections are open, a newcomer takes the place of the one that has waited longest without sending a
-/// byte; a connection that has begun a request, is being answered or is kept alive after an answer is never cut for a
-/// newcomer. When none may give way, the newcomers wait unaccepted until one closes, so that they are served later
-/// rather than cut off. Every player of a standalone sandbox comes from 127.0.0.1, so a cap per address would be one
-/// cap for everybody.
+/// What the host holds for others: each budget, how long a holder may keep its part, and how a budget is shared among
+/// the machines (peer addresses) that it serves. No honest client on loopback comes near any of it. The figures are
+/// those of the resource model in docs/architecture.md, and the host reads them from here alone.
 struct ConnectionLimits {
-  /// For a request to arrive whole, from its first byte; for the first request, from the connection's start.
+  /// For a request to arrive whole, from its first byte; for the first request, from the connection's start. A
+  /// socket's message has as long from its first frame.
   Seconds RequestDeadline = 10s;
   /// For a kept-alive connection to begin its next request.
   Seconds IdleLimit = 60s;
   /// For an answer to be taken whole by its reader, and the answers to requests that came together share it. The next
   /// request on the connection is read only once its reader has taken the answer before it.
   Seconds AnswerDeadline = 60s;
+  /// A socket that has sent nothing for this long is pinged, and one that sends no frame for `SocketSilence` is closed.
+  Seconds SocketPing = 20s;
+  Seconds SocketSilence = 60s;
+
   /// Connections that have not become WebSockets; never more than a quarter of the files that the process may open.
-  int Total = 512;
-  /// WebSockets, and requests for one that are being answered; never more than half of those files. The rest stay free
-  /// for the store, the assets and the newcomers that wait.
+  int Connections = 512;
+  /// Newcomers accepted that wait for room; past these the kernel holds them.
+  int Unserved = 8;
+  /// Newcomers that the kernel holds until the host takes them, so that a flood of connections from one machine does
+  /// not leave another's waiting for its handshake to be sent again.
+  int Backlog = 1024;
+  /// WebSockets; never more than half of those files. The rest stay free for the store, the assets and the newcomers
+  /// that wait.
   int Sockets = 4096;
+  /// Bytes held for the clients: request heads and bodies being received, frames and messages being received, answers
+  /// and messages not yet taken. Past it the largest holders are closed. A socket's unsent messages have a bound of
+  /// their own, `IWebSocket::MaxUnsentSize`.
+  std::int64_t Buffered = 96 << 20;
+  /// A request's head; a longer one is refused.
+  std::int64_t RequestHead = 32 << 10;
+  /// A request's body or a socket's message that a client declares longer is refused when its head comes.
+  std::int64_t RequestBody = IServer::MaxRequestSize;
+  std::int64_t SocketMessage = IServer::MaxRequestSize;
+  /// What a socket reads at a time: its frames are taken out of this as they come.
+  std::int64_t SocketRead = 64 << 10;
+  /// The time that the handlers may spend on one machine's requests and messages before it has to wait its turn; it
+  /// comes back at that machine's share of a second per second.
+  Seconds WorkBurst = 0.1s;
+
+  /// Each budget above is shared among this many machines: one machine holds at most this part of each, so that
+  /// sixteen machines at their shares take half the host, and the rest stays free for newcomers. Time is shared among
+  /// the machines that ask for it at once instead (see `WorkShare`).
+  int Machines = 32;
+
+  /// What one machine may hold of a budget.
+  template <class Amount>
+  constexpr Amount Share(Amount budget) const {
+    return std::max<Amount>(budget / static_cast<Amount>(std::max(Machines, 1)), 1);
+  }
+  /// The part of each second of handler time that each of so many busy machines has, but a machine alone has only
+  /// half, so that a newcomer never waits behind more than one burst.
+  static constexpr double WorkShare(int busyMachines) { return 1.0 / std::max(busyMachines, 2); }
 };
 
 /// Raises the process's soft limit on open files to its hard limit, and gives the limit now in force.

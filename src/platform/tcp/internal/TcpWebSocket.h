@@ -1,4 +1,4 @@
-// Either end of a real WebSocket, with its events moved onto the frame loop.
+// The client's end of a real WebSocket, with its events moved onto the frame loop. The host frames its own end.
 #pragma once
 
 #include <QWebSocket>

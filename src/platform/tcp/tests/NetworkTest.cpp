@@ -1,5 +1,9 @@
 // The same checks for the real network and for its in-process twin, so that neither drifts from the other.
 #include <fmt/format.h>
+#include <sys/socket.h>
+
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include "platform/tcp/TcpHost.h"
 #include "platform/tcp/TcpNetwork.h"
@@ -159,6 +163,75 @@ TEST_P(NetworkTest, ARefusedSocketNeverOpens) {
 
 INSTANTIATE_TEST_SUITE_P(, NetworkTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Tcp" : "InProcess"; });
+
+}  // namespace
+}  // namespace vorlix
+
+namespace vorlix {
+namespace {
+
+/// Answers each connection's first request and keeps it alive, then closes it as the next request comes, as a server
+/// does that closes an idle connection just as the client reuses it.
+class ClosingServer {
+public:
+  ClosingServer() {
+    _tcp.listen(QHostAddress::LocalHost);
+    QObject::connect(&_tcp, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* const socket = _tcp.nextPendingConnection()) {
+        ++connections;
+        QObject::connect(socket, &QTcpSocket::readyRead, [this, socket, answered = false]() mutable {
+          if (!socket->readAll().contains("\r\n\r\n")) return;
+          if (std::exchange(answered, true)) {
+            if (resets) {
+              const linger reset{.l_onoff = 1, .l_linger = 0};
+              setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            }
+            return socket->close();
+          }
+          ++requests;
+          const std::string body = fmt::format("answer {}", requests);
+          socket->write(QByteArray::fromStdString(
+              fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", body.size(), body)));
+        });
+      }
+    });
+  }
+
+  int Port() const { return _tcp.serverPort(); }
+
+  int connections = 0;
+  int requests = 0;
+  /// Whether it closes with a reset, as a host does that drops a connection with a request unread.
+  bool resets = false;
+
+private:
+  QTcpServer _tcp;
+};
+
+class TcpNetworkTest : public PlatformTest {
+protected:
+  HttpResponse Exchange(HttpRequest request) {
+    HttpCall call(tcp, std::move(request));
+    EXPECT_TRUE(qt.RunInRealTimeUntil([&] { return call.IsDone(); }, 10s));
+    return call.Response();
+  }
+
+  QtForTests qt{loop};
+  TcpNetwork tcp{loop};
+  ClosingServer server;
+};
+
+TEST_F(TcpNetworkTest, ARequestWhoseReusedConnectionClosesIsSentOnceMoreOnANewOne) {
+  const std::string url = fmt::format("http://127.0.0.1:{}/", server.Port());
+  for (const bool resets : {false, true}) {
+    SCOPED_TRACE(resets ? "reset" : "closed");
+    server.resets = resets;
+    const int before = server.requests;
+    EXPECT_EQ(Exchange({.Url = url}).Body, fmt::format("answer {}", before + 1));
+    EXPECT_EQ(Exchange({.Method = "POST", .Url = url, .Body = "once"}).Body, fmt::format("answer {}", before + 2));
+  }
+  EXPECT_EQ(server.connections, 4);
+}
 
 }  // namespace
 }  // namespace vorlix

@@ -12,8 +12,18 @@
 namespace vorlix {
 namespace {
 
-constexpr ConnectionLimits Limits{
-    .RequestDeadline = 10s, .IdleLimit = 60s, .AnswerDeadline = 60s, .Total = 10, .Sockets = 3};
+/// Two machines' shares fill the host: five connections and three sockets each.
+constexpr ConnectionLimits Limits{.RequestDeadline = 10s,
+                                  .IdleLimit = 60s,
+                                  .AnswerDeadline = 60s,
+                                  .Connections = 10,
+                                  .Sockets = 6,
+                                  .Buffered = 64 << 20,
+                                  .Machines = 2};
+/// The game's own client comes from 127.0.0.1; raw clients stand for other machines.
+constexpr const char* Crowd = "127.0.0.2";
+constexpr const char* Player = "127.0.0.3";
+constexpr const char* Others = "127.0.0.4";
 constexpr std::string_view WholeRequest = "GET / HTTP/1.1\r\nHost: a\r\n\r\n";
 constexpr std::string_view BigRequest = "GET /big HTTP/1.1\r\n\r\n";
 constexpr std::size_t BigAnswer = 16 << 20;
@@ -27,16 +37,33 @@ class SocketServer final : public IServer {
 public:
   HttpResponse Handle(const HttpRequest& request) override {
     ++handled;
+    if (request.Url == "/heavy") Work();
     const std::size_t size = request.Url == "/big" ? BigAnswer : request.Url == "/mid" ? MidAnswer : 0;
     return {.Status = 200, .Body = size ? std::string(size, 'x') : request.Url};
   }
   std::optional<HttpResponse> RefuseSocket(const HttpRequest&) override { return std::nullopt; }
   void AcceptSocket(const HttpRequest&, std::unique_ptr<IWebSocket> accepted) override {
     IWebSocket& socket = *sockets.emplace_back(std::move(accepted));
-    socket.Received.Subscribe([&socket](const std::string& text) { socket.Send("echo " + text); }).Detach();
+    socket.Received
+        .Subscribe([this, &socket](const std::string& text) {
+          if (text == "heavy") {
+            ++worked;
+            for (const SystemClock wall; wall.RealTime() < work;) {}
+          }
+          socket.Send("echo " + text);
+        })
+        .Detach();
+  }
+
+  void Work() {
+    ++worked;
+    for (const SystemClock wall; wall.RealTime() < work;) {}
   }
 
   int handled = 0;
+  /// How long each heavy message keeps the handler busy, and how many it has handled.
+  Seconds work{};
+  int worked = 0;
   std::vector<std::unique_ptr<IWebSocket>> sockets;
 };
 
@@ -44,16 +71,32 @@ public:
 class RawClient {
 public:
   /// One that does not read takes a byte of the answer and leaves the rest.
-  RawClient(int port, std::string_view bytes, bool reads = true) {
+  RawClient(int port, std::string_view bytes, bool reads = true, const char* from = Player) {
     if (!reads) {
       _socket.setReadBufferSize(1);
       _socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
     }
+    _socket.bind(QHostAddress(QString::fromLatin1(from)));
     _socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
     Send(bytes);
   }
 
   void Send(std::string_view bytes) { _socket.write(bytes.data(), std::ssize(bytes)); }
+  /// A client's frame, masked as it must be; it may declare a length of its own.
+  void SendFrame(std::uint8_t opcode, std::string_view payload, bool final = true,
+                 std::optional<std::uint64_t> declared = {}, bool masked = true) {
+    const std::uint64_t length = declared.value_or(payload.size());
+    std::string frame(1, static_cast<char>((final ? 0x80 : 0) | opcode));
+    const char mask = masked ? char(0x80) : char(0);
+    if (length < 126) {
+      frame += static_cast<char>(mask | static_cast<char>(length));
+    } else {
+      frame += static_cast<char>(mask | 127);
+      for (int shift = 56; shift >= 0; shift -= 8) frame += static_cast<char>(length >> shift & 0xFF);
+    }
+    if (masked) frame += std::string(4, '\0');
+    Send(frame + std::string(payload));
+  }
   bool IsSent() const { return _socket.state() == QAbstractSocket::ConnectedState && _socket.bytesToWrite() == 0; }
   bool IsOpen() const { return _socket.state() != QAbstractSocket::UnconnectedState; }
   std::string Heard() { return _heard += _socket.readAll().toStdString(); }
@@ -123,7 +166,7 @@ TEST_F(TcpHostTest, ARequestMustArriveWholeInTimeAndAnIdleConnectionIsClosed) {
   EXPECT_TRUE(Until([&] { return !kept.IsOpen(); }));
 }
 
-TEST_F(TcpHostTest, AFloodOfNewConnectionsCutsNoneThatHasBegun) {
+TEST_F(TcpHostTest, AFloodFromOneMachineGivesWayWithinItsShare) {
   auto seated = tcp.Connect(fmt::format("ws://127.0.0.1:{}/ws", host.Port()));
   std::vector<std::string> heard;
   seated->Received.Subscribe([&](const std::string& text) { heard.push_back(text); }).Detach();
@@ -136,12 +179,12 @@ TEST_F(TcpHostTest, AFloodOfNewConnectionsCutsNoneThatHasBegun) {
       Until([&] { return AllSent(begun) && kept.Heard().starts_with("HTTP/1.1 200") && answered.HasHeardSome(); }));
 
   std::deque<RawClient> silent;
-  for (int newcomer = 0; newcomer < 40; ++newcomer) silent.emplace_back(host.Port(), "");
-  ASSERT_TRUE(Until([&] { return OpenOnes(silent) == Limits.Total - 3; }));
+  for (int newcomer = 0; newcomer < 40; ++newcomer) silent.emplace_back(host.Port(), "", true, Crowd);
+  ASSERT_TRUE(Until([&] { return OpenOnes(silent) == Limits.Share(Limits.Connections); }));
   EXPECT_TRUE(silent.back().IsOpen()) << "the one that waited longest gave way";
-  EXPECT_EQ(OpenOnes(begun), 3);
+  EXPECT_EQ(OpenOnes(begun), 3) << "another machine's kept-alive connection stays";
 
-  // A newcomer with a request takes a silent one's place, and those that have begun are served on.
+  // Those of other machines are served on.
   EXPECT_EQ(Exchange().Body, "/hello");
   kept.Send("GET /again HTTP/1.1\r\n\r\n");
   half.Send("\r\n");
@@ -151,22 +194,53 @@ TEST_F(TcpHostTest, AFloodOfNewConnectionsCutsNoneThatHasBegun) {
   seated->Send("still here");
   ASSERT_TRUE(Until([&] { return !heard.empty(); }));
   EXPECT_EQ(heard.front(), "echo still here");
+
+  // A machine whose share has begun requests is turned away at once.
+  std::deque<RawClient> halves;
+  for (int slow = 0; slow < Limits.Share(Limits.Connections); ++slow)
+    halves.emplace_back(host.Port(), HalfARequest, true, Crowd);
+  ASSERT_TRUE(Until([&] { return AllSent(halves) && OpenOnes(silent) == 0; }));
+  RawClient turned(host.Port(), WholeRequest, true, Crowd);
+  ASSERT_TRUE(Until([&] { return !turned.IsOpen(); }));
+  EXPECT_TRUE(turned.Heard().starts_with("HTTP/1.1 503")) << turned.Heard();
+}
+
+TEST_F(TcpHostTest, KeptAliveConnectionsOfTheMachineHoldingTheMostGiveWayFirst) {
+  ConnectionLimits oneMachine = Limits;
+  oneMachine.Machines = 1;
+  TcpHost full(loop, 0, oneMachine);
+  full.Serve(server);
+  // The crowd's machine holds the most, its oldest connections have begun requests, and the rest are kept alive.
+  std::deque<RawClient> begun;
+  std::deque<RawClient> hogs;
+  for (int slow = 0; slow < 2; ++slow) begun.emplace_back(full.Port(), HalfARequest, true, Crowd);
+  ASSERT_TRUE(Until([&] { return AllSent(begun); }));
+  for (int hog = 0; hog < 5; ++hog) hogs.emplace_back(full.Port(), WholeRequest, true, Crowd);
+  ASSERT_TRUE(Until([&] { return std::ranges::all_of(hogs, [](RawClient& hog) { return hog.Heard().size() > 0; }); }));
+  for (int slow = 0; slow < 3; ++slow) begun.emplace_back(full.Port(), HalfARequest, true, Player);
+  ASSERT_TRUE(Until([&] { return AllSent(begun); }));
+  Settle();
+
+  // The host is full, and one kept alive makes room.
+  HttpCall call(tcp, {.Url = fmt::format("http://127.0.0.1:{}/hello", full.Port())});
+  ASSERT_TRUE(Until([&] { return call.IsDone(); }));
+  EXPECT_EQ(call.Response().Body, "/hello");
+  EXPECT_EQ(OpenOnes(hogs), 4);
+  EXPECT_EQ(OpenOnes(begun), 5);
 }
 
 TEST_F(TcpHostTest, WhenNoneMayGiveWayANewcomerIsServedLater) {
-  RawClient kept(host.Port(), WholeRequest);
-  ASSERT_TRUE(Until([&] { return kept.Heard().starts_with("HTTP/1.1 200"); }));
   std::deque<RawClient> halves;
-  for (int slow = 1; slow < Limits.Total; ++slow) halves.emplace_back(host.Port(), HalfARequest);
+  for (const auto& [machine, count] : {std::pair{Crowd, 4}, {Player, 4}, {Others, 2}}) {
+    for (int slow = 0; slow < count; ++slow) halves.emplace_back(host.Port(), HalfARequest, true, machine);
+  }
   ASSERT_TRUE(Until([&] { return AllSent(halves); }));
   Settle();
 
-  RawClient newcomer(host.Port(), WholeRequest);
+  RawClient newcomer(host.Port(), WholeRequest, true, Crowd);
   Settle();
   EXPECT_EQ(newcomer.Heard(), "");
-  EXPECT_EQ(OpenOnes(halves), Limits.Total - 1);
-  kept.Send("GET /again HTTP/1.1\r\n\r\n");
-  ASSERT_TRUE(Until([&] { return kept.Heard().ends_with("/again"); }));
+  EXPECT_EQ(OpenOnes(halves), Limits.Connections);
 
   Run(Limits.RequestDeadline);
   ASSERT_TRUE(Until([&] { return newcomer.Heard().starts_with("HTTP/1.1 200"); }));
@@ -234,24 +308,41 @@ TEST_F(TcpHostTest, ASocketWhoseReaderStopsIsClosedAtItsBound) {
   EXPECT_EQ(Exchange().Body, "/hello");
 }
 
-TEST_F(TcpHostTest, TheHostHoldsSoManySocketsAndTheFileLimitIsRaised) {
+TEST_F(TcpHostTest, OneMachineHoldsItsShareOfTheSocketsAndTheFileLimitIsRaised) {
   std::vector<std::unique_ptr<IWebSocket>> players;
   std::vector<std::string> closings;
-  const auto open = [&] {
-    IWebSocket& player = *players.emplace_back(tcp.Connect(fmt::format("ws://127.0.0.1:{}/ws", host.Port())));
+  const auto open = [&](int port) {
+    IWebSocket& player = *players.emplace_back(tcp.Connect(fmt::format("ws://127.0.0.1:{}/ws", port)));
     player.Closed.Subscribe([&](const std::string& error) { closings.push_back(error); }).Detach();
   };
-  for (int player = 0; player < Limits.Sockets; ++player) open();
-  ASSERT_TRUE(Until([&] { return std::ssize(server.sockets) == Limits.Sockets; }));
-  open();
-  ASSERT_TRUE(Until([&] { return closings.size() == 1; }));
+  const int share = Limits.Share(Limits.Sockets);
+  for (int player = 0; player <= share; ++player) open(host.Port());
+  ASSERT_TRUE(Until([&] { return std::ssize(server.sockets) == share && closings.size() == 1; }));
   EXPECT_TRUE(closings.front().find("503") != std::string::npos) << closings.front();
+  // The crowd's machine has a share of its own, and no more.
+  std::deque<RawClient> crowd;
+  for (int socket = 0; socket <= share; ++socket) crowd.emplace_back(host.Port(), SocketRequest, true, Crowd);
+  ASSERT_TRUE(Until([&] { return std::ssize(server.sockets) == 2 * share && OpenOnes(crowd) == share; }));
 
   // A socket that closes makes room for the next.
   server.sockets.front().reset();
   ASSERT_TRUE(Until([&] { return closings.size() == 2; }));
-  open();
-  ASSERT_TRUE(Until([&] { return std::ssize(server.sockets) == Limits.Sockets + 1; }));
+  open(host.Port());
+  ASSERT_TRUE(Until([&] { return std::ssize(server.sockets) == 2 * share + 1; }));
+
+  // In a host that one machine has filled, that machine gives way to another's.
+  ConnectionLimits oneMachine = Limits;
+  oneMachine.Machines = 1;
+  TcpHost full(loop, 0, oneMachine);
+  full.Serve(server);
+  std::deque<RawClient> filling;
+  for (int socket = 0; socket < oneMachine.Sockets; ++socket)
+    filling.emplace_back(full.Port(), SocketRequest, true, Crowd);
+  ASSERT_TRUE(Until([&] { return std::ssize(server.sockets) == 2 * share + 1 + oneMachine.Sockets; }));
+  open(full.Port());
+  ASSERT_TRUE(Until([&] { return std::ssize(server.sockets) == 2 * share + 2 + oneMachine.Sockets; }));
+  ASSERT_TRUE(Until([&] { return OpenOnes(filling) == oneMachine.Sockets - 1; }));
+  EXPECT_TRUE(Until([&] { return players.back()->IsOpen(); }));
 
   rlimit before{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
@@ -264,6 +355,169 @@ TEST_F(TcpHostTest, TheHostHoldsSoManySocketsAndTheFileLimitIsRaised) {
   setrlimit(RLIMIT_NOFILE, &before);
   EXPECT_EQ(after.rlim_cur, before.rlim_max);
   EXPECT_EQ(raised, after.rlim_cur);
+}
+
+/// What the crowd's raw socket heard when the host closed it: the close frame's code, or 0.
+int CloseCode(const std::string& heard) {
+  const std::size_t close = heard.rfind("\x88");
+  if (close == std::string::npos || close + 4 > heard.size()) return 0;
+  return static_cast<std::uint8_t>(heard[close + 2]) << 8 | static_cast<std::uint8_t>(heard[close + 3]);
+}
+
+TEST_F(TcpHostTest, AFrameIsJudgedByItsHead) {
+  const std::int64_t bound = Limits.SocketMessage;
+  const std::string most(static_cast<std::size_t>(bound) - 100, 'x');
+  struct Case {
+    const char* name;
+    std::function<void(RawClient&)> send;
+    int code;
+  };
+  const std::vector<Case> cases{
+      {"a frame declared 2^31-2 bytes", [](RawClient& c) { c.SendFrame(1, "", true, (1ULL << 31) - 2); }, 1009},
+      {"a frame one byte over", [&](RawClient& c) { c.SendFrame(1, "", true, bound + 1); }, 1009},
+      {"fragments that add up to more",
+       [&](RawClient& c) {
+         c.SendFrame(1, most, false);
+         c.SendFrame(0, "", true, 101);
+       },
+       1009},
+      {"an unmasked frame", [](RawClient& c) { c.SendFrame(1, "hi", true, {}, false); }, 1002},
+      {"a continuation of nothing", [](RawClient& c) { c.SendFrame(0, "hi"); }, 1002},
+      {"a long ping", [](RawClient& c) { c.SendFrame(9, std::string(126, 'p')); }, 1002},
+      {"text that is not UTF-8", [](RawClient& c) { c.SendFrame(1, "\xff\xfe"); }, 1007},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    RawClient crowd(host.Port(), SocketRequest, true, Crowd);
+    ASSERT_TRUE(Until([&] { return crowd.Heard().starts_with("HTTP/1.1 101"); }));
+    each.send(crowd);
+    ASSERT_TRUE(Until([&] { return !crowd.IsOpen(); }));
+    EXPECT_EQ(CloseCode(crowd.Heard()), each.code);
+  }
+
+  // A whole message up to the bound is taken, in fragments too, and pings between them are answered.
+  RawClient honest(host.Port(), SocketRequest, true, Crowd);
+  ASSERT_TRUE(Until([&] { return honest.Heard().starts_with("HTTP/1.1 101"); }));
+  honest.SendFrame(1, most, false);
+  honest.SendFrame(9, "p");
+  honest.SendFrame(0, "0123456789");
+  ASSERT_TRUE(Until([&] { return honest.Heard().size() > most.size(); }));
+  EXPECT_NE(honest.Heard().find("\x8a\x01p"), std::string::npos) << "the pong";
+  EXPECT_TRUE(honest.Heard().ends_with(most + "0123456789"));
+
+  // A body's length is judged when the head has come.
+  RawClient body(host.Port(), "POST / HTTP/1.1\r\nContent-Length: 2147483646\r\n\r\n", true, Crowd);
+  ASSERT_TRUE(Until([&] { return !body.IsOpen(); }));
+  EXPECT_TRUE(body.Heard().starts_with("HTTP/1.1 413"));
+}
+
+TEST_F(TcpHostTest, OneMachinesUnfinishedBodiesAndFramesCannotTakeTheBytesOfAnother) {
+  ConnectionLimits small = Limits;
+  small.Buffered = 4 << 20;
+  TcpHost tight(loop, 0, small);
+  tight.Serve(server);
+  const std::string head = "POST / HTTP/1.1\r\nContent-Length: 1048576\r\n\r\n";
+  const std::string most(900 << 10, 'b');
+
+  // Past its share of bytes, the crowd's machine is not read: not even a whole small request.
+  std::deque<RawClient> crowd;
+  for (int slow = 0; slow < 3; ++slow) crowd.emplace_back(tight.Port(), head + most, true, Crowd);
+  ASSERT_TRUE(Until([&] { return AllSent(crowd); }));
+  Settle();
+  RawClient waiting(tight.Port(), WholeRequest, true, Crowd);
+  Settle();
+  EXPECT_EQ(waiting.Heard(), "");
+
+  HttpCall call(tcp, {.Method = "POST",
+                      .Url = fmt::format("http://127.0.0.1:{}/whole", tight.Port()),
+                      .Body = std::string(1 << 20, 'p')});
+  ASSERT_TRUE(Until([&] { return call.IsDone(); }));
+  EXPECT_EQ(call.Response().Body, "/whole");
+
+  // Unfinished frames count as well, and past the host's budget the largest holder of the machine holding the most
+  // is closed.
+  std::deque<RawClient> others;
+  for (int socket = 0; socket < 2; ++socket) {
+    RawClient& framing = others.emplace_back(tight.Port(), SocketRequest, true, Others);
+    ASSERT_TRUE(Until([&] { return framing.Heard().starts_with("HTTP/1.1 101"); }));
+    framing.SendFrame(1, most, true, 1 << 20);
+  }
+  ASSERT_TRUE(Until([&] { return AllSent(others) && OpenOnes(crowd) == 2; }));
+  EXPECT_EQ(OpenOnes(others), 2);
+
+  // Once the crowd's machine holds less, it is read again.
+  Run(small.RequestDeadline);
+  ASSERT_TRUE(Until([&] { return waiting.Heard().starts_with("HTTP/1.1 200"); }));
+}
+
+TEST_F(TcpHostTest, ASilentSocketIsPingedAndClosedUnlessItAnswers) {
+  RawClient mute(host.Port(), SocketRequest, true, Crowd);
+  auto watching = tcp.Connect(fmt::format("ws://127.0.0.1:{}/ws", host.Port()));
+  std::string closed = "open";
+  watching->Closed.Subscribe([&](const std::string& error) { closed = error; }).Detach();
+  ASSERT_TRUE(Until([&] { return mute.Heard().starts_with("HTTP/1.1 101") && watching->IsOpen(); }));
+
+  // The game's client answers pings by itself; the mute one never does.
+  for (Seconds waited{}; waited < Limits.SocketSilence; waited += Limits.SocketPing) {
+    Run(Limits.SocketPing);
+    Settle();
+    EXPECT_TRUE(watching->IsOpen());
+  }
+  EXPECT_NE(mute.Heard().find("\x89"), std::string::npos) << "a ping";
+  ASSERT_TRUE(Until([&] { return !mute.IsOpen(); }));
+  EXPECT_EQ(CloseCode(mute.Heard()), 1001);
+  for (Seconds waited{}; waited < Limits.SocketSilence; waited += Limits.SocketPing) {
+    Run(Limits.SocketPing);
+    Settle();
+  }
+  EXPECT_TRUE(watching->IsOpen());
+  EXPECT_EQ(closed, "open");
+
+  // A message begun must arrive whole in time, as a request must.
+  RawClient dripping(host.Port(), SocketRequest, true, Crowd);
+  ASSERT_TRUE(Until([&] { return dripping.Heard().starts_with("HTTP/1.1 101"); }));
+  dripping.SendFrame(1, "begun", false);
+  Settle();
+  Run(Limits.RequestDeadline);
+  ASSERT_TRUE(Until([&] { return !dripping.IsOpen(); }));
+  EXPECT_EQ(CloseCode(dripping.Heard()), 1008);
+}
+
+TEST_F(TcpHostTest, OneMachinesHeavyMessagesAndRequestsDoNotKeepAnothersPingWaiting) {
+  server.work = 100ms;
+  constexpr int Each = 40;
+  for (const bool overSockets : {true, false}) {
+    SCOPED_TRACE(overSockets ? "socket messages" : "requests");
+    std::deque<RawClient> crowd;
+    for (int socket = 0; socket < 3; ++socket) {
+      RawClient& heavy = crowd.emplace_back(host.Port(), overSockets ? SocketRequest : "", true, Crowd);
+      ASSERT_TRUE(Until([&] { return !overSockets || heavy.Heard().starts_with("HTTP/1.1 101"); }));
+    }
+    auto seated = tcp.Connect(fmt::format("ws://127.0.0.1:{}/ws", host.Port()));
+    std::vector<std::string> heard;
+    seated->Received.Subscribe([&](const std::string& text) { heard.push_back(text); }).Detach();
+    ASSERT_TRUE(Until([&] { return seated->IsOpen(); }));
+
+    // Enough work for several seconds, sent at once.
+    server.worked = 0;
+    for (RawClient& heavy : crowd) {
+      for (int message = 0; message < Each; ++message) {
+        overSockets ? heavy.SendFrame(1, "heavy") : heavy.Send("GET /heavy HTTP/1.1\r\n\r\n");
+      }
+    }
+    ASSERT_TRUE(Until([&] { return AllSent(crowd) && server.worked > 0; }));
+    const SystemClock wall;
+    seated->Send("ping");
+    ASSERT_TRUE(Until([&] { return !heard.empty(); }));
+    EXPECT_LT(wall.RealTime(), 1s);
+    EXPECT_EQ(heard.front(), "echo ping");
+    EXPECT_LT(server.worked, 3 * Each) << "the crowd waits its turn";
+    // The crowd leaves, and its debt of time goes with the time that passes.
+    server.work = {};
+    crowd.clear();
+    Run(10s);
+    server.work = 100ms;
+  }
 }
 
 }  // namespace
