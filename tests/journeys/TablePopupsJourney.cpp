@@ -143,5 +143,76 @@ TEST_F(TablePopupsJourney, AnOfferOfChipsThatTheLevelsRewardsHaveMadeNeedlessIsW
   EXPECT_EQ(AppState(), KSTState::ROOM);
 }
 
+TEST_F(TablePopupsJourney, TheLevelUpOpensOnceTheHandsResultHasBeenDrawnAndOneClickClosesIt) {
+  LetTheFirstHandEarnALevel();
+  EnterTable();
+  LetTheBotsPlayOn();
+  std::optional<Seconds> resultDrawn;
+  bool coveredATurn = false;
+  WaitUntil(
+      "the level's popup",
+      [&] {
+        const bool shown = Shows("Level up!");
+        if (InALiveHand()) coveredATurn |= shown;
+        if (!shown && ItsThePlayersTurn()) Click(CanClick("CheckButton") ? "CheckButton" : "CallButton");
+        if (!resultDrawn && Service<PokerModel>().HandHasEnded() && Shows("ResultHeadline"))
+          resultDrawn = clock.RealTime();
+        return shown;
+      },
+      120s);
+  EXPECT_FALSE(coveredATurn);
+  // The table has drawn who won what, and left a moment to read it.
+  ASSERT_TRUE(resultDrawn);
+  EXPECT_GE((clock.RealTime() - *resultDrawn).count(), 1.0);
+  Run(0.5s);
+  Snapshot("table-level-up-after-the-result");
+
+  Click("ContinueButton");
+  Run(0.5s);
+  EXPECT_FALSE(Shows("Level up!"));
+}
+
+TEST_F(TablePopupsJourney, AHeldLevelUpWaitsUntilTheTableMenuAndTheQuestionFromItAreClosed) {
+  LetTheFirstHandEarnALevel();
+  EnterTable();
+  // The bots call until the player has made their move, and then fold, so that the hand ends with the menu open.
+  auto fold = std::make_shared<std::atomic<bool>>(false);
+  sandbox->TablesBackDoor().SteerBots([fold](int, const sandbox::holdem::SeatView&) {
+    return Move{*fold ? Move::Kind::Fold : Move::Kind::Call};
+  });
+  const auto checkOrCall = [&] { Click(CanClick("CheckButton") ? "CheckButton" : "CallButton"); };
+  WaitUntil(
+      "the first hand's level",
+      [&] {
+        if (ItsThePlayersTurn() && !Shows("Level up!")) checkOrCall();
+        return Shows("Level up!");
+      },
+      120s);
+  const int first = Truth().HandsDealt;
+  WaitUntil(
+      "the player's turn in the next hand",
+      [&] { return Truth().HandsDealt > first && InALiveHand() && ItsThePlayersTurn(); }, 120s);
+  ASSERT_FALSE(Shows("Level up!"));
+  *fold = true;
+  checkOrCall();
+  Click("TableMenuButton");
+  WaitUntil(
+      "the hand's end", [&] { return Service<PokerModel>().HandHasEnded(); }, 60s);
+
+  // The hand is over, and its result drawn: the popup waits while the menu is open, and while the question is asked.
+  Run(5s);
+  EXPECT_FALSE(Shows("Level up!"));
+  Click("LobbyButton");
+  WaitFor("Leave the table?");
+  Run(1s);
+  EXPECT_FALSE(Shows("Level up!"));
+  Click("NO");
+  WaitFor("Level up!");
+  Click("ContinueButton");
+  Run(0.5s);
+  EXPECT_FALSE(Shows("Level up!"));
+  EXPECT_EQ(AppState(), KSTState::ROOM);
+}
+
 }  // namespace
 }  // namespace vorlix
