@@ -214,5 +214,61 @@ TEST_F(TablePopupsJourney, AHeldLevelUpWaitsUntilTheTableMenuAndTheQuestionFromI
   EXPECT_EQ(AppState(), KSTState::ROOM);
 }
 
+TEST_F(TablePopupsJourney, AnOfferOfChipsThatGivesWayToTheDealKeepsItsTimeForWhenItComesBack) {
+  sandbox->BackDoor().SetFeatureConfig("poker.busto.seconds", 8);
+  Quit();
+  ReachDashboard();
+  EnterTable(5);
+  LetTheBotsPlayOn();
+  WaitUntil(
+      "the first hand", [&] { return Truth().HandsDealt > 0; }, 120s);
+  SitOutAndEmptyTheStack();
+  WaitFor("Add 20K chips to your stack?", 120s);
+  Click("YES");
+  WaitFor("Automatic top-up", 60s);
+  Click("YES");
+  WaitUntil(
+      "a hand dealt to the player", [&] { return InALiveHand(); }, 120s);
+
+  // The bank is empty and the stack drops below a big blind, in the hand before the player's small blind: at the
+  // hand's end the table offers the pack, and the next hand is dealt to the player all the same.
+  WaitUntil(
+      "the player's turn as the big blind",
+      [&] {
+        if (!ItsThePlayersTurn()) return false;
+        const GameStateDTO& state = *Service<PokerModel>().State();
+        if (state.seat == state.big_blind_seat) return true;
+        Click("FoldButton");
+        return false;
+      },
+      120s);
+  EmptyTheBank();
+  Click("FoldButton");
+  WaitUntil(
+      "the fold", [&] { return !OwnTruth().Playing; }, 10s);
+  sandbox->TablesBackDoor().SetStack(Truth().MatchId, OwnTruth().Number, 150);
+  WaitFor("BustoBuyButton", 60s);
+
+  // It is still open when the player is dealt in, short of a blind but not all in: it gives way to the hand.
+  std::string left;
+  WaitUntil(
+      "the offer to give way to the player's hand",
+      [&] {
+        if (Shows("BustoBuyButton")) left = TextOf("BustoCountdown");
+        return InALiveHand() && !Shows("BustoBuyButton");
+      },
+      120s);
+  // Longer than the offer runs: the player lets the turn run out, as one who does not see it would.
+  WaitUntil(
+      "the player's hand to be over for them", [&] { return !InALiveHand() || AppState() != KSTState::ROOM; }, 120s);
+  EXPECT_EQ(AppState(), KSTState::ROOM);
+  WaitFor("BustoBuyButton", 10s);
+  // What it showed as it went, or the second that was running out then.
+  const auto seconds = [](const std::string& clock) { return std::stoi(clock.substr(clock.find(':') + 1)); };
+  EXPECT_NEAR(seconds(TextOf("BustoCountdown")), seconds(left), 1) << left;
+  Click("CloseButton");
+  WaitForState(KSTState::DASHBOARD);
+}
+
 }  // namespace
 }  // namespace vorlix

@@ -16,6 +16,8 @@ void BustoView::Start() {
   PopupScreenView::Start();
   SetMappedBackButton(dismissButton);
   OnClick(dismissButton, [this] { Close(); });
+  // Hidden while the player's hand is played, the offer's time waits with it.
+  connect(this, &QQuickItem::visibleChanged, this, [this] { isVisible() ? countdown->Resume() : countdown->Pause(); });
 }
 
 void BustoView::SetParams(const std::any& paramsObject) {
