@@ -187,6 +187,17 @@ TEST_F(PopupTest, AHeldPopupWaitsForWhatThePlayerOpenedAndIsNeverOverIt) {
   EXPECT_THAT(calls, ElementsAre("no", "unasked"));
 }
 
+TEST_F(PopupTest, APopupThatGivesWayAsItClosesIsGoneWhenTheHoldEnds) {
+  Popups().ShowUnaskedModalScreen("NotePopup", {}, {});
+  Settle();
+  Click("NotePopup/CloseButton");
+  std::optional<Subscription> hold = Popups().HoldUnasked();
+  Settle();
+  hold.reset();
+  Settle();
+  EXPECT_FALSE(Shows("NotePopup") || Model().ModalState());
+}
+
 TEST_F(PopupTest, TheBackKeyAnswersYesWhereTheDialogSaysSo) {
   Popups().ShowYesNoDialog("Done?", "", "Stay", "Quit", Note("stay"), Note("quit"), {}, {.BackKeyAnswersYes = true});
   Settle();
