@@ -42,8 +42,12 @@ public:
                        const std::string&, QQuickItem*, Action, Action, Callback<const std::string&>, Action,
                        Action) override {}
   void ShowUnaskedModalScreen(const std::string&, std::any, Action, bool) override {}
-  Subscription HoldUnasked() override { return {}; }
+  Subscription HoldUnasked() override {
+    ++holds;
+    return Subscription([this] { --holds; });
+  }
   void CloseAllModalScreens() override {}
+  int holds = 0;
 };
 
 class AddedChips : public IPokerService {
@@ -238,6 +242,25 @@ TEST_F(MenuPanelTest, ADeclinedPromptForAnEmptyStackIsNotAskedAgain) {
   Show(0, false, true);
   Show(0, false, false);
   EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+TEST_F(MenuPanelTest, WhatThePlayerOpensHoldsTheGamesOwnPopupsAndWhatTheTableClosesTakesNoClick) {
+  auto& panel = *scene->Root().findChild<PokerRoomMenuPanelView*>();
+  // No chat service is bound here, so its button stays off, and the chat is opened as its button would.
+  const std::function<void()> openers[] = {[&] { Click("TableMenuButton"); }, [&] { panel.OnChatButtonClicked(); }};
+  for (const auto& open : openers) {
+    open();
+    EXPECT_EQ(dialogs.holds, 1);
+    panel.CloseAll();
+    EXPECT_EQ(dialogs.holds, 0);
+    // For a moment the place of what went takes the click that was on its way, and then gives it up.
+    EXPECT_TRUE(*panel.catchingClicks);
+    Skip(1s);
+    EXPECT_FALSE(*panel.catchingClicks);
+  }
+  // Closed already, nothing is held back.
+  panel.CloseAll();
+  EXPECT_FALSE(*panel.catchingClicks);
 }
 
 }  // namespace
