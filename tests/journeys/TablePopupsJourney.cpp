@@ -177,9 +177,8 @@ TEST_F(TablePopupsJourney, AHeldLevelUpWaitsUntilTheTableMenuAndTheQuestionFromI
   EnterTable();
   // The bots call until the player has made their move, and then fold, so that the hand ends with the menu open.
   auto fold = std::make_shared<std::atomic<bool>>(false);
-  sandbox->TablesBackDoor().SteerBots([fold](int, const sandbox::holdem::SeatView&) {
-    return Move{*fold ? Move::Kind::Fold : Move::Kind::Call};
-  });
+  sandbox->TablesBackDoor().SteerBots(
+      [fold](int, const sandbox::holdem::SeatView&) { return Move{*fold ? Move::Kind::Fold : Move::Kind::Call}; });
   const auto checkOrCall = [&] { Click(CanClick("CheckButton") ? "CheckButton" : "CallButton"); };
   WaitUntil(
       "the first hand's level",

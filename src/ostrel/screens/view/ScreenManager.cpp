@@ -201,9 +201,8 @@ Subscription ScreenManager::HoldUnasked() {
 }
 
 bool ScreenManager::MayShowUnasked() const {
-  const bool playersPopup = std::ranges::any_of(_currentNonQueuedModalScreens, [](const ObjectRef& popup) {
-    return popup != nullptr;
-  });
+  const bool playersPopup =
+      std::ranges::any_of(_currentNonQueuedModalScreens, [](const ObjectRef& popup) { return popup != nullptr; });
   return _unaskedHolds == 0 && !playersPopup && !(_loadingModalScreen && !_loadingQueuedPopup);
 }
 
