@@ -167,7 +167,8 @@ TEST_F(TablePopupsJourney, TheLevelUpOpensOnceTheHandsResultHasBeenDrawnAndOneCl
   Run(0.5s);
   Snapshot("table-level-up-after-the-result");
 
-  Click("ContinueButton");
+  // One click answers, though it lands at the button's edge and the hand slips a little.
+  Drag(Get<QQuickItem>("ContinueButton"), {{0.995, 0.5}, {0.993, 0.52}});
   Run(0.5s);
   EXPECT_FALSE(Shows("Level up!"));
 }

@@ -79,6 +79,15 @@ TEST_F(DialogTest, AnInputIsHandedOverOnlyWhenConfirmed) {
   EXPECT_THAT(calls, ElementsAre("confirm", "WELCOME", "closed", "cancel", "closed"));
 }
 
+TEST_F(DialogTest, APressNearTheEdgeOfAButtonClicksItThoughTheHandSlipsALittle) {
+  Popups().ShowMessageDialog("Level up!", "", "AWESOME!", Note("closed"));
+  Settle();
+  // The button shrinks a little under the press, away from a pointer at its very edge.
+  Drag(Get<QQuickItem>("INT_ButtonGreen"), {{0.995, 0.5}, {0.993, 0.52}});
+  Settle();
+  EXPECT_THAT(calls, ElementsAre("closed"));
+}
+
 // The keys of a desktop
 
 TEST_F(DialogTest, EnterPressesTheDefaultButtonAndOnlyThatOfTheDialogOnTop) {
