@@ -8,6 +8,7 @@ Toggle {
     opacity: interactable ? 1 : 0.45
     onClicked: click.play()
 
+    FocusRing { visible: toggle.focused; cornerRadius: Math.min(toggle.height / 2, 18) }
     Sound { id: click; asset: "ui_toggle" }
     HoverHandler { cursorShape: toggle.interactable ? Qt.PointingHandCursor : Qt.ArrowCursor }
 }

@@ -18,6 +18,7 @@ BareButton {
     implicitWidth: Math.max(160, label.implicitWidth + markWidth + 2 * padding + 16)
     implicitHeight: 64
     swell: 0.02
+    focusRadius: plate.radius
 
     Gloss {
         id: plate

@@ -215,6 +215,10 @@ void StageDriver::Type(std::string_view target, std::string_view text) {
   Click(target);
   QTest::keyClick(&_watched->Window(), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(&_watched->Window(), Qt::Key_Backspace);
+  TypeKeys(text);
+}
+
+void StageDriver::TypeKeys(std::string_view text) {
   for (const QChar letter : ToQt(text))
     QTest::sendKeyEvent(QTest::Click, &_watched->Window(), Qt::Key_unknown, letter, {});
   Step();

@@ -62,6 +62,8 @@ public:
   void Drag(const QQuickItem& item, const std::vector<QPointF>& fractions);
   /// Clicks the field and types in place of what it held.
   void Type(std::string_view target, std::string_view text);
+  /// Types into whatever has the keyboard.
+  void TypeKeys(std::string_view text);
   void PressKey(Qt::Key key);
   void PressBack() { PressKey(Qt::Key_Escape); }
   void Resize(int width, int height);

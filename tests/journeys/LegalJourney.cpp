@@ -44,6 +44,31 @@ TEST_F(LegalJourney, TheFirstStartsTermsCanBeReadBeforeTheyAreAccepted) {
   WaitFor("GuestButton");
 }
 
+TEST_F(LegalJourney, TheFirstStartsConsentsTakeTheKeyboard) {
+  device.facts.Country = "DE";
+  Launch();
+  WaitFor("GDPR_popup");
+  Run(1s);
+  // Continue needs the box ticked: Enter does nothing until Tab has reached it and Space has ticked it.
+  PressKey(Qt::Key_Return);
+  Run(0.5s);
+  ASSERT_TRUE(Shows("GDPR_popup"));
+  const auto& box = Get<Toggle>("MandatoryCheckbox");
+  for (int tabs = 0; tabs < 6 && !box.focused; ++tabs) PressKey(Qt::Key_Tab);
+  ASSERT_TRUE(box.focused);
+  Snapshot("consent-gdpr-keyboard");
+  PressKey(Qt::Key_Space);
+  EXPECT_TRUE(box.on);
+  // Tab goes on to Continue, which Enter presses.
+  for (int tabs = 0; tabs < 6 && !*Get<Button>("GDPR_popup/ContinueButton").focused; ++tabs) PressKey(Qt::Key_Tab);
+  PressKey(Qt::Key_Return);
+
+  WaitFor("TermsOfService_popup");
+  Run(1s);
+  PressKey(Qt::Key_Enter);
+  WaitFor("GuestButton");
+}
+
 TEST_F(LegalJourney, AnAmericanCanReadTheTermsAndAsksNotToHaveTheirDataSold) {
   device.opensUrls = false;
   Launch();

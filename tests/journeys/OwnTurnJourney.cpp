@@ -201,5 +201,52 @@ TEST_F(OwnTurnJourney, TheChatSendsOnEnterAndGivesWayToTheOwnTurn) {
   WaitUntil("the fold", [&] { return !model.State()->playing; });
 }
 
+TEST_F(OwnTurnJourney, TheChatKeepsItsDraftOverTheOwnTurnAndTheClickThatMissesItOpensNoSeat) {
+  EnterTable();
+  PokerModel& model = Model();
+  EachFrame("a hand in which others are to act", [&](bool, bool) {
+    return model.HasCardsInHand() && model.State()->playing && !model.IsActivePlayer() && !model.HandHasEnded();
+  });
+  // Opened, the chat has the keyboard: what is typed goes into its field without a click there.
+  Click("TableChatButton");
+  TypeKeys("gl hf");
+  const auto draft = [&] { return Get<InputField>("ChatField").Text(); };
+  EXPECT_EQ(draft(), "gl hf");
+
+  // A click on the box is its own, and does not close it.
+  const QQuickItem& box = Get<QQuickItem>("ChatPanel");
+  ClickAt(box, {0.985, 0.5});
+  EXPECT_TRUE(Shows("ChatPanel"));
+
+  // A seat whose profile button lies under the box.
+  const QRectF area = box.mapRectToScene(QRectF(0, 0, box.width(), box.height()));
+  QQuickItem* beneath = nullptr;
+  for (PokerSeatView* const seat : Table().seats) {
+    auto* const button = seat->findChild<QQuickItem*>("SeatProfileButton");
+    const QPointF centre = button ? button->mapToScene({button->width() / 2, button->height() / 2}) : QPointF();
+    if (button && seat->IsVisible() && area.contains(centre)) beneath = button;
+  }
+  ASSERT_TRUE(beneath);
+
+  // The own turn closes it; the click that was on its way to it, a moment later, lands on nothing.
+  EachFrame("the own turn to close the chat", [&](bool, bool) { return !Shows("ChatPanel"); });
+  EXPECT_TRUE(model.IsActivePlayer());
+  Run(0.3s);
+  ClickAt(*beneath);
+  Run(1s);
+  EXPECT_FALSE(Shows("ProfileNickname"));
+  EXPECT_TRUE(CanClick("FoldButton"));
+
+  // Opened again, it has the line that was being typed, and Enter sends it.
+  Click("TableChatButton");
+  EXPECT_EQ(draft(), "gl hf");
+  TypeKeys(", all");
+  PressKey(Qt::Key_Return);
+  WaitFor("OwnChatBubble");
+  EXPECT_EQ(TextOf("OwnChatBubble"), "gl hf, all");
+  Click("FoldButton");
+  WaitUntil("the fold", [&] { return !model.State()->playing; });
+}
+
 }  // namespace
 }  // namespace vorlix

@@ -148,6 +148,9 @@ TEST_F(RoomJourney, AFoldedPlayerIsOfferedTheBigChipSaleAndGetsItsChips) {
   EXPECT_TRUE(Shows("10,000,000 chips for $4.99"));
   Run(1s);
   Snapshot("table-chip-sale");
+  // The hand goes on: the offer covers nothing of it.
+  for (const QQuickItem* const needed : WhatTheHandNeeds())
+    EXPECT_FALSE(Overlap(*Table().resultView, *needed)) << needed->objectName().toStdString();
 
   const std::int64_t chips = BackendBalance("chip");
   const std::int64_t counted = Service<IBalanceModel>().GetBalance(KSTBalanceType::CHIP);

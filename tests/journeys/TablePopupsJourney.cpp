@@ -143,5 +143,132 @@ TEST_F(TablePopupsJourney, AnOfferOfChipsThatTheLevelsRewardsHaveMadeNeedlessIsW
   EXPECT_EQ(AppState(), KSTState::ROOM);
 }
 
+TEST_F(TablePopupsJourney, TheLevelUpOpensOnceTheHandsResultHasBeenDrawnAndOneClickClosesIt) {
+  LetTheFirstHandEarnALevel();
+  EnterTable();
+  LetTheBotsPlayOn();
+  std::optional<Seconds> resultDrawn;
+  bool coveredATurn = false;
+  WaitUntil(
+      "the level's popup",
+      [&] {
+        const bool shown = Shows("Level up!");
+        if (InALiveHand()) coveredATurn |= shown;
+        if (!shown && ItsThePlayersTurn()) Click(CanClick("CheckButton") ? "CheckButton" : "CallButton");
+        if (!resultDrawn && Service<PokerModel>().HandHasEnded() && Shows("ResultHeadline"))
+          resultDrawn = clock.RealTime();
+        return shown;
+      },
+      120s);
+  EXPECT_FALSE(coveredATurn);
+  // The table has drawn who won what, and left a moment to read it.
+  ASSERT_TRUE(resultDrawn);
+  EXPECT_GE((clock.RealTime() - *resultDrawn).count(), 1.0);
+  Run(0.5s);
+  Snapshot("table-level-up-after-the-result");
+
+  // One click answers, though it lands at the button's edge and the hand slips a little.
+  Drag(Get<QQuickItem>("ContinueButton"), {{0.995, 0.5}, {0.993, 0.52}});
+  Run(0.5s);
+  EXPECT_FALSE(Shows("Level up!"));
+}
+
+TEST_F(TablePopupsJourney, AHeldLevelUpWaitsUntilTheTableMenuAndTheQuestionFromItAreClosed) {
+  LetTheFirstHandEarnALevel();
+  EnterTable();
+  // The bots call until the player has made their move, and then fold, so that the hand ends with the menu open.
+  auto fold = std::make_shared<std::atomic<bool>>(false);
+  sandbox->TablesBackDoor().SteerBots(
+      [fold](int, const sandbox::holdem::SeatView&) { return Move{*fold ? Move::Kind::Fold : Move::Kind::Call}; });
+  const auto checkOrCall = [&] { Click(CanClick("CheckButton") ? "CheckButton" : "CallButton"); };
+  WaitUntil(
+      "the first hand's level",
+      [&] {
+        if (ItsThePlayersTurn() && !Shows("Level up!")) checkOrCall();
+        return Shows("Level up!");
+      },
+      120s);
+  const int first = Truth().HandsDealt;
+  WaitUntil(
+      "the player's turn in the next hand",
+      [&] { return Truth().HandsDealt > first && InALiveHand() && ItsThePlayersTurn(); }, 120s);
+  ASSERT_FALSE(Shows("Level up!"));
+  *fold = true;
+  checkOrCall();
+  Click("TableMenuButton");
+  WaitUntil(
+      "the hand's end", [&] { return Service<PokerModel>().HandHasEnded(); }, 60s);
+
+  // The hand is over, and its result drawn: the popup waits while the menu is open, and while the question is asked.
+  Run(5s);
+  EXPECT_FALSE(Shows("Level up!"));
+  Click("LobbyButton");
+  WaitFor("Leave the table?");
+  Run(1s);
+  EXPECT_FALSE(Shows("Level up!"));
+  Click("NO");
+  WaitFor("Level up!");
+  Click("ContinueButton");
+  Run(0.5s);
+  EXPECT_FALSE(Shows("Level up!"));
+  EXPECT_EQ(AppState(), KSTState::ROOM);
+}
+
+TEST_F(TablePopupsJourney, AnOfferOfChipsThatGivesWayToTheDealKeepsItsTimeForWhenItComesBack) {
+  sandbox->BackDoor().SetFeatureConfig("poker.busto.seconds", 8);
+  Quit();
+  ReachDashboard();
+  EnterTable(5);
+  LetTheBotsPlayOn();
+  WaitUntil(
+      "the first hand", [&] { return Truth().HandsDealt > 0; }, 120s);
+  SitOutAndEmptyTheStack();
+  WaitFor("Add 20K chips to your stack?", 120s);
+  Click("YES");
+  WaitFor("Automatic top-up", 60s);
+  Click("YES");
+  WaitUntil(
+      "a hand dealt to the player", [&] { return InALiveHand(); }, 120s);
+
+  // The bank is empty and the stack drops below a big blind, in the hand before the player's small blind: at the
+  // hand's end the table offers the pack, and the next hand is dealt to the player all the same.
+  WaitUntil(
+      "the player's turn as the big blind",
+      [&] {
+        if (!ItsThePlayersTurn()) return false;
+        const GameStateDTO& state = *Service<PokerModel>().State();
+        if (state.seat == state.big_blind_seat) return true;
+        Click("FoldButton");
+        return false;
+      },
+      120s);
+  EmptyTheBank();
+  Click("FoldButton");
+  WaitUntil(
+      "the fold", [&] { return !OwnTruth().Playing; }, 10s);
+  sandbox->TablesBackDoor().SetStack(Truth().MatchId, OwnTruth().Number, 150);
+  WaitFor("BustoBuyButton", 60s);
+
+  // It is still open when the player is dealt in, short of a blind but not all in: it gives way to the hand.
+  std::string left;
+  WaitUntil(
+      "the offer to give way to the player's hand",
+      [&] {
+        if (Shows("BustoBuyButton")) left = TextOf("BustoCountdown");
+        return InALiveHand() && !Shows("BustoBuyButton");
+      },
+      120s);
+  // Longer than the offer runs: the player lets the turn run out, as one who does not see it would.
+  WaitUntil(
+      "the player's hand to be over for them", [&] { return !InALiveHand() || AppState() != KSTState::ROOM; }, 120s);
+  EXPECT_EQ(AppState(), KSTState::ROOM);
+  WaitFor("BustoBuyButton", 10s);
+  // What it showed as it went, or the second that was running out then.
+  const auto seconds = [](const std::string& clock) { return std::stoi(clock.substr(clock.find(':') + 1)); };
+  EXPECT_NEAR(seconds(TextOf("BustoCountdown")), seconds(left), 1) << left;
+  Click("CloseButton");
+  WaitForState(KSTState::DASHBOARD);
+}
+
 }  // namespace
 }  // namespace vorlix

@@ -140,6 +140,8 @@ TEST_F(TableProgressJourney, HandsPlayedAtTheTableToastTheirMilestonesAndOfferTh
   PlayHands(1);
   WaitFor("MilestoneToaster", 60s);
   Snapshot("table-gig-toaster");
+  for (const QQuickItem* const needed : WhatTheHandNeeds())
+    EXPECT_FALSE(Overlap(Get<QQuickItem>("MilestoneToaster"), *needed)) << needed->objectName().toStdString();
 
   // The popup shows the progress, and four won hands finish the gig of winning four.
   Click("GigsButton");
@@ -192,6 +194,29 @@ TEST_F(TableProgressJourney, AWonHandPutsThePlayerOnAllThreeBoards) {
     });
   }
   Snapshot("leaderboard-own-row");
+}
+
+TEST_F(TableProgressJourney, AGigRewardClaimedOnTheDashboardCoversNoTileAndNoButton) {
+  EnterTable();
+  LetThePlayerWin();
+  const auto won = [&] {
+    const auto& gigs = Service<IGigsService>().Gigs();
+    return std::ranges::any_of(gigs, [](const GigPtr& gig) { return gig->Key() == "win-hands" && gig->IsFinished(); });
+  };
+  while (!won()) PlayHands(1);
+  LeaveTable();
+  if (Shows("Level up!")) Click("ContinueButton");
+  WaitUntilGone("Level up!");
+
+  Click("Claim!");
+  const QQuickItem& toast = Get<QQuickItem>("DailyRewardPanel");
+  Run(0.5s);
+  Snapshot("dashboard-gig-reward");
+  for (const char* const button :
+       {"PlayNowTile", "PokerRoomsTile", "BallDropTile", "ScratchersTile", "GigsButton", "HourlyBonusButton",
+        "LeaderboardButton", "FreshLooksButton", "ProfileButton", "GiftCodeButton", "SettingsButton"}) {
+    EXPECT_FALSE(Overlap(toast, Get<QQuickItem>(button))) << button;
+  }
 }
 
 }  // namespace

@@ -39,6 +39,24 @@ protected:
 
   sandbox::TableTruth Truth() { return sandbox->TablesBackDoor().Tables().front(); }
 
+  /// Whether two items that are drawn cover a part of each other on screen.
+  static bool Overlap(const QQuickItem& one, const QQuickItem& other) {
+    const auto onScreen = [](const QQuickItem& item) {
+      return item.mapRectToScene({0, 0, item.width(), item.height()});
+    };
+    return one.isVisible() && other.isVisible() && onScreen(one).intersects(onScreen(other));
+  }
+
+  /// What a hand needs in sight: the felt, every seat, the own cards, the board, the pots and the own buttons.
+  std::vector<const QQuickItem*> WhatTheHandNeeds() {
+    PokerTableView& table = Table();
+    std::vector<const QQuickItem*> needed{table.ownSeat, table.ownHand, table.communityHand, table.potView};
+    needed.push_back(table.actionMenu);
+    needed.push_back(&Get<QQuickItem>("TableFelt"));
+    for (const PokerSeatView* const seat : table.seats) needed.push_back(seat);
+    return needed;
+  }
+
 private:
   void OpenLobby(const char* tile, const std::string& lobby) {
     Click("PokerRoomsTile");

@@ -164,7 +164,31 @@ void Stage::FitRoot() {
   pixelRatio = scale * _window.effectiveDevicePixelRatio();
 }
 
+namespace {
+
+/// Enter and Space are the field's while one is being typed in; Tab still leaves it.
+std::optional<DialogKey> DialogKeyOf(const QKeyEvent& key, bool typing) {
+  const bool once = !key.isAutoRepeat() && !typing;
+  switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return once ? std::optional(DialogKey::Accept) : std::nullopt;
+    case Qt::Key_Space: return once ? std::optional(DialogKey::Press) : std::nullopt;
+    case Qt::Key_Tab: return key.modifiers() & Qt::ShiftModifier ? DialogKey::Previous : DialogKey::Next;
+    case Qt::Key_Backtab: return DialogKey::Previous;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
 bool Stage::FilterKey(const QKeyEvent& key) {
+  const QQuickItem* const focus = _window.activeFocusItem();
+  const bool typing = focus && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"));
+  if (const std::optional<DialogKey> dialogKey = _inputEnabled ? DialogKeyOf(key, typing) : std::nullopt) {
+    _keyTaken = false;
+    RunIsolated([&] { DialogKeyPressed.Raise(*dialogKey); });
+    if (std::exchange(_keyTaken, false)) return true;
+  }
   const bool isBack = key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back;
   const bool isFunction = key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F12;
   if (isBack && !key.isAutoRepeat()) _application.ReportBackKey();

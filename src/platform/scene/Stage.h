@@ -44,6 +44,9 @@ private:
   Seconds _lastDrawing{};
 };
 
+/// What the keys of a dialog ask for on a desktop: Enter, Tab, Shift+Tab and Space.
+enum class DialogKey { Accept, Next, Previous, Press };
+
 /// Everything is laid out in design units: the root is at least 1280 by 720 of them, and grows in one direction to fill
 /// a window of other proportions.
 class Stage : public QObject {
@@ -71,6 +74,10 @@ public:
   Event<QPointF> Touched;
   /// Raised for F1 to F12, with the key's number.
   Event<int> FunctionKeyPressed;
+  /// Raised while input is on; a text field that has the keyboard keeps Enter and Space. A key that a subscriber acts
+  /// on is taken (`TakeKey`) and goes no further.
+  Event<DialogKey> DialogKeyPressed;
+  void TakeKey() { _keyTaken = true; }
 
   /// The window's picture as a PNG file.
   std::string CaptureScreenshot();
@@ -102,6 +109,7 @@ private:
   QQuickWindow _window;
   QQuickItem _root;
   bool _inputEnabled = true;
+  bool _keyTaken = false;
   DrawingPace _pace;
   QElapsedTimer _clock;
   QTimer _heldBack;

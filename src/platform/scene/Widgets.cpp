@@ -22,7 +22,11 @@ void Button::mousePressEvent(QMouseEvent*) {
 }
 
 void Button::mouseMoveEvent(QMouseEvent* event) {
-  pressed = interactable && contains(event->position());
+  // A button shrinks a little under the press: a pointer pressed at its very edge, and a hand that slips a few units,
+  // still click it. Only a drag well away lets it go.
+  constexpr double Slop = 12;
+  const QRectF reach = QRectF(0, 0, width(), height()).adjusted(-Slop, -Slop, Slop, Slop);
+  pressed = interactable && reach.contains(event->position());
 }
 
 void Button::mouseReleaseEvent(QMouseEvent*) {

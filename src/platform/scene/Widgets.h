@@ -16,6 +16,8 @@ class Button : public Component {
   SHOWN(bool, interactable, true)
   SHOWN(bool, pressed, false)
   SHOWN(bool, hovered, false)
+  /// Where the keyboard is: Space or Enter press it.
+  SHOWN(bool, focused, false)
 
 public:
   Button();

@@ -6,6 +6,7 @@ GDPRPopupView {
     mainText: "To run your account and your games, we store some data about you and your device."
     animator: form.animator
     continueButton: form.continueButton
+    defaultButton: form.continueButton
     mandatoryCheckbox: form.mandatory
     optionalCheckbox: form.optional
 

@@ -7,6 +7,7 @@ TermsOfServicePopupView {
     animator: frame.animator
     closeButton: frame.closeButton
     continueButton: terms.button
+    defaultButton: terms.visible ? terms.button : farewell.button
     pleaseGoBackButton: farewell.button
     termsScreen: terms
     beforeYouGoScreen: farewell

@@ -6,6 +6,7 @@ USATermsOfServicePopupView {
     mainText: "Please accept our Terms of Service and Privacy Policy before you play."
     animator: form.animator
     continueButton: form.continueButton
+    defaultButton: form.continueButton
     mandatoryCheckbox: form.mandatory
     optionalCheckbox: form.optional
 

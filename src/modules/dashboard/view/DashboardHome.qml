@@ -150,15 +150,22 @@ SubscreenView {
 
         // Widgets that show a state of their own, such as a countdown.
         Row {
+            id: widgets
             anchors.verticalCenter: parent.verticalCenter
             x: Theme.margin
             spacing: Theme.gap
 
-            GigsWidget {}
+            // Its toasts show in the dock between the two rows, where they cover no tile and no button.
+            GigsWidget {
+                id: gigs
+                toastArea: Qt.rect(widgets.width - gigs.x + Theme.gap, (gigs.height - dock.height) / 2 + 4,
+                                   docked.x - widgets.x - widgets.width - 2 * Theme.gap, dock.height - 8)
+            }
             HourlyBonusWidget {}
         }
         // DockButtons.
         Row {
+            id: docked
             anchors.verticalCenter: parent.verticalCenter
             x: parent.width - width - Theme.margin
             spacing: 4

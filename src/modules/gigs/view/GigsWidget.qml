@@ -13,6 +13,8 @@ GigsWidgetView {
 
     readonly property bool pending: !!motion.parameters.PrizePending
     readonly property bool weekly: !!motion.parameters.WeeklyPrize
+    // Where the toasts show, in the widget's own frame: beside the button, bottom to bottom, unless the screen says.
+    property rect toastArea: Qt.rect(width + 16, height - 120, 340, 120)
 
     implicitWidth: 112
     implicitHeight: 96
@@ -52,10 +54,10 @@ GigsWidgetView {
         id: toasterPanel
         objectName: "MilestoneToaster"
         visible: toaster.showing
-        width: 340
+        width: widget.toastArea.width
         height: 96
-        x: 0
-        y: -height - 18
+        x: widget.toastArea.x
+        y: widget.toastArea.y + widget.toastArea.height - height
         highlighted: true
         scale: motion.state === "FillBar" ? Theme.spring(motion.progress) : 1
 
@@ -73,9 +75,10 @@ GigsWidgetView {
         id: dailyPanel
         objectName: "DailyRewardPanel"
         visible: motion.state === "DailyPrize"
-        width: 280
+        width: Math.min(280, widget.toastArea.width)
         height: 90
-        y: -height - 18
+        x: widget.toastArea.x
+        y: widget.toastArea.y + widget.toastArea.height - height
         highlighted: true
         scale: visible ? Theme.spring(Math.min(1, motion.progress * 4)) : 1
 
@@ -91,17 +94,18 @@ GigsWidgetView {
     Panel {
         objectName: "WeeklyRewardPanel"
         visible: widget.weekly
-        width: 320
-        height: 170
-        y: -height - 18
+        width: Math.min(320, widget.toastArea.width)
+        height: 116
+        x: widget.toastArea.x
+        y: widget.toastArea.y + widget.toastArea.height - height
         highlighted: true
 
         Column {
             anchors.centerIn: parent
-            spacing: 8
-            TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; text: "Weekly gig reward!" }
-            CurrencyAmount { anchors.horizontalCenter: parent.horizontalCenter; currency: "chip"; size: 34; text: widget.weeklyReward }
-            GlossButton { id: weeklyButton; objectName: "WeeklyPrizeButton"; anchors.horizontalCenter: parent.horizontalCenter; width: 180; height: 52; text: "COLLECT" }
+            spacing: 4
+            TitleLabel { anchors.horizontalCenter: parent.horizontalCenter; size: Theme.smallSize; text: "Weekly gig reward!" }
+            CurrencyAmount { anchors.horizontalCenter: parent.horizontalCenter; currency: "chip"; size: 26; text: widget.weeklyReward }
+            GlossButton { id: weeklyButton; objectName: "WeeklyPrizeButton"; anchors.horizontalCenter: parent.horizontalCenter; width: 160; height: 44; text: "COLLECT" }
         }
     }
 }

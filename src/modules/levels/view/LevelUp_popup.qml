@@ -5,6 +5,7 @@ LevelUpPopupView {
     id: popup
     animator: frame.animator
     closeButton: frame.closeButton
+    defaultButton: awesome
 
     component Reward: Well {
         property alias currency: amount.currency
@@ -58,6 +59,7 @@ LevelUpPopupView {
             Reward { currency: "gold"; text: popup.goldReward }
         }
         GlossButton {
+            id: awesome
             objectName: "ContinueButton"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom

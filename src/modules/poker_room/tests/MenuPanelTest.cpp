@@ -42,8 +42,12 @@ public:
                        const std::string&, QQuickItem*, Action, Action, Callback<const std::string&>, Action,
                        Action) override {}
   void ShowUnaskedModalScreen(const std::string&, std::any, Action, bool) override {}
-  Subscription HoldUnasked() override { return {}; }
+  Subscription HoldUnasked() override {
+    ++holds;
+    return Subscription([this] { --holds; });
+  }
   void CloseAllModalScreens() override {}
+  int holds = 0;
 };
 
 class AddedChips : public IPokerService {
@@ -269,6 +273,25 @@ TEST_F(MenuPanelTest, ASitNGoSaysWhatLeavingDoesBeforeAndAfterItsStart) {
   EXPECT_THAT(dialogs.shown.back().message, testing::StartsWith("The Sit-n-Go goes on without you"));
   dialogs.shown.back().yes();
   EXPECT_EQ(poker.disconnects, 1);
+}
+
+TEST_F(MenuPanelTest, WhatThePlayerOpensHoldsTheGamesOwnPopupsAndWhatTheTableClosesTakesNoClick) {
+  auto& panel = *scene->Root().findChild<PokerRoomMenuPanelView*>();
+  // No chat service is bound here, so its button stays off, and the chat is opened as its button would.
+  const std::function<void()> openers[] = {[&] { Click("TableMenuButton"); }, [&] { panel.OnChatButtonClicked(); }};
+  for (const auto& open : openers) {
+    open();
+    EXPECT_EQ(dialogs.holds, 1);
+    panel.CloseAll();
+    EXPECT_EQ(dialogs.holds, 0);
+    // For a moment the place of what went takes the click that was on its way, and then gives it up.
+    EXPECT_TRUE(*panel.catchingClicks);
+    Skip(1s);
+    EXPECT_FALSE(*panel.catchingClicks);
+  }
+  // Closed already, nothing is held back.
+  panel.CloseAll();
+  EXPECT_FALSE(*panel.catchingClicks);
 }
 
 }  // namespace

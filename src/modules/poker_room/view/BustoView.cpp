@@ -10,6 +10,8 @@ void BustoView::Inject(Container& container) {
   _audio = container.TryGet<KSTAudioSources>();
   // The table's one-shot sounds keep quiet while the offer is up.
   if (_audio) _audio->OneShotEffects.Mute = true;
+  // Hidden while the player's hand is played, the offer's time waits with it.
+  connect(this, &QQuickItem::visibleChanged, this, [this] { isVisible() ? countdown->Resume() : countdown->Pause(); });
 }
 
 void BustoView::Start() {
@@ -25,6 +27,7 @@ void BustoView::SetParams(const std::any& paramsObject) {
   _subscriptions += countdown->CountDownEnded.Subscribe([this] { Close(); });
   countdown->UpdateValues(0, static_cast<std::int64_t>(_params->SecondsLeft) * 1000, 0);
   countdown->StartCountdown();
+  if (!isVisible()) countdown->Pause();
   message = _params->Message;
   oldPrice = _params->OldPrice;
   price = _params->Price;

@@ -1,5 +1,7 @@
 #include "modules/poker_room/view/MenuPanelView.h"
 
+#include <QQuickWindow>
+
 #include "modules/chat/IChatService.h"
 #include "modules/poker/IPokerService.h"
 #include "modules/poker/PokerModel.h"
@@ -83,10 +85,23 @@ void PokerRoomMenuPanelView::Start() {
   vibrationOn = _vibration->IsEnabled();
   volume = _audio ? _audio->GetVolumeNormalized() : 1.0;
   tournament = _model->IsTournament;
+  connect(this, &PokerRoomMenuPanelView::menuStateChanged, this, [this] { HoldPopupsWhileOpen(); });
+  connect(this, &PokerRoomMenuPanelView::chatOpenChanged, this, [this] { HoldPopupsWhileOpen(); });
+}
+
+void PokerRoomMenuPanelView::HoldPopupsWhileOpen() {
+  const bool open = *menuState != 0 || chatOpen;
+  if (!open) {
+    _popupsHeld.Cancel();
+  } else if (!_popupsHeld) {
+    _popupsHeld = _popups->HoldUnasked();
+  }
 }
 
 void PokerRoomMenuPanelView::OnDestroy() {
   _bubbleTimer.Cancel();
+  _clickGrace.Cancel();
+  _popupsHeld.Cancel();
   _backKey.Cancel();
   if (_presenter) _presenter->Dispose();
 }
@@ -103,13 +118,18 @@ void PokerRoomMenuPanelView::OnSettingsMenuClicked() {
 }
 
 void PokerRoomMenuPanelView::CloseChatAndMenuBubbles() {
+  if (*menuState == 0 && !chatOpen) return;
   menuState = 0;
   CloseChat();
 }
 
 void PokerRoomMenuPanelView::CloseAll() {
+  if (*menuState == 0 && !chatOpen) return;
   menuState = 0;
   if (chatOpen) CloseChat();
+  // The player may have been reaching for what just went.
+  catchingClicks = true;
+  _clickGrace = Loop().After(Seconds(clickGraceSeconds), [this] { catchingClicks = false; });
 }
 
 void PokerRoomMenuPanelView::OnLobbyButtonClicked() {
@@ -167,11 +187,16 @@ void PokerRoomMenuPanelView::OnChatButtonClicked() {
   OrlundLog::BeginUserFlow(ChatCrashAnalyticsFlow::Chatting);
   chatOpen = !chatOpen;
   if (*menuState != 0) menuState = 0;
+  // What was typed stays in the field for the next opening, and the keyboard goes there.
+  if (chatOpen) QMetaObject::invokeMethod(chatField, "takeFocus");
 }
 
 void PokerRoomMenuPanelView::CloseChat() {
   OrlundLog::EndUserFlow(ChatCrashAnalyticsFlow::Chatting);
   chatOpen = false;
+  // A hidden field must not keep the keyboard, or Enter would send the draft unseen.
+  QQuickItem* const typing = window() ? window()->activeFocusItem() : nullptr;
+  if (typing && chatField->isAncestorOf(typing)) typing->setFocus(false);
 }
 
 void PokerRoomMenuPanelView::SendChatMessage(const QString& text) {

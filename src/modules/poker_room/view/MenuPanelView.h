@@ -33,6 +33,9 @@ class PokerRoomMenuPanelView : public Component {
   SHOWN(double, volume, 1)
   SHOWN(QString, ownBubbleText, {})
   SHOWN(bool, ownBubbleOpen, false)
+  /// For a moment after the menu or the chat closed of itself: a click meant for it closes nothing and opens nothing.
+  SHOWN(bool, catchingClicks, false)
+  TUNED(double, clickGraceSeconds, 0.6)
   TUNED(double, bubbleSeconds, 4)
   TUNED(QString, helpPopupId, {})
   /// Heard on every move of the sound slider, so that the player hears the volume chosen.
@@ -42,7 +45,7 @@ public:
   Q_INVOKABLE void OnMenuClicked();
   Q_INVOKABLE void OnSettingsMenuClicked();
   Q_INVOKABLE void CloseChatAndMenuBubbles();
-  /// Closes the menu and the chat, if they are open.
+  /// Closes the menu and the chat, if they are open, as the table moves on without the player's asking.
   void CloseAll();
   Q_INVOKABLE void OnLobbyButtonClicked();
   void LeaveRoom();
@@ -76,6 +79,8 @@ protected:
 
 private:
   void ListenToBackKey(bool listen);
+  /// What the player opened is theirs until they close it: the game's own popups wait.
+  void HoldPopupsWhileOpen();
   void CloseChat();
   void ShowOwnMessageBubble(const std::string& message);
 
@@ -93,6 +98,8 @@ private:
   TableSfx _sfx;
   Subscription _bubbleTimer;
   bool _tournamentInPlay = false;
+  Subscription _popupsHeld;
+  Subscription _clickGrace;
 };
 
 }  // namespace vorlix

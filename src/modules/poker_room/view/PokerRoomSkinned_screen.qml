@@ -288,9 +288,11 @@ PokerTableView {
 
             ResultPanel {
                 id: result
+                // The sale is offered while the hand goes on: it waits in the top right corner, clear of every seat.
+                readonly property bool aside: panel === "chipSale"
                 animator: resultAnimator
-                x: own.x + own.width / 2 - width / 2
-                y: 376
+                x: aside ? 1280 - 16 - width : own.x + own.width / 2 - width / 2
+                y: aside ? 16 : 376
                 z: 9
             }
 

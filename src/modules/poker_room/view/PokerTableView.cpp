@@ -12,6 +12,7 @@
 #include "ostrel/logging/OrlundLog.h"
 #include "ostrel/orchestration/IOrchestrator.h"
 #include "ostrel/orchestration/KSTState.h"
+#include "ostrel/screens/IPopupService.h"
 #include "ostrel/utils/Presenter.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/SignalBus.h"
@@ -36,6 +37,7 @@ void PokerTableView::Inject(Container& container) {
   _chat = container.TryGet<IChatService>();
   _presenter = container.Make<Presenter<PokerTableView>>();
   _signals = &container.Get<SignalBus>();
+  _popups = &container.Get<IPopupService>();
   _orchestrator = &container.Get<IOrchestrator>();
   BecomeReady();
 }
@@ -150,6 +152,8 @@ void PokerTableView::UpdateOwnTimer() {
 }
 
 Routine PokerTableView::UpdateRoutine() {
+  // What the game opens of itself waits for the hand's result to be drawn; a newer snapshot lets go with the routine.
+  const Subscription resultHold = _model->HandHasEnded() ? _popups->HoldUnasked() : Subscription();
   _menuWaitsForCards = _model->IsStartingNewHand() || !StreetIsDrawn();
   if (_menuWaitsForCards) {
     actionMenu->HideAll();
@@ -183,6 +187,7 @@ Routine PokerTableView::UpdateRoutine() {
     actionMenu->Refresh();
     UpdateOwnTimer();
   }
+  if (resultHold) co_await WaitForSeconds(Seconds(resultReadingSeconds));
 }
 
 void PokerTableView::UpdateSatOut() {

@@ -13,6 +13,7 @@ namespace vorlix {
 
 class IChatService;
 class IOrchestrator;
+class IPopupService;
 class IRoomActivationService;
 class IUserProfileService;
 template <class View>
@@ -41,6 +42,8 @@ class PokerTableView : public UiCanvas, public IInitializableAssetModel {
   TUNED(double, timeOutNoticeDuration, 4)
   /// How long a seat's move stays up at least, when it goes with its street.
   TUNED(double, moveSeconds, 2)
+  /// How long the game's own popups wait after a hand's result has been drawn, so that it can be read.
+  TUNED(double, resultReadingSeconds, 1.5)
   /// What the table did for a player whose time ran out; empty when there is nothing to tell.
   SHOWN(QString, timeOutNotice, {})
 
@@ -97,6 +100,7 @@ private:
   PokerModel* _model = nullptr;
   IUserProfileService* _profiles = nullptr;
   IChatService* _chat = nullptr;
+  IPopupService* _popups = nullptr;
   std::shared_ptr<Presenter<PokerTableView>> _presenter;
   SignalBus* _signals = nullptr;
   IOrchestrator* _orchestrator = nullptr;

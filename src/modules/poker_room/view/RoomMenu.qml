@@ -16,10 +16,10 @@ PokerRoomMenuPanelView {
         IconButton { objectName: "TableChatButton"; icon: "chat"; interactable: panel.chatUsable; onClicked: panel.OnChatButtonClicked() }
     }
 
-    // Clicking beside an open panel closes it.
+    // Clicking beside an open panel closes it, and for a moment after the table closed it, the click goes nowhere.
     MouseArea {
         anchors.fill: parent
-        visible: panel.menuState !== 0 || panel.chatOpen
+        visible: panel.menuState !== 0 || panel.chatOpen || panel.catchingClicks
         onClicked: panel.CloseChatAndMenuBubbles()
     }
 
@@ -94,10 +94,14 @@ PokerRoomMenuPanelView {
 
     // The chat box, with quick phrases.
     Panel {
+        objectName: "ChatPanel"
         x: 16; y: 84
         width: 420; height: 250
         radius: 22
         visible: panel.chatOpen
+
+        // A click on the box is the box's, and closes nothing.
+        MouseArea { anchors.fill: parent }
 
         Flow {
             x: 14; y: 14

@@ -4,6 +4,7 @@ import Vorlix
 
 Item {
     id: felt
+    objectName: "TableFelt"
 
     // The skin's colours.
     property color feltColor: Theme.felt

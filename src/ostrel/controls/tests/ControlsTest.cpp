@@ -58,6 +58,29 @@ TEST_F(ControlsTest, ARunningTimerTakesNewValuesAtItsNextTickAndStopsSilently) {
   EXPECT_EQ(ends, 0);
 }
 
+TEST_F(ControlsTest, APausedTimerHoldsWhatWasLeftAndCountsOnFromThere) {
+  timer->UpdateValues(0, 8'000, 0);
+  Skip(2.5s);
+  timer->Pause();
+  EXPECT_EQ(timer->MsLeft(), 5'500);
+  Skip(1min);
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(TextOf("Clock"), "00:06");
+
+  timer->Resume();
+  timer->Resume();
+  EXPECT_EQ(TextOf("Clock"), "00:05");
+  EXPECT_DOUBLE_EQ(*timer->fillAmount, 5.5 / 8);
+  Skip(5s);
+  EXPECT_EQ(ends, 0);
+  Skip(1s);
+  EXPECT_EQ(ends, 1);
+  // Nothing to resume once it is over, or stopped.
+  timer->Pause();
+  timer->Resume();
+  EXPECT_EQ(ends, 1);
+}
+
 TEST_F(ControlsTest, LinksOpenAndTheFrameRateIsSet) {
   Step();
   Get<Label>("Terms").ClickLink("https://example.test/terms");

@@ -11,6 +11,7 @@ constexpr std::chrono::milliseconds UpdateTime = 1s;
 }  // namespace
 
 void TimerView::UpdateValues(std::int64_t startMs, std::int64_t endMs, std::int64_t currentMs) {
+  _paused = false;
   _startMs = startMs;
   _endMs = endMs;
   _lastUpdateMs = currentMs;
@@ -25,7 +26,23 @@ void TimerView::StartCountdown() {
   Tick();
 }
 
+void TimerView::Pause() {
+  if (!IsRunning()) return;
+  _interval.Cancel();
+  _paused = true;
+  const std::int64_t elapsed = LocalMs() - _lastUpdateMsLocal;
+  _msLeft = std::max<std::int64_t>(0, _endMs - _lastUpdateMs - elapsed);
+}
+
+void TimerView::Resume() {
+  if (!std::exchange(_paused, false)) return;
+  _lastUpdateMs = _endMs - _msLeft;
+  _lastUpdateMsLocal = LocalMs();
+  StartCountdown();
+}
+
 void TimerView::Stop(std::string_view message) {
+  _paused = false;
   _interval.Cancel();
   fillAmount = 0;
   text = message;

@@ -30,6 +30,9 @@ public:
   /// Empties the image and shows the message, without raising `CountDownEnded`.
   void Stop(std::string_view message);
   void Dispose() { Stop(""); }
+  /// Holds what is left, as it shows, until `Resume` counts on from there; for a countdown that nobody can see.
+  void Pause();
+  void Resume();
 
   /// As of the last tick.
   std::int64_t MsLeft() const { return _msLeft; }
@@ -49,6 +52,7 @@ private:
   std::int64_t _lastUpdateMsLocal = 0;
   std::int64_t _firstTickMsLocal = 0;
   std::int64_t _msLeft = 0;
+  bool _paused = false;
   Subscription _interval;
 };
 

@@ -158,6 +158,46 @@ TEST_F(PopupTest, AnUnaskedPopupMadeAsAHoldBeginsGivesWayAtOnceAndANewScreenTake
   EXPECT_FALSE(Shows("NotePopup") || Model().ModalState());
 }
 
+TEST_F(PopupTest, AHeldPopupWaitsForWhatThePlayerOpenedAndIsNeverOverIt) {
+  Popups().ShowUnaskedModalScreen("NotePopup");
+  Settle();
+  std::optional<Subscription> hold = Popups().HoldUnasked();
+  Settle();
+
+  // The hold ends while the player's question is on its way, and then while it is open: the note waits.
+  Popups().ShowYesNoDialog("Leave the table?", "", "YES", "NO", Note("yes"), Note("no"));
+  hold.reset();
+  Settle();
+  EXPECT_FALSE(Shows("NotePopup"));
+  EXPECT_TRUE(CanClick("NO"));
+  Click("NO");
+  Settle();
+  EXPECT_TRUE(CanClick("NotePopup/CloseButton"));
+  Click("NotePopup/CloseButton");
+  Settle();
+
+  // Nor does a new one open over the player's.
+  Popups().ShowMessageDialog("Gift redeemed!", "", "OK");
+  Popups().ShowUnaskedModalScreen("NotePopup", {}, Note("unasked"));
+  Settle();
+  EXPECT_THAT(calls, ElementsAre("no"));
+  EXPECT_TRUE(CanClick("OK"));
+  Click("OK");
+  Settle();
+  EXPECT_THAT(calls, ElementsAre("no", "unasked"));
+}
+
+TEST_F(PopupTest, APopupThatGivesWayAsItClosesIsGoneWhenTheHoldEnds) {
+  Popups().ShowUnaskedModalScreen("NotePopup", {}, {});
+  Settle();
+  Click("NotePopup/CloseButton");
+  std::optional<Subscription> hold = Popups().HoldUnasked();
+  Settle();
+  hold.reset();
+  Settle();
+  EXPECT_FALSE(Shows("NotePopup") || Model().ModalState());
+}
+
 TEST_F(PopupTest, TheBackKeyAnswersYesWhereTheDialogSaysSo) {
   Popups().ShowYesNoDialog("Done?", "", "Stay", "Quit", Note("stay"), Note("quit"), {}, {.BackKeyAnswersYes = true});
   Settle();

@@ -36,6 +36,13 @@ void MultiusePopUpView::Inject(Container& container) {
   CloseOnClick(buttonSmall2, _currentParams.SmallButton2Clicked);
   CloseOnClick(closeButton, _currentParams.CloseButtonClicked);
   OnClick(buttonRight, [this] { Confirm(); });
+  if (!defaultButton) defaultButton = buttonRight;
+  // Enter in the field confirms, as the right button would; once the popup closes, that button hears nothing.
+  if (popUpInputText && buttonRight) {
+    _subscriptions += popUpInputText->Submitted.Subscribe([this](const std::string&) {
+      if (buttonRight->IsActive() && buttonRight->interactable) buttonRight->Press();
+    });
+  }
 }
 
 void MultiusePopUpView::OnDestroy() {

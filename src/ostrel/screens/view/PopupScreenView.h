@@ -12,6 +12,7 @@
 //   }
 #pragma once
 
+#include <QPointer>
 #include <any>
 
 #include "ostrel/screens/view/UiCanvas.h"
@@ -22,12 +23,20 @@ namespace vorlix {
 
 class IBackButtonProxy;
 class IScreenModel;
+class Stage;
+enum class DialogKey;
 
 /// An override of a hook calls this one too. A template that sets no z is drawn above the popups that are open.
+///
+/// The popup on top takes the keys of a dialog: Tab and Shift+Tab move a visible focus through its buttons and fields
+/// in the order in which they are declared, Space presses the focused button, and Enter presses it too, or else the
+/// default button.
 class PopupScreenView : public UiCanvas {
   Q_OBJECT
   TUNED(vorlix::Button*, closeButton, nullptr)
   TUNED(vorlix::Animator*, animator, nullptr)
+  /// What Enter presses, while it is shown and nothing else has the focus; none for a popup whose choice is weighty.
+  TUNED(vorlix::Button*, defaultButton, nullptr)
 
 public:
   static constexpr std::string_view OpenTriggerName = "Open";
@@ -59,10 +68,18 @@ protected:
 
 private:
   void OnBackButtonPressed();
+  void OnDialogKey(DialogKey key);
+  bool IsOnTop() const;
+  /// The buttons and fields that take input now, in the order of the template.
+  std::vector<QQuickItem*> Controls() const;
+  void MoveFocus(int step);
+  void Focus(QQuickItem* control);
 
   IBackButtonProxy* _backButtonProxy = nullptr;
   IScreenModel* _screenModel = nullptr;
+  Stage* _stage = nullptr;
   Ref<Button> _mappedBackButton;
+  QPointer<QQuickItem> _focused;
   Subscriptions _buttonListeners;
   bool _closing = false;
 };

@@ -194,9 +194,16 @@ void ScreenManager::ShowUnaskedModalScreen(const std::string& screenName, std::a
 
 Subscription ScreenManager::HoldUnasked() {
   if (_unaskedHolds++ == 0) GiveWay();
+  // In the next frame: whoever takes up from the same event what the last hold let go of holds first.
   return Subscription(_lifetime.Guard([this] {
-    if (--_unaskedHolds == 0) ShowNextPopup();
+    if (--_unaskedHolds == 0) _scene.Loop().Post(_lifetime.Guard([this] { ShowNextPopup(); }));
   }));
+}
+
+bool ScreenManager::MayShowUnasked() const {
+  const bool playersPopup =
+      std::ranges::any_of(_currentNonQueuedModalScreens, [](const ObjectRef& popup) { return popup != nullptr; });
+  return _unaskedHolds == 0 && !playersPopup && !(_loadingModalScreen && !_loadingQueuedPopup);
 }
 
 bool ScreenManager::AreModalScreensWaiting() const {
@@ -266,7 +273,7 @@ void ScreenManager::ForgetQueuedPopup() {
 
 void ScreenManager::ShowNextPopup() {
   if (_currentQueuedPopup || _loadingQueuedPopup) return;
-  if (_popupThatGaveWay && _unaskedHolds == 0) return BringBackPopupThatGaveWay();
+  if (_popupThatGaveWay && MayShowUnasked()) return BringBackPopupThatGaveWay();
   const auto next =
       std::ranges::find_if(_popupQueue, [this](const PopupRequest& request) { return MayShowNow(request); });
   if (next == _popupQueue.end()) return SetModalState(!_currentNonQueuedModalScreens.empty());

@@ -101,7 +101,9 @@ private:
   void OnPopupClosed(QQuickItem* popup);
   void ForgetQueuedPopup();
   void ShowNextPopup();
-  bool MayShowNow(const PopupRequest& request) const { return !request.IsUnasked || _unaskedHolds == 0; }
+  /// What the game opens of itself waits out a hold, and whatever popup the player has opened or is opening.
+  bool MayShowNow(const PopupRequest& request) const { return !request.IsUnasked || MayShowUnasked(); }
+  bool MayShowUnasked() const;
   /// Hides the unasked popup that came from the queue, and lets the queue go on without it.
   void GiveWay();
   void BringBackPopupThatGaveWay();
