@@ -28,8 +28,13 @@ BareToggle {
             radius: box.radius
             depth: 0
             scale: toggle.on ? 1 : 0
+            visible: scale > 0
 
-            Behavior on scale { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutBack } }
+            // Only a tick that comes springs past its size: one that goes would pass through nothing and come out
+            // turned inside out, which the software renderer cannot draw.
+            Behavior on scale {
+                NumberAnimation { duration: Theme.quick; easing.type: toggle.on ? Easing.OutBack : Easing.InQuad }
+            }
 
             Icon { anchors.centerIn: parent; name: "check"; size: 22 }
         }

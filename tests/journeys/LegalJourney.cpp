@@ -69,6 +69,25 @@ TEST_F(LegalJourney, TheFirstStartsConsentsTakeTheKeyboard) {
   WaitFor("GuestButton");
 }
 
+// Enter answers the popup whatever has the focus: on a box to tick it is Continue's, and only Space ticks. A box that
+// is ticked and unticked again draws nothing left of its tick.
+TEST_F(LegalJourney, EnterOnAFocusedBoxPressesContinueAndLeavesTheBoxAsItIs) {
+  Launch();
+  WaitFor("USATermsOfService_popup");
+  Run(1s);
+  const auto& box = Get<Toggle>("USATermsOfService_popup/MandatoryCheckbox");
+  for (int tabs = 0; tabs < 6 && !box.focused; ++tabs) PressKey(Qt::Key_Tab);
+  ASSERT_TRUE(box.focused);
+  for (const bool ticked : {true, false, true}) {
+    PressKey(Qt::Key_Space);
+    Run(1s);
+    EXPECT_EQ(box.on, ticked);
+  }
+  PressKey(Qt::Key_Return);
+  EXPECT_TRUE(box.on);
+  WaitFor("GuestButton");
+}
+
 TEST_F(LegalJourney, AnAmericanCanReadTheTermsAndAsksNotToHaveTheirDataSold) {
   device.opensUrls = false;
   Launch();

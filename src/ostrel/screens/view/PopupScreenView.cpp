@@ -103,7 +103,11 @@ void PopupScreenView::OnDialogKey(DialogKey key) {
     case DialogKey::Next: return MoveFocus(1);
     case DialogKey::Previous: return MoveFocus(-1);
     case DialogKey::Press: pressed = ActiveButton(_focused); break;
-    case DialogKey::Accept: pressed = _focused ? ActiveButton(_focused) : ActiveButton(defaultButton); break;
+    // Enter answers the popup: a focused box to tick is Space's, as on the desktop, and Enter goes to the default.
+    case DialogKey::Accept:
+      pressed =
+          _focused && !qobject_cast<Toggle*>(_focused.data()) ? ActiveButton(_focused) : ActiveButton(defaultButton);
+      break;
   }
   if (!pressed) return;
   _stage->TakeKey();
