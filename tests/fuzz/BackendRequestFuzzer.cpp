@@ -41,14 +41,19 @@ Json Send(sandbox::Backend& backend, const IClock& clock, std::string_view input
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const SteppedClock clock;
-  static sandbox::Backend backend({.StoreFile = ":memory:",
-                                   .SeedFolder = SharedContentFolder() / "sandbox",
-                                   .Keys = {"stage", "app", Secret, Secret, Secret},
-                                   // So that each input may reach every route, and the player can be deleted after it.
-                                   .TestersPrivileges = true,
-                                   // Repeatable, so that a failing input fails again.
-                                   .Seed = 0},
-                                  clock);
+  static sandbox::Backend& backend = []() -> sandbox::Backend& {
+    static sandbox::Backend made({.StoreFile = ":memory:",
+                                  .SeedFolder = SharedContentFolder() / "sandbox",
+                                  .Keys = {"stage", "app", Secret, Secret, Secret},
+                                  // So that each input may reach every route, and the player can be deleted after it.
+                                  .TestersPrivileges = true,
+                                  // Repeatable, so that a failing input fails again.
+                                  .Seed = 0},
+                                 clock);
+    // Every input signs a new guest in, all from the one machine that the fuzzer is.
+    made.BackDoor().BoundNewAccounts(false);
+    return made;
+  }();
 
   const Json player = Send(backend, clock,
                            "POST /users/authenticate\n"
