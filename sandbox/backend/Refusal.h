@@ -16,6 +16,7 @@ enum class Status {
   Forbidden = 403,
   NotFound = 404,
   Conflict = 409,
+  ContentTooLarge = 413,
 };
 
 /// The codes that clients act on. Every other error carries its status as its code.

@@ -5,6 +5,8 @@
 #include "dorrix/leaderboard/DorrixLeaderboardClient.h"
 #include "dorrix/poker/DorrixPokerClient.h"
 #include "dorrix/progression/DorrixProgressionClient.h"
+#include "sandbox/backend/internal/services/LeaderboardService.h"
+#include "sandbox/backend/internal/services/UsersService.h"
 #include "tests/scenarios/backend/BackendTest.h"
 
 namespace vorlix::dorrix {
@@ -207,8 +209,7 @@ TEST_F(AccessTest, AMalformedRequestChangesNothing) {
   for (const std::string& body : std::vector<std::string>{
            "", "{", "[]", R"({"value":5})", R"({"value":"5","clientUUID":"a"})", R"({"value":0.5,"clientUUID":"a"})",
            R"({"value":1e300,"clientUUID":"a"})", R"({"value":1e999,"clientUUID":"a"})",
-           R"({"value":5,"clientUUID":"a","metadata":)" + std::string(100'000, '[') + std::string(100'000, ']') +
-               "}"}) {
+           R"({"value":5,"clientUUID":"a","metadata":)" + std::string(1'000, '[') + std::string(1'000, ']') + "}"}) {
     SCOPED_TRACE(body.substr(0, 60));
     ExpectRefused(Signed("POST", adjustment, body), 400);
   }
@@ -234,6 +235,81 @@ TEST_F(AccessTest, ABodyOrQueryNestedPastTheBoundIsUnreadable) {
   }
   EXPECT_EQ(server->Handle(Signed("POST", adjustment, body(MaxJsonDepth))).Status, 200);
   EXPECT_EQ(ChipsGained(), 5);
+}
+
+TEST_F(AccessTest, EachOperationTakesABodyNoLargerThanItNeeds) {
+  // A credit of 5 chips whose body is `size` bytes long.
+  const auto credit = [](std::size_t size) {
+    std::string body = R"({"value":5,"clientUUID":")" + std::to_string(size) + R"(","metadata":{"note":")";
+    return body + std::string(size - body.size() - 3, 'x') + R"("}})";
+  };
+  std::string manyMembers = "{";
+  for (int member = 0; manyMembers.size() < 1'000'000; ++member) manyMembers += fmt::format(R"("{:x}":0,)", member);
+  manyMembers += R"("credentials":[{"type":"silent","silentId":"my-device"}]})";
+
+  for (const HttpRequest& request :
+       {Signed("POST", adjustment, credit(4097)), Signed("POST", "/users/authenticate", manyMembers, SigningMode::App),
+        Signed("GET", chips, R"({"pad":")" + std::string(2'000, 'x') + R"("})")}) {
+    SCOPED_TRACE(request.Url);
+    ExpectRefused(request, 413);
+    EXPECT_THAT(server->Handle(request).Body, HasSubstr("takes at most"));
+    // The bound comes before the signature: a body that is too large costs nothing but its length.
+    HttpRequest bare = request;
+    bare.Headers.clear();
+    ExpectRefused(bare, 413);
+  }
+  EXPECT_EQ(server->Handle(Signed("POST", adjustment, credit(4096))).Status, 200);
+  EXPECT_EQ(ChipsGained(), 5);
+  const std::string largeProfile = R"({"profile":{"note":")" + std::string(12'000, 'x') + R"("}})";
+  EXPECT_EQ(server->Handle(Signed("POST", "/users/update/" + me.Id, largeProfile)).Status, 200);
+}
+
+TEST_F(AccessTest, ALeaderboardsPageIsBoundedWhateverItsQueryAsks) {
+  // A board of more rivals than a page holds.
+  const std::filesystem::path seed = folder.Path() / "seed";
+  std::filesystem::copy(sandboxOptions.SeedFolder, seed);
+  const Json rival = Json::parse(files::Read(seed / "rivals.json").value()).front();
+  Json rivals = Json::array();
+  for (int index = 0; index < 3 * sandbox::backend::LeaderboardService::MaxPage; ++index) {
+    rivals.push_back(rival);
+    rivals.back()["nickname"] = fmt::format("Rival{}", index);
+  }
+  files::Write(seed / "rivals.json", rivals.dump());
+  sandboxOptions.SeedFolder = seed;
+  Restart();
+  me = SignInAsGuest("another-device");
+
+  const std::string board = "/leaderboard/v1/ranks/global-vlx/all/pot/weekly";
+  const auto ask = [&](const std::string& query) { return server->Handle(Signed("GET", board + query, "")); };
+  const HttpResponse page = ask(fmt::format("?limit={}&skip=0", sandbox::backend::LeaderboardService::MaxPage));
+  const HttpResponse huge = ask("?limit=4000000000&skip=0");
+  ASSERT_EQ(huge.Status, 200) << huge.Body;
+  EXPECT_EQ(Json::parse(huge.Body)["data"].size(), sandbox::backend::LeaderboardService::MaxPage);
+  EXPECT_EQ(huge.Body.size(), page.Body.size());
+  // The game's own ask, and a page past the end.
+  EXPECT_EQ(Json::parse(ask("?limit=100&skip=0").Body)["data"].size(), 100);
+  EXPECT_EQ(Json::parse(ask("?limit=4000000000&skip=4000000000").Body)["data"].size(), 0);
+  for (const char* const query :
+       {"?limit=-1&skip=0", "?limit=99999999999&skip=0", "?limit=1e3&skip=0", "?skip=0", "?limit=10&skip=x"}) {
+    SCOPED_TRACE(query);
+    EXPECT_EQ(ask(query).Status, 400);
+  }
+}
+
+TEST_F(AccessTest, ASearchLooksForABoundedNumberOfPlayers) {
+  std::vector<std::string> ids(3 * sandbox::backend::UsersService::MaxSearched, me.Id);
+  for (std::size_t index = 0; index < ids.size(); ++index) ids[index] = fmt::format("!{:04}", index);
+  ids.push_back(me.Id);
+  const Json query = {{"_id", {{"$in", ids}}}};
+  const HttpResponse found =
+      server->Handle(Signed("GET", "/users/search?query=" + text::PercentEncode(query.dump()), ""));
+  ASSERT_EQ(found.Status, 200) << found.Body;
+  EXPECT_EQ(Json::parse(found.Body).size(), 0) << "the player's own id sorts after the bound's";
+  const Json mine = {{"_id", {{"$in", {me.Id}}}}};
+  EXPECT_EQ(
+      Json::parse(server->Handle(Signed("GET", "/users/search?query=" + text::PercentEncode(mine.dump()), "")).Body)
+          .size(),
+      1);
 }
 
 TEST_F(AccessTest, WhatTheGameDoesNotCallIsNotFound) {

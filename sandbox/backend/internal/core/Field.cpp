@@ -23,11 +23,15 @@ Field Field::Child(const Json& value, std::string key) const {
   return {{_value, &value}, _origin, std::move(key)};
 }
 
+std::string Field::KeyOf(std::string_view member) const {
+  return fmt::format("{}{}{}", _key, _key.empty() ? "" : ".", member);
+}
+
 Field Field::operator[](std::string_view key) const {
   static const Json Absent;
   if (!_value->is_object()) MustBe("an object");
   const auto member = _value->find(std::string(key));
-  return Child(member == _value->end() ? Absent : *member, fmt::format("{}{}{}", _key, _key.empty() ? "" : ".", key));
+  return Child(member == _value->end() ? Absent : *member, KeyOf(key));
 }
 
 bool Field::Exists() const {
@@ -81,7 +85,10 @@ std::vector<Field> Field::Items(std::size_t atLeast) const {
 std::vector<std::pair<std::string, Field>> Field::Members() const {
   if (!_value->is_object()) MustBe("an object");
   std::vector<std::pair<std::string, Field>> members;
-  for (const auto& member : _value->items()) members.emplace_back(member.key(), (*this)[member.key()]);
+  // Each member as it stands: finding it again by its key would search those before it.
+  for (const auto& member : _value->items()) {
+    members.emplace_back(member.key(), Child(member.value(), KeyOf(member.key())));
+  }
   return members;
 }
 

@@ -64,6 +64,8 @@ public:
 private:
   Field(std::shared_ptr<const Json> value, std::string origin, std::string key);
   Field Child(const Json& value, std::string key) const;
+  /// The key of one of this object's members, as a message names it.
+  std::string KeyOf(std::string_view member) const;
 
   /// Keeps the whole document alive.
   std::shared_ptr<const Json> _value;

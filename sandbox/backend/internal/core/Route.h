@@ -31,11 +31,22 @@ struct ApiCall {
 /// Whose secret signs a request. User mode needs a live session as well.
 enum class Mode { App, User, Master };
 
+/// A body's bound, as in `4_KiB`.
+consteval std::size_t operator""_KiB(unsigned long long kibibytes) {
+  return static_cast<std::size_t>(kibibytes) << 10;
+}
+
+/// What a route that reads no body takes, for a client that sends an empty object all the same.
+inline constexpr std::size_t NoBody = 1_KiB;
+
 struct Route {
   std::string_view Method;
   /// As in "/gift/v1/claim/{code}".
   std::string_view Pattern;
   Mode SignedBy;
+  /// The largest body taken, from what the game sends with room to spare; a larger one is refused before it is read
+  /// or its signature checked.
+  std::size_t MaxBody;
   /// Gives the answer's body, or throws a `Refusal` or a `BadField`.
   std::function<Json(const ApiCall&)> Handler;
   Status Success = Status::Ok;

@@ -65,6 +65,12 @@ HttpResponse Router::Dispatch(const HttpRequest& request) const {
   for (const Route& route : _routes) {
     if (route.Method != request.Method) continue;
     if (auto values = Match(route.Pattern, segments)) {
+      // Before the signature, which covers the body: a body that no row needs costs only its length.
+      if (request.Body.size() > route.MaxBody) {
+        throw Refusal(Status::ContentTooLarge,
+                      fmt::format("The body holds {} bytes, and this operation takes at most {}", request.Body.size(),
+                                  route.MaxBody));
+      }
       ApiCall call{.Request = request, .Path = std::move(*values)};
       Authorize(call, route.SignedBy, path);
       return JsonResponse(route.Success, route.Handler(call));

@@ -9,7 +9,7 @@ AnalyticsService::AnalyticsService(Database& database, const Sessions& sessions)
 }
 
 std::vector<Route> AnalyticsService::Routes() {
-  return {{"POST", "/analytics/v1/event/postEvent", Mode::App, std::bind_front(&AnalyticsService::Post, this)}};
+  return {{"POST", "/analytics/v1/event/postEvent", Mode::App, 32_KiB, std::bind_front(&AnalyticsService::Post, this)}};
 }
 
 std::vector<Json> AnalyticsService::Tail() const {

@@ -67,9 +67,9 @@ std::vector<Route> BalanceService::Routes() {
   constexpr std::string_view Balance = "/balance/v1/balance/dorrix/{app}/user/{user}/{type}";
   constexpr std::string_view Adjustment = "/balance/v1/balance/adjustment/dorrix/{app}/user/{user}/{type}";
   return {
-      {"GET", Balance, Mode::User, std::bind_front(&BalanceService::Read, this)},
-      {"POST", Adjustment, Mode::User, std::bind_front(&BalanceService::Adjust, this)},
-      {"POST", Balance, Mode::Master, std::bind_front(&BalanceService::Set, this)},
+      {"GET", Balance, Mode::User, NoBody, std::bind_front(&BalanceService::Read, this)},
+      {"POST", Adjustment, Mode::User, 4_KiB, std::bind_front(&BalanceService::Adjust, this)},
+      {"POST", Balance, Mode::Master, 4_KiB, std::bind_front(&BalanceService::Set, this)},
   };
 }
 

@@ -62,10 +62,11 @@ CatalogueService::CatalogueService(const Field& seed, Database& database, const 
 
 std::vector<Route> CatalogueService::Routes() const {
   return {
-      {"GET", "/store/v1/products", Mode::User, std::bind_front(&CatalogueService::All, this)},
-      {"GET", "/store/v1/category/{key}/products", Mode::User, std::bind_front(&CatalogueService::ByCategory, this)},
-      {"GET", "/store/v1/product/{sku}", Mode::User, std::bind_front(&CatalogueService::BySku, this)},
-      {"GET", "/store/v1/inventory/search", Mode::User, std::bind_front(&CatalogueService::Inventory, this)},
+      {"GET", "/store/v1/products", Mode::User, NoBody, std::bind_front(&CatalogueService::All, this)},
+      {"GET", "/store/v1/category/{key}/products", Mode::User, NoBody,
+       std::bind_front(&CatalogueService::ByCategory, this)},
+      {"GET", "/store/v1/product/{sku}", Mode::User, NoBody, std::bind_front(&CatalogueService::BySku, this)},
+      {"GET", "/store/v1/inventory/search", Mode::User, NoBody, std::bind_front(&CatalogueService::Inventory, this)},
   };
 }
 

@@ -56,9 +56,9 @@ ChallengeService::ChallengeService(const Field& seed, Database& database, Wallet
 
 std::vector<Route> ChallengeService::Routes() {
   return {
-      {"GET", "/challenge/v2/challenge/my", Mode::User, std::bind_front(&ChallengeService::Mine, this)},
-      {"POST", "/challenge/v2/contribute", Mode::User, std::bind_front(&ChallengeService::Contribute, this)},
-      {"GET", "/challenge/v1/awards/claim/{id}", Mode::User, std::bind_front(&ChallengeService::Claim, this)},
+      {"GET", "/challenge/v2/challenge/my", Mode::User, NoBody, std::bind_front(&ChallengeService::Mine, this)},
+      {"POST", "/challenge/v2/contribute", Mode::User, 4_KiB, std::bind_front(&ChallengeService::Contribute, this)},
+      {"GET", "/challenge/v1/awards/claim/{id}", Mode::User, NoBody, std::bind_front(&ChallengeService::Claim, this)},
   };
 }
 

@@ -18,9 +18,10 @@ DailyBonusService::DailyBonusService(const Field& seed, Database& database, Wall
 
 std::vector<Route> DailyBonusService::Routes() {
   return {
-      {"GET", "/bonus/v1/configuration/dailyBonus", Mode::App,
+      {"GET", "/bonus/v1/configuration/dailyBonus", Mode::App, NoBody,
        std::bind_front(&DailyBonusService::Configuration, this)},
-      {"POST", "/bonus/v1/simpleoption/dailyBonus", Mode::User, std::bind_front(&DailyBonusService::Claim, this)},
+      {"POST", "/bonus/v1/simpleoption/dailyBonus", Mode::User, 4_KiB,
+       std::bind_front(&DailyBonusService::Claim, this)},
   };
 }
 

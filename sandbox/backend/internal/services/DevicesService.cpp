@@ -16,8 +16,8 @@ DevicesService::DevicesService(Database& database) : _database(database) {
 
 std::vector<Route> DevicesService::Routes() {
   return {
-      {"POST", "/devices/v1/register", Mode::App, std::bind_front(&DevicesService::Register, this)},
-      {"GET", "/devices/v1/link/{device}", Mode::User, std::bind_front(&DevicesService::Link, this)},
+      {"POST", "/devices/v1/register", Mode::App, 4_KiB, std::bind_front(&DevicesService::Register, this)},
+      {"GET", "/devices/v1/link/{device}", Mode::User, NoBody, std::bind_front(&DevicesService::Link, this)},
   };
 }
 

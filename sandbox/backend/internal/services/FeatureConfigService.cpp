@@ -1,5 +1,7 @@
 #include "sandbox/backend/internal/services/FeatureConfigService.h"
 
+#include <set>
+
 namespace vorlix::sandbox::backend {
 namespace {
 
@@ -15,8 +17,9 @@ FeatureConfigService::FeatureConfigService(const Field& seed) {
 
 std::vector<Route> FeatureConfigService::Routes() const {
   return {
-      {"POST", "/featureconfig/v2/context", Mode::App, std::bind_front(&FeatureConfigService::ForContext, this)},
-      {"GET", "/featureconfig/v2/user", Mode::User, std::bind_front(&FeatureConfigService::ForUser, this)},
+      {"POST", "/featureconfig/v2/context", Mode::App, 16_KiB,
+       std::bind_front(&FeatureConfigService::ForContext, this)},
+      {"GET", "/featureconfig/v2/user", Mode::User, NoBody, std::bind_front(&FeatureConfigService::ForUser, this)},
   };
 }
 
@@ -40,10 +43,11 @@ Json FeatureConfigService::ForUser(const ApiCall& call) const {
 }
 
 Json FeatureConfigService::EntriesOf(const Field& keys) const {
-  const std::vector<std::string> wanted = keys.Each(&Field::Text);
+  const std::vector<std::string> listed = keys.Each(&Field::Text);
+  const std::set<std::string, std::less<>> wanted(listed.begin(), listed.end());
   Json entries = Json::array();
   for (const auto& [key, value] : _values) {
-    if (std::ranges::count(wanted, key) > 0) entries.push_back(Entry(key, value));
+    if (wanted.contains(key)) entries.push_back(Entry(key, value));
   }
   return entries;
 }

@@ -17,7 +17,7 @@ GiftService::GiftService(const Field& seed, Database& database, Wallets& wallets
 }
 
 std::vector<Route> GiftService::Routes() {
-  return {{"GET", "/gift/v1/claim/{code}", Mode::User, std::bind_front(&GiftService::Claim, this)}};
+  return {{"GET", "/gift/v1/claim/{code}", Mode::User, NoBody, std::bind_front(&GiftService::Claim, this)}};
 }
 
 Json GiftService::Claim(const ApiCall& call) {

@@ -20,8 +20,9 @@ HourlyBonusService::HourlyBonusService(const Field& seed, Database& database, Wa
 
 std::vector<Route> HourlyBonusService::Routes() {
   return {
-      {"GET", "/bonus/v1/multioptional/hourlyBonus", Mode::User, std::bind_front(&HourlyBonusService::Report, this)},
-      {"POST", "/bonus/v1/multioptional/claim/hourlyBonus/instantPrize", Mode::User,
+      {"GET", "/bonus/v1/multioptional/hourlyBonus", Mode::User, NoBody,
+       std::bind_front(&HourlyBonusService::Report, this)},
+      {"POST", "/bonus/v1/multioptional/claim/hourlyBonus/instantPrize", Mode::User, 4_KiB,
        std::bind_front(&HourlyBonusService::Claim, this)},
   };
 }

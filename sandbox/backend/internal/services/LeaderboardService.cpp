@@ -47,9 +47,9 @@ LeaderboardService::LeaderboardService(const Field& seed, Database& database, Pr
 
 std::vector<Route> LeaderboardService::Routes() {
   return {
-      {"GET", "/leaderboard/v1/ranks/global-vlx/{scope}/{board}/{interval}", Mode::User,
+      {"GET", "/leaderboard/v1/ranks/global-vlx/{scope}/{board}/{interval}", Mode::User, NoBody,
        std::bind_front(&LeaderboardService::Ranks, this)},
-      {"POST", "/leaderboard/v1/ranks/user", Mode::User, std::bind_front(&LeaderboardService::Post, this)},
+      {"POST", "/leaderboard/v1/ranks/user", Mode::User, 4_KiB, std::bind_front(&LeaderboardService::Post, this)},
   };
 }
 
@@ -81,13 +81,14 @@ Json LeaderboardService::Ranks(const ApiCall& call) {
 
   if (board.Name == ChipsBoard) RecordChips(call.UserId);
 
-  // Nobody has friends here, so that scope holds the player alone.
+  // Nobody has friends here, so that scope holds the player alone. A larger page than the bound gets the bound's.
   const bool showsAll = call.Path.at("scope") == "all";
   const std::int64_t skip = ReadCount(call, "skip");
   const std::vector<Row> rows = _database.Select(
       R"(SELECT user_id, score FROM scores WHERE board = ? AND interval = ? AND start = ? AND (? OR user_id = ?)
          ORDER BY score DESC, user_id LIMIT ? OFFSET ?)",
-      {board.Name, interval.Name, start, std::int64_t{showsAll}, call.UserId, ReadCount(call, "limit"), skip});
+      {board.Name, interval.Name, start, std::int64_t{showsAll}, call.UserId,
+       std::min(ReadCount(call, "limit"), MaxPage), skip});
 
   Json ranks = Json::array();
   for (std::int64_t position = skip + 1; const Row& row : rows) {

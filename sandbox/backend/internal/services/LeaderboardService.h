@@ -17,6 +17,9 @@ public:
 
   std::vector<Route> Routes();
 
+  /// The most ranks that one answer holds, whatever its query asks; the game asks for 100.
+  static constexpr std::int64_t MaxPage = 200;
+
 private:
   struct RivalScore {
     std::string UserId;

@@ -19,8 +19,9 @@ LegalService::LegalService(const Field& seed, Database& database, const IClock& 
 
 std::vector<Route> LegalService::Routes() {
   return {
-      {"GET", "/legal/v1/legaldocument/validateretrieve", Mode::App, std::bind_front(&LegalService::Retrieve, this)},
-      {"POST", "/legal/v1/opt", Mode::App, std::bind_front(&LegalService::Opt, this), Status::Created},
+      {"GET", "/legal/v1/legaldocument/validateretrieve", Mode::App, NoBody,
+       std::bind_front(&LegalService::Retrieve, this)},
+      {"POST", "/legal/v1/opt", Mode::App, 4_KiB, std::bind_front(&LegalService::Opt, this), Status::Created},
   };
 }
 

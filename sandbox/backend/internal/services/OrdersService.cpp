@@ -57,10 +57,11 @@ OrdersService::OrdersService(Database& database, CatalogueService& catalogue, Wa
 
 std::vector<Route> OrdersService::Routes() {
   return {
-      {"POST", "/store/v1/orders/start", Mode::User, std::bind_front(&OrdersService::Start, this), Status::Created},
-      {"POST", "/store/v1/orders/verify", Mode::User, std::bind_front(&OrdersService::Verify, this)},
-      {"POST", "/store/v1/orders/{id}/confirm", Mode::User, std::bind_front(&OrdersService::Confirm, this)},
-      {"POST", "/store/v1/orders/{id}/cancel", Mode::User, std::bind_front(&OrdersService::Cancel, this)},
+      {"POST", "/store/v1/orders/start", Mode::User, 4_KiB, std::bind_front(&OrdersService::Start, this),
+       Status::Created},
+      {"POST", "/store/v1/orders/verify", Mode::User, 16_KiB, std::bind_front(&OrdersService::Verify, this)},
+      {"POST", "/store/v1/orders/{id}/confirm", Mode::User, 4_KiB, std::bind_front(&OrdersService::Confirm, this)},
+      {"POST", "/store/v1/orders/{id}/cancel", Mode::User, 4_KiB, std::bind_front(&OrdersService::Cancel, this)},
   };
 }
 

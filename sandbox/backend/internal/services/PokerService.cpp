@@ -96,10 +96,10 @@ PokerService::PokerService(const Field& seed, Profiles& profiles)
 
 std::vector<Route> PokerService::Routes() {
   return {
-      {"GET", "/poker/v1/getconfigavailable/search", Mode::User, [this](auto&) { return List(_ring); }},
-      {"GET", "/poker/v1/sitandgo/configuration/available/search", Mode::User,
+      {"GET", "/poker/v1/getconfigavailable/search", Mode::User, NoBody, [this](auto&) { return List(_ring); }},
+      {"GET", "/poker/v1/sitandgo/configuration/available/search", Mode::User, NoBody,
        [this](auto&) { return List(_sitAndGo); }},
-      {"POST", "/poker/v1/statistics/update", Mode::User, std::bind_front(&PokerService::UpdateStats, this)},
+      {"POST", "/poker/v1/statistics/update", Mode::User, 16_KiB, std::bind_front(&PokerService::UpdateStats, this)},
   };
 }
 

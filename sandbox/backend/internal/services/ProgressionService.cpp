@@ -37,9 +37,10 @@ ProgressionService::ProgressionService(const Field& seed, const Field& handExper
 
 std::vector<Route> ProgressionService::Routes() {
   return {
-      {"GET", "/progression/v1/user/me", Mode::User, std::bind_front(&ProgressionService::Mine, this)},
-      {"PUT", "/progression/v1/user", Mode::User, std::bind_front(&ProgressionService::Contribute, this)},
-      {"PUT", "/progression/v1/user/overwrite", Mode::User, std::bind_front(&ProgressionService::Overwrite, this)},
+      {"GET", "/progression/v1/user/me", Mode::User, NoBody, std::bind_front(&ProgressionService::Mine, this)},
+      {"PUT", "/progression/v1/user", Mode::User, 16_KiB, std::bind_front(&ProgressionService::Contribute, this)},
+      {"PUT", "/progression/v1/user/overwrite", Mode::User, 16_KiB,
+       std::bind_front(&ProgressionService::Overwrite, this)},
   };
 }
 

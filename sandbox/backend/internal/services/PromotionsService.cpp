@@ -24,8 +24,9 @@ PromotionsService::PromotionsService(const Field& seed, const Profiles& profiles
 
 std::vector<Route> PromotionsService::Routes() const {
   return {
-      {"GET", "/promotions/v1/promotions/current", Mode::User, std::bind_front(&PromotionsService::Current, this)},
-      {"GET", "/promotions/v1/promotions/{id}", Mode::User, std::bind_front(&PromotionsService::ById, this)},
+      {"GET", "/promotions/v1/promotions/current", Mode::User, NoBody,
+       std::bind_front(&PromotionsService::Current, this)},
+      {"GET", "/promotions/v1/promotions/{id}", Mode::User, NoBody, std::bind_front(&PromotionsService::ById, this)},
   };
 }
 

@@ -31,8 +31,8 @@ ScratcherService::ScratcherService(const Field& seed, Database& database, Wallet
 
 std::vector<Route> ScratcherService::Routes() {
   return {
-      {"GET", "/bonus/v1/scratcher/next", Mode::User, std::bind_front(&ScratcherService::Next, this)},
-      {"POST", "/bonus/v1/scratcher/claim/{id}", Mode::User, std::bind_front(&ScratcherService::Claim, this)},
+      {"GET", "/bonus/v1/scratcher/next", Mode::User, NoBody, std::bind_front(&ScratcherService::Next, this)},
+      {"POST", "/bonus/v1/scratcher/claim/{id}", Mode::User, 4_KiB, std::bind_front(&ScratcherService::Claim, this)},
   };
 }
 

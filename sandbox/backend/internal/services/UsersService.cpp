@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
 #include <set>
 
 namespace vorlix::sandbox::backend {
@@ -64,12 +65,12 @@ UsersService::UsersService(const Field& newPlayer, Database& database, Profiles&
 
 std::vector<Route> UsersService::Routes() {
   return {
-      {"POST", "/users/authenticate", Mode::App, std::bind_front(&UsersService::Authenticate, this)},
-      {"POST", "/users/{user}/convert", Mode::User, std::bind_front(&UsersService::Convert, this)},
-      {"POST", "/users/logout", Mode::User, std::bind_front(&UsersService::Logout, this)},
-      {"POST", "/users/update/{user}", Mode::User, std::bind_front(&UsersService::Update, this)},
-      {"GET", "/users/search", Mode::User, std::bind_front(&UsersService::Search, this)},
-      {"DELETE", "/users/delete/{user}", Mode::Master, std::bind_front(&UsersService::Delete, this)},
+      {"POST", "/users/authenticate", Mode::App, 4_KiB, std::bind_front(&UsersService::Authenticate, this)},
+      {"POST", "/users/{user}/convert", Mode::User, 4_KiB, std::bind_front(&UsersService::Convert, this)},
+      {"POST", "/users/logout", Mode::User, 4_KiB, std::bind_front(&UsersService::Logout, this)},
+      {"POST", "/users/update/{user}", Mode::User, 32_KiB, std::bind_front(&UsersService::Update, this)},
+      {"GET", "/users/search", Mode::User, NoBody, std::bind_front(&UsersService::Search, this)},
+      {"DELETE", "/users/delete/{user}", Mode::Master, NoBody, std::bind_front(&UsersService::Delete, this)},
   };
 }
 
@@ -115,7 +116,9 @@ Json UsersService::Update(const ApiCall& call) {
 Json UsersService::Search(const ApiCall& call) const {
   const auto ids = Field::Parse(call.RequiredQuery("query"), "The query")["_id"]["$in"].Each(&Field::Text);
   Json users = Json::array();
-  for (const std::string& id : std::set(ids.begin(), ids.end())) {
+  // Of a longer list, the first ids in their order are looked for; the game asks for the few players it shows.
+  const std::set<std::string> distinct(ids.begin(), ids.end());
+  for (const std::string& id : distinct | std::views::take(MaxSearched)) {
     if (!_profiles.Exists(id)) continue;
     users.push_back({{"_id", id}, {"profile", id == call.UserId ? _profiles.Get(id) : _profiles.GetPublic(id)}});
   }

@@ -16,6 +16,9 @@ public:
 
   std::vector<Route> Routes();
 
+  /// The most ids that one search looks for, whatever its query lists.
+  static constexpr std::size_t MaxSearched = 100;
+
 private:
   struct Credential {
     std::string Type;
