@@ -11,6 +11,7 @@
 #include "ostrel/screens/IPopupService.h"
 #include "ostrel/screens/IScreenManager.h"
 #include "platform/runtime/Text.h"
+#include "sandbox/backend/internal/NewAccounts.h"
 #include "tests/journeys/GameTest.h"
 
 namespace vorlix {
@@ -297,7 +298,11 @@ TEST_F(AccountJourney, ADeviceThatHasMadeItsShareOfNewAccountsIsToldToTryAgainLa
   const dorrix::DorrixOptions options;
   dorrix::DorrixRequestRunner runner{loop, network, random};
   const dorrix::DorrixUsersClient users({backend, options, runner});
-  for (bool refused = false; !refused;) {
+  // A few past the machine's allowance, so that a bound that has gone fails here and says so.
+  constexpr int MostTries = sandbox::backend::NewAccounts::AtOnce + 3;
+  bool refused = false;
+  for (int tries = 0; !refused; ++tries) {
+    ASSERT_LT(tries, MostTries) << "the sandbox made " << tries << " new guests for one machine and refused none";
     bool answered = false;
     users.postUsersAuthenticate({.credentials = {{.type = "silent", .silentId = random.Uuid()}}},
                                 [&](const auto& result) {

@@ -1,4 +1,6 @@
 // The ball-drop machine as a player reads it: what its board, its banner and its help promise, and what it pays.
+#include <QImage>
+
 #include "modules/ball_drop/IVizizarododEzoveveModel.h"
 #include "modules/ball_drop/view/MachineViews.h"
 #include "modules/ball_drop/view/VavudezarMiniGame.h"
@@ -87,6 +89,17 @@ protected:
     }));
   }
 
+  /// Whether the button is drawn in a bright, full colour, as one that is on, rather than in the dull one of a button
+  /// that is off: read from the picture, to the left of its label.
+  bool LooksLive(std::string_view target) {
+    QQuickItem& button = Get(target);
+    const QImage picture = QImage::fromData(QByteArray::fromStdString(Watched().CaptureScreenshot()));
+    const QPointF at = button.mapToScene({button.width() * 0.15, button.height() * 0.45});
+    const double scale = picture.width() / button.window()->width();
+    const QColor colour = picture.pixelColor((at * scale).toPoint());
+    return colour.hsvSaturationF() > 0.6 && colour.valueF() > 0.6;
+  }
+
   std::optional<Seconds> _blankSince;
 };
 
@@ -113,6 +126,27 @@ TEST_F(BallDropJourney, TheJackpotReadsThroughTheSparklesAroundIt) {
     ASSERT_EQ(SparklesOver("MachineBucketPrize"), 0) << "at " << clock.RealTime().count() << " s";
     ASSERT_EQ(SparklesOver("MachineBanner"), 0);
   }
+}
+
+// After the day's free drop the next one costs a gold: its button looks as live as the free one did, and says the
+// price on its face, so that a press is meant; a press takes the one gold it says.
+TEST_F(BallDropJourney, APaidDropSaysItsPriceOnAButtonThatLooksLive) {
+  OpenMachine();
+  EXPECT_FALSE(Shows("DropPrice"));
+  EXPECT_TRUE(LooksLive("DropButton"));
+  Click("DropButton");
+  WaitUntil("the prize", [&] { return Shows("YOU WON"); });
+  EXPECT_FALSE(LooksLive("DropButton"));
+  WaitUntil(
+      "the machine to be ready again", [&] { return DropReady(); }, 30s);
+  Run(1s);
+  Snapshot("machine-paid-drop");
+  EXPECT_EQ(TextOf("DropPrice"), "1 gold");
+  EXPECT_TRUE(LooksLive("DropButton"));
+
+  const std::int64_t gold = BackendBalance("gold");
+  Click("DropButton");
+  WaitUntil("the gold to be taken", [&] { return BackendBalance("gold") == gold - 1; });
 }
 
 // Every level, every slot and the bucket: a ball pays what the board shows where it lands, and the bucket pays what

@@ -47,6 +47,21 @@ TEST_F(GiftAndScratchJourney, TheGiftCodesWordGoesAsThePlayerTypesAndACodeSaysWh
   WaitFor("You got 250,000 chips. Enjoy!", 10s);
 }
 
+// The field has the keyboard as soon as the dialog opens, so the first keys typed are not lost, and Enter redeems.
+TEST_F(GiftAndScratchJourney, TheGiftCodesFieldTakesTheKeysFromTheMomentItsDialogOpens) {
+  ReachDashboard();
+  Click("GiftCodeButton");
+  WaitFor("GiftCodeField");
+  TypeKeys("welc");
+  Run(0.5s);
+  TypeKeys("ome");
+  EXPECT_EQ(Get<InputField>("GiftCodeField").Text(), "welcome");
+  const std::int64_t chips = BackendBalance("chip");
+  PressKey(Qt::Key_Return);
+  WaitFor("You got 250,000 chips. Enjoy!", 10s);
+  EXPECT_EQ(BackendBalance("chip"), chips + 250'000);
+}
+
 TEST_F(GiftAndScratchJourney, APurchaseCancelledOrDeclinedAfterTheLastCardComesBackToThatCard) {
   ReachDashboard();
   Click("ScratchersTile");

@@ -47,6 +47,30 @@ protected:
   }
 };
 
+// Where the player picks a Sit-n-Go and where they wait for it, it says what the buy-ins pay for: the prizes, the
+// places paid and the house's fee, as the offer's figures make them.
+TEST_F(SitNGoWaitingRoomJourney, TheLobbyAndTheWaitingRoomSayWhatTheEntryPaysFor) {
+  OpenLobby("SitNGoTile", "SitNGoLobby");
+  // The 10K level with three places paid, for nine players.
+  Get<Slider>("BuyInSlider").SetValue(1);
+  Step();
+  EXPECT_EQ(TextOf("SitNGoLobby/PlayersButton"), "Players 9");
+  EXPECT_EQ(TextOf("SitNGoStakesText"), "9 buy-ins of 10K: 80K in prizes for the top 3, 10K fee");
+  Get<Slider>("BuyInSlider").SetValue(0);
+  Step();
+  CycleTo("SitNGoLobby/PlayersButton", "Players 5");
+  EXPECT_EQ(TextOf("SitNGoStakesText"), "5 buy-ins of 10K: 45K in prizes for the top 2, 5K fee");
+  Run(0.5s);
+  Snapshot("sng-lobby-stakes");
+  CycleTo("SitNGoLobby/SpeedButton", "Speed Turbo");
+  Click("SitNGoLobby/PlayButton");
+  WaitForState(KSTState::ROOM);
+  WaitFor("WaitingText", 60s);
+  EXPECT_EQ(TextOf("WaitingStakesText"), "Buy-in 10K · prizes 45K for the top 2 · fee 5K");
+  Run(0.5s);
+  Snapshot("sng-waiting-room-stakes");
+}
+
 // Until it starts, a Sit-n-Go gives the buy-in back to whoever leaves, whichever way they leave, and says so.
 TEST_F(SitNGoWaitingRoomJourney, LeavingGivesTheBuyInBackAndSaysSo) {
   const std::int64_t before = BackendBalance("chip");

@@ -194,6 +194,9 @@ TEST_F(TableProgressJourney, AWonHandPutsThePlayerOnAllThreeBoards) {
     });
   }
   Snapshot("leaderboard-own-row");
+  // The boards count this week, the profile every hand since the start: each says which, as the two differ.
+  Click("HandsTab");
+  EXPECT_TRUE(Shows("HANDS WON THIS WEEK"));
 }
 
 TEST_F(TableProgressJourney, AGigRewardClaimedOnTheDashboardCoversNoTileAndNoButton) {

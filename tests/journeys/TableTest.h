@@ -57,7 +57,6 @@ protected:
     return needed;
   }
 
-private:
   void OpenLobby(const char* tile, const std::string& lobby) {
     Click("PokerRoomsTile");
     Click(tile);

@@ -225,6 +225,7 @@ void DropButton::EnableButton(bool enable, MMButtonState state) {
       buttonState = static_cast<int>(state);
       freeDropEffect = state == MMButtonState::FreeDrop;
       text = state == MMButtonState::Buy ? "BUY" : "DROP";
+      priceText = state == MMButtonState::Drop ? "1 gold" : "";
       break;
   }
 }

@@ -132,6 +132,8 @@ class DropButton : public Button {
   Q_OBJECT
   SHOWN(int, buttonState, 1)
   SHOWN(bool, freeDropEffect, false)
+  /// What a press costs, on the button's face: a paid drop is pressed knowingly.
+  SHOWN(QString, priceText, {})
 
 public:
   void EnableButton(bool enable, MMButtonState state);

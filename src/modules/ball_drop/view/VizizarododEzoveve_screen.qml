@@ -536,7 +536,17 @@ VavudezarMiniGame {
                     }
                     border.color: Theme.alpha("white", 0.5)
                     border.width: 3
-                    TitleLabel { anchors.centerIn: parent; width: parent.width - 40; size: 52; color: drop.look.ink; shadow: drop.look.inkShadow; text: drop.text }
+                    TitleLabel { anchors.centerIn: parent; anchors.verticalCenterOffset: drop.priceText !== "" ? -16 : 0; width: parent.width - 40; size: 52; color: drop.look.ink; shadow: drop.look.inkShadow; text: drop.text }
+                    Row {
+                        objectName: "DropPrice"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenterOffset: 34
+                        visible: drop.priceText !== ""
+                        spacing: 6
+                        CurrencyMark { anchors.verticalCenter: parent.verticalCenter; currency: "gold"; size: 28 }
+                        PlainLabel { anchors.verticalCenter: parent.verticalCenter; size: Theme.bodySize; weight: Font.Bold; color: drop.look.ink; text: drop.priceText }
+                    }
                 }
                 Badge { anchors.horizontalCenter: parent.horizontalCenter; y: -8; visible: drop.freeDropEffect; tone: "green"; text: "FREE" }
             }

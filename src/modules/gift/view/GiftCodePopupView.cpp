@@ -17,6 +17,8 @@ void GiftCodePopupView::Start() {
   _subscriptions += codeField->Submitted.Subscribe([redeem](const std::string&) { redeem(); });
   _subscriptions += codeField->ValueChanged.Subscribe([this](const std::string&) { CodeEdited.Raise(); });
   _presenter->RegisterView(*this);
+  // The player has come to type a code: the first keys go into the field, while the popup still opens.
+  QMetaObject::invokeMethod(codeField, "takeFocus");
 }
 
 void GiftCodePopupView::OnDestroy() {

@@ -16,7 +16,9 @@ struct Tab {
   int StateSelector;
 };
 
-constexpr std::array<Tab, 3> Tabs{{{"HANDS WON", 0}, {"BIGGEST POT", 1}, {"MOST CHIPS", 2}}};
+// The boards count from the start of the week, and the player's profile from the start: each heading says so, as the
+// two figures differ. The boards count too what the game saw won at the table, the profile every hand the seat won.
+constexpr std::array<Tab, 3> Tabs{{{"HANDS WON THIS WEEK", 0}, {"BIGGEST POT THIS WEEK", 1}, {"MOST CHIPS", 2}}};
 
 }  // namespace
 

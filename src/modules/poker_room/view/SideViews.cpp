@@ -19,6 +19,15 @@ std::string Short(std::int64_t amount, CoinFormat format = CoinFormat::B_M_K_C) 
   return FormatCoins(amount, format, DecimalAmount::Single);
 }
 
+/// "Buy-in 10K · prizes 45K for the top 2 · fee 5K": where the entries of a full table go.
+QString StakesText(const std::optional<PokerSitNGoOptionsVO>& options) {
+  if (!options || options->BuyIn <= 0) return {};
+  std::string text = "Buy-in " + Short(options->BuyIn) + " · prizes " + Short(options->PrizePool()) + " for the top " +
+                     std::to_string(options->PlacesPaid());
+  if (options->Fee() > 0) text += " · fee " + Short(options->Fee());
+  return QString::fromStdString(text);
+}
+
 }  // namespace
 
 void PokerLobbyView::Show(const char* text) {
@@ -85,6 +94,7 @@ void WaitingForPlayersView::Start() {
   };
   firstPrizeText = Short(prize(0));
   secondPrizeText = Short(prize(1));
+  stakesText = StakesText(options);
   for (int i = 0; i < _size; ++i) {
     auto& card = GetScene().Instantiate<SitNGoPlayerView>(*playerTemplate, cardContainer);
     card.Hide();
@@ -165,6 +175,7 @@ void SitNGoInfoView::NoteTimeUp() {
 
 void SitNGoResultView::Inject(Container& container) {
   _orchestrator = &container.Get<IOrchestrator>();
+  _model = &container.Get<PokerModel>();
 }
 
 void SitNGoResultView::SetValues(int position, std::int64_t prize, Action playAgain) {
@@ -173,6 +184,7 @@ void SitNGoResultView::SetValues(int position, std::int64_t prize, Action playAg
   std::ranges::transform(suffix, suffix.begin(), [](unsigned char c) { return std::toupper(c); });
   placeSuffix = suffix;
   prizeText = Short(prize);
+  stakesText = StakesText(_model->PokerSitNGoOptions);
   _playAgain = std::move(playAgain);
 }
 

@@ -64,6 +64,8 @@ class WaitingForPlayersView : public Component {
   SHOWN(QString, pendingText, {})
   SHOWN(QString, firstPrizeText, {})
   SHOWN(QString, secondPrizeText, {})
+  /// What the entry pays for; empty where the Sit-n-Go's figures are not known.
+  SHOWN(QString, stakesText, {})
 
 public:
   /// Leaves the Sit-n-Go before its start, which gives the buy-in back, and says so in a notice that leads out.
@@ -124,6 +126,8 @@ class SitNGoResultView : public Component {
   SHOWN(QString, placeText, {})
   SHOWN(QString, placeSuffix, {})
   SHOWN(QString, prizeText, {})
+  /// What the entry was and what the places paid, where the Sit-n-Go's figures are known.
+  SHOWN(QString, stakesText, {})
 
 public:
   void SetValues(int position, std::int64_t prize, Action playAgain);
@@ -135,6 +139,7 @@ protected:
 
 private:
   IOrchestrator* _orchestrator = nullptr;
+  PokerModel* _model = nullptr;
   Action _playAgain;
 };
 

@@ -9,7 +9,7 @@ SitNGoResultView {
     MouseArea { anchors.fill: parent }
     Panel {
         anchors.centerIn: parent
-        width: 520; height: 400; radius: 28; highlighted: true
+        width: 560; height: 440; radius: 28; highlighted: true
 
         Rays { anchors.horizontalCenter: parent.horizontalCenter; y: -40; size: 300; opacity: 0.5 }
         Row {
@@ -20,6 +20,7 @@ SitNGoResultView {
         }
         PlainLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 190; text: "PLACE"; size: Theme.largeSize; color: Theme.textSoft }
         CurrencyAmount { objectName: "SitNGoPrize"; anchors.horizontalCenter: parent.horizontalCenter; y: 236; currency: "chip"; text: outcome.prizeText; size: 34 }
+        PlainLabel { objectName: "SitNGoResultStakes"; anchors.horizontalCenter: parent.horizontalCenter; y: 300; text: outcome.stakesText; size: Theme.smallSize; color: Theme.textSoft }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom

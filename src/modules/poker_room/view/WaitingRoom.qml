@@ -38,7 +38,17 @@ WaitingForPlayersView {
         width: Math.min(parent.width - 80, 5 * 136)
         spacing: 16
     }
+    PlainLabel {
+        objectName: "WaitingStakesText"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: prizes.top
+        anchors.bottomMargin: 16
+        text: waiting.stakesText
+        size: Theme.smallSize
+        color: Theme.textSoft
+    }
     Row {
+        id: prizes
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 40

@@ -51,6 +51,15 @@ SubscreenView {
                 ReadOut { objectName: "SecondPrizeText"; width: (card.width - 2 * Theme.margin - 2 * Theme.gap) / 3; caption: "2nd prize"; text: view.secondPrizeText; ink: Theme.textSoft }
             }
 
+            PlainLabel {
+                objectName: "SitNGoStakesText"
+                width: parent.width
+                align: Text.AlignHCenter
+                size: Theme.smallSize
+                color: Theme.textSoft
+                text: view.stakesText
+            }
+
             Item {
                 width: parent.width
                 height: 64

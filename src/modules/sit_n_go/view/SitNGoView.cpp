@@ -1,5 +1,7 @@
 #include "modules/sit_n_go/view/SitNGoView.h"
 
+#include <fmt/format.h>
+
 #include "modules/rooms/IRoomActivationService.h"
 #include "modules/signals/PokerSignals.h"
 #include "ostrel/balance/IBalanceModel.h"
@@ -17,6 +19,15 @@ constexpr char Trigger[] = "Configuration";
 
 QString Coins(std::int64_t amount) {
   return QString::fromStdString(FormattingTools::FormatCoins(amount, CoinFormat::B_M_K_C, DecimalAmount::Single));
+}
+
+// "5 buy-ins of 10K: 45K in prizes for the top 2, 5K fee", so that the player sees where the entries go.
+QString StakesText(const PokerSitNGoOptionsVO& option) {
+  std::string text =
+      fmt::format("{} buy-ins of {}: {} in prizes for the top {}", option.Players, Coins(option.BuyIn).toStdString(),
+                  Coins(option.PrizePool()).toStdString(), option.PlacesPaid());
+  if (option.Fee() > 0) text += fmt::format(", {} fee", Coins(option.Fee()).toStdString());
+  return QString::fromStdString(text);
 }
 
 }  // namespace
@@ -62,7 +73,7 @@ void SitNGoView::SetUpSitNGo() {
 }
 
 void SitNGoView::UpdateSitNGoView() {
-  if (_choice.SelectStep(static_cast<int>(optionsSlider->value))) UpdateButtons();
+  _choice.SelectStep(static_cast<int>(optionsSlider->value));
   const SitNGoSliderData* level = _choice.CurrentStep();
   if (!level) {
     playButton->SetActive(false);
@@ -72,6 +83,7 @@ void SitNGoView::UpdateSitNGoView() {
   buyInText = Coins(level->BuyIn);
   firstPrizeText = Coins(level->FirstPrize);
   secondPrizeText = Coins(level->SecondPrize);
+  UpdateButtons();
   const bool affordable = _balances->GetBalance(KSTBalanceType::CHIP) >= level->BuyIn;
   playButton->SetActive(affordable);
   buyChipsButton->SetActive(!affordable);
@@ -80,6 +92,14 @@ void SitNGoView::UpdateSitNGoView() {
 void SitNGoView::UpdateButtons() {
   playersText = QString::number(_choice.SelectedPlayers());
   speedText = QString::fromStdString(_choice.SelectedSpeed());
+  const PokerSitNGoOptionsVO* option = SelectedOption();
+  stakesText = option ? StakesText(*option) : QString();
+}
+
+const PokerSitNGoOptionsVO* SitNGoView::SelectedOption() const {
+  return _choice.MatchingOption([](const PokerSitNGoOptionsVO& candidate, const SitNGoSliderData& level) {
+    return candidate.BuyIn == level.BuyIn;
+  });
 }
 
 void SitNGoView::PlayerButtonClicked() {
@@ -96,10 +116,7 @@ void SitNGoView::SpeedButtonClicked() {
 
 void SitNGoView::SendSelectedStakes() {
   _bus->Fire(PokerTableTriggerSignal{.FromWhere = FromWhere, .Trigger = Trigger});
-  const PokerSitNGoOptionsVO* option =
-      _choice.MatchingOption([](const PokerSitNGoOptionsVO& candidate, const SitNGoSliderData& level) {
-        return candidate.BuyIn == level.BuyIn;
-      });
+  const PokerSitNGoOptionsVO* option = SelectedOption();
   if (option) {
     _service->PopulatePokerRoomOptions(*option);
     const auto prize = [&](std::size_t index) {

@@ -23,6 +23,8 @@ class SitNGoView : public Component {
   SHOWN(QString, buyInText, {})
   SHOWN(QString, firstPrizeText, {})
   SHOWN(QString, secondPrizeText, {})
+  /// What the entry pays for: the buy-ins of a full table, the prizes they make, the places paid and the fee.
+  SHOWN(QString, stakesText, {})
   SHOWN(QString, playersText, {})
   SHOWN(QString, speedText, {})
   /// False until the tournaments have come, and while there are none.
@@ -40,6 +42,7 @@ private:
   void PlayerButtonClicked();
   void SpeedButtonClicked();
   void SendSelectedStakes();
+  const PokerSitNGoOptionsVO* SelectedOption() const;
 
   ISitNGoModel* _model = nullptr;
   ISitNGoService* _service = nullptr;

@@ -51,7 +51,7 @@ UserProfilePopupView {
                 columns: 2
                 rowSpacing: 12
                 columnSpacing: 20
-                Stat { label: "Hands won / played"; value: popup.handsWonPlayed }
+                Stat { objectName: "ProfileHandsStat"; label: "Hands won / played, all time"; value: popup.handsWonPlayed }
                 Stat { label: "Largest pot won"; value: popup.largestPotWon }
                 Stat { label: "Highest chip level"; value: popup.highestChipLevel }
                 Stat { label: "Tournament winnings"; value: popup.tournamentWinnings }

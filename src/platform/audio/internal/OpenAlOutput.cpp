@@ -1,8 +1,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/audio/AudioOutput.h"
@@ -44,9 +46,33 @@ private:
   bool _paused = true;
 };
 
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// A computer without a sound card is no fault of the game's: the sound library and the ALSA library that it tries
+/// would each print their failures to find a device at every start, and the game plays silently all the same. A
+/// player who wants to see them sets ALSOFT_LOGLEVEL.
+void QuietenMissingDevices() {
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  if (std::getenv("ALSOFT_LOGLEVEL") != std::string_view("0")) return;
+  // The sound library loads ALSA itself, by the same name, so that it shares the handler set here. Where there is no
+  // ALSA there is nothing to quieten. The library stays loaded, as the handler lives in it.
+  void* const alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (auto* const setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+    setHandler(&IgnoreAlsaError);
+  }
+}
+
+ALCdevice* OpenDefaultDevice() {
+  QuietenMissingDevices();
+  return alcOpenDevice(nullptr);
+}
+
 class OpenAlOutput final : public IAudioOutput {
 public:
-  OpenAlOutput() : _device(alcOpenDevice(nullptr)), _context(_device ? alcCreateContext(_device, nullptr) : nullptr) {
+  OpenAlOutput() : _device(OpenDefaultDevice()), _context(_device ? alcCreateContext(_device, nullptr) : nullptr) {
     if (_context) alcMakeContextCurrent(_context);
   }
 

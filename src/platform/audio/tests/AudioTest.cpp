@@ -44,6 +44,23 @@ TEST_F(AudioTest, AWavFileRoundTripsUnlessItIsCutShort) {
   EXPECT_EQ(AudioClip::FromWav("cut", wav.substr(0, 100)), nullptr);
 }
 
+// Where no sound device can be found, as on a computer without a sound card, the game plays silently and says nothing
+// on the terminal. In a fresh process, as the sound library reads its settings once.
+TEST(AudioDeviceTest, NoSoundDeviceIsSilentAndPrintsNothing) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        unsetenv("ALSOFT_LOGLEVEL");
+        // The drivers that a computer without a sound card tries, and that fail there.
+        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+        const bool plays =
+            OpenAudioDevice()->Play(std::make_shared<AudioClip>(AudioClip{"x", 8000, {0}}), 0s, {}) != nullptr;
+        std::exit(plays ? 1 : 0);
+      },
+      testing::ExitedWithCode(0), "^$");
+}
+
 TEST_F(AudioTest, TheRealOutputPlaysWhenThereIsADevice) {
   setenv("ALSOFT_DRIVERS", "null", 1);
   EXPECT_NE(OpenAudioDevice()->Play(second, 0s, {}), nullptr);
