@@ -14,6 +14,7 @@ namespace {
 
 /// Two machines' shares fill the host: five connections and three sockets each.
 constexpr ConnectionLimits Limits{.RequestDeadline = 10s,
+                                  .RequestMoment = 2s,
                                   .IdleLimit = 60s,
                                   .AnswerDeadline = 60s,
                                   .Connections = 10,
