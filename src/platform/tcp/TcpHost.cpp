@@ -9,6 +9,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <cmath>
 #include <deque>
 #include <limits>
 #include <map>
@@ -303,15 +304,15 @@ private:
   }
 
   /// Serves one request or message: of the machines with work waiting and within their shares, the one that owes
-  /// least, and at equal debt the one known longest.
+  /// least, and at equal debt (to a grain) the one known longest.
   void TakeTurn() {
     _turnCalled = false;
     const double share = WorkShareNow();
     Machine* chosen = nullptr;
-    Seconds least{};
+    double least = 0;
     for (Machine* const machine : _ready) {
       if (machine->Paused) continue;
-      const Seconds owed = Owed(*machine, share);
+      const double owed = std::floor(Owed(*machine, share) / _limits.WorkGrain);
       if (!chosen || owed < least || (owed == least && machine->Since < chosen->Since)) {
         chosen = machine;
         least = owed;

@@ -51,6 +51,9 @@ struct ConnectionLimits {
   /// of a second per second. The machines with a request or message waiting are served one item at a time, the one
   /// that owes least first and, at equal debt, the one that the host has known longest.
   Seconds WorkBurst = 0.1s;
+  /// Debts within one grain count as equal when the machines take turns, so that a seated player who has used a
+  /// little still comes before a machine new to the host.
+  Seconds WorkGrain = 1ms;
 
   /// Each budget above is shared among this many machines: one machine holds at most this part of each, so that
   /// sixteen machines at their shares take half the host, and the rest stays free for newcomers. Time is shared among
