@@ -46,7 +46,10 @@ public:
     const std::size_t size = request.Url == "/big" ? BigAnswer : request.Url == "/mid" ? MidAnswer : 0;
     return {.Status = 200, .Body = size ? std::string(size, 'x') : request.Url};
   }
-  std::optional<HttpResponse> RefuseSocket(const HttpRequest&) override { return std::nullopt; }
+  std::optional<HttpResponse> RefuseSocket(const HttpRequest& request) override {
+    if (request.Url == "/ws-checked-at-length") Work();
+    return std::nullopt;
+  }
   void AcceptSocket(const HttpRequest&, std::unique_ptr<IWebSocket> accepted) override {
     IWebSocket& socket = *sockets.emplace_back(std::move(accepted));
     socket.Received
@@ -276,7 +279,8 @@ TEST_F(TcpHostTest, WhereNoMachineHoldsMoreTheRequestBegunLongestAgoGivesWayAfte
   Settle();
   EXPECT_EQ(newcomer.Heard(), "");
   Run(Limits.RequestMoment);
-  ASSERT_TRUE(Until([&] { return newcomer.Heard().starts_with("HTTP/1.1 200"); }));
+  // Long before any request's deadline.
+  ASSERT_TRUE(qt.RunInRealTimeUntil([&] { return newcomer.Heard().starts_with("HTTP/1.1 200"); }, 1s));
   EXPECT_FALSE(halves.front().IsOpen());
   EXPECT_EQ(OpenOnes(halves), Limits.Connections - 1);
 }
@@ -591,19 +595,33 @@ TEST_F(TcpHostTest, AWaveOfNewMachinesTakesItsTurnsAfterASeatedPlayer) {
   ASSERT_TRUE(Until([&] { return server.worked == Wave; }));
 }
 
-TEST_F(TcpHostTest, AMessageWhoseHandlerDropsItsSocketIsStillMetered) {
+TEST_F(TcpHostTest, TheHostsOwnWorkAndAMessageWhoseHandlerDropsItsSocketAreMetered) {
   server.work = 400ms;
-  RawClient leaving(host.Port(), SocketRequest, true, Crowd);
-  ASSERT_TRUE(Until([&] { return leaving.Heard().starts_with("HTTP/1.1 101"); }));
-  leaving.SendFrame(1, "heavy, then go");
-  ASSERT_TRUE(Until([&] { return server.worked == 1 && !leaving.IsOpen(); }));
+  const std::string slowCheck = std::string(SocketRequest).replace(4, 3, "/ws-checked-at-length");
+  struct Case {
+    const char* name;
+    std::function<void(RawClient&)> send;
+  };
+  const std::vector<Case> cases{
+      {"a message whose handler drops its socket", [](RawClient& c) { c.SendFrame(1, "heavy, then go"); }},
+      {"a socket whose opening is checked at length", [&](RawClient& c) { c.Send(slowCheck); }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    server.worked = 0;
+    RawClient crowd(host.Port(), each.name == cases.front().name ? SocketRequest : "", true, Crowd);
+    ASSERT_TRUE(Until([&] { return crowd.IsSent(); }));
+    each.send(crowd);
+    ASSERT_TRUE(Until([&] { return server.worked == 1 && crowd.IsSent(); }));
 
-  // Its machine owes the time, and waits until it has paid it back.
-  RawClient next(host.Port(), WholeRequest, true, Crowd);
-  Settle();
-  EXPECT_EQ(next.Heard(), "");
-  Run(1s);
-  EXPECT_TRUE(Until([&] { return next.Heard().starts_with("HTTP/1.1 200"); }));
+    // Its machine owes the time, and waits until it has paid it back.
+    RawClient next(host.Port(), WholeRequest, true, Crowd);
+    Settle();
+    EXPECT_EQ(next.Heard(), "");
+    Run(1s);
+    EXPECT_TRUE(Until([&] { return next.Heard().starts_with("HTTP/1.1 200"); }));
+    Run(10s);
+  }
 }
 
 TEST_F(TcpHostTest, OneMachinesHeavyMessagesAndRequestsDoNotKeepAnothersPingWaiting) {
