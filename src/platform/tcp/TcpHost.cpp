@@ -9,6 +9,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <cmath>
 #include <deque>
 #include <limits>
 #include <map>
@@ -169,14 +170,19 @@ public:
     if (const auto still = _holders.find(&socket); still != _holders.end()) Review(*still->second.Of);
   }
 
-  void Worked(QTcpSocket& socket, std::chrono::steady_clock::duration time) override {
+  void Worked(const std::string& machine, std::chrono::steady_clock::duration time) override {
+    // Within a slice that the host meters itself, the slice counts it.
+    if (!_metering) Charge(machine, time);
+  }
+
+  void AwaitTurn(QTcpSocket& socket) override {
     const auto found = _holders.find(&socket);
-    if (found == _holders.end()) return;
+    if (found == _holders.end() || found->second.Waiting) return;
+    found->second.Waiting = true;
     Machine& machine = *found->second.Of;
-    Settle(machine);
-    machine.Debt += std::chrono::duration_cast<Seconds>(time);
-    machine.LastWorked = _loop.Clock().RealTime();
-    Review(machine);
+    machine.Ready.push_back(&socket);
+    _ready.insert(&machine);
+    CallTurn();
   }
 
   void Left(QTcpSocket& socket) override { Forget(socket); }
@@ -197,11 +203,17 @@ private:
     /// The order in which the connections came: the clock may show two as one.
     std::uint64_t Arrival = 0;
     Phase Now = Phase::Fresh;
+    /// When the request now coming began, or the connection if nothing has been read of it.
+    Seconds Begun{};
     Subscription Deadline;
   };
 
   /// One peer address, and what it holds of each budget.
   struct Machine {
+    std::string Name;
+    /// The order in which the host came to know the machines: at equal debt the one known longer is served first, so
+    /// that a machine new to the host has no head start over one that has used little.
+    std::uint64_t Since = 0;
     int Connections = 0;
     int Sockets = 0;
     std::int64_t Held = 0;
@@ -213,6 +225,8 @@ private:
     bool Paused = false;
     Subscription Resumption;
     std::set<QTcpSocket*> Members;
+    /// Its members with a whole request or message waiting for a turn, in the order they came.
+    std::deque<QTcpSocket*> Ready;
   };
 
   /// A connection or a WebSocket, and what it holds.
@@ -222,15 +236,109 @@ private:
     /// Set once the connection has become a WebSocket.
     HostedWebSocket* Socket = nullptr;
     Visit Http;
+    /// It is among its machine's `Ready`.
+    bool Waiting = false;
+    /// Its whole request is being served in its turn.
+    bool HasTurn = false;
   };
 
   Machine& MachineOf(const QTcpSocket& socket) {
     const std::string address = socket.peerAddress().toString().toStdString();
     if (const auto found = _machines.find(address); found != _machines.end()) return found->second;
     // Machines that hold nothing and owe nothing are forgotten when another comes, so that the books stay small.
-    std::erase_if(_machines,
-                  [&](const auto& entry) { return entry.second.Members.empty() && Owed(entry.second) <= Seconds{0}; });
-    return _machines[address];
+    const double share = WorkShareNow();
+    std::erase_if(_machines, [&](const auto& entry) {
+      return entry.second.Members.empty() && Owed(entry.second, share) <= Seconds{0};
+    });
+    return Named(address);
+  }
+
+  Machine& Named(const std::string& address) {
+    const auto [found, added] = _machines.try_emplace(address);
+    if (added) {
+      found->second.Name = address;
+      found->second.Since = _known++;
+    }
+    return found->second;
+  }
+
+  /// Runs some of the host's own work for a machine and puts its time on that machine's books. The machine is named by
+  /// its address, as the work may close the connection it came by.
+  template <class Work>
+  void Metered(const std::string& machine, Work&& work) {
+    if (_metering) return work();
+    const std::string name = machine;
+    struct Slice {
+      bool& metering;
+      ~Slice() { metering = false; }
+    };
+    const auto begun = std::chrono::steady_clock::now();
+    {
+      _metering = true;
+      const Slice slice{_metering};
+      work();
+    }
+    Charge(name, std::chrono::steady_clock::now() - begun);
+  }
+
+  template <class Work>
+  void Metered(const QTcpSocket& socket, Work&& work) {
+    const auto found = _holders.find(&socket);
+    if (found == _holders.end()) return work();
+    Metered(std::string(found->second.Of->Name), std::forward<Work>(work));
+  }
+
+  void Charge(const std::string& address, std::chrono::steady_clock::duration time) {
+    Machine& machine = Named(address);
+    Settle(machine);
+    machine.Debt += std::chrono::duration_cast<Seconds>(time);
+    machine.LastWorked = _loop.Clock().RealTime();
+    Review(machine);
+  }
+
+  /// The next turn comes from the event loop, so that what has been read meanwhile takes its place in the order.
+  void CallTurn() {
+    if (std::exchange(_turnCalled, true)) return;
+    QMetaObject::invokeMethod(
+        this, [this] { RunIsolated([this] { TakeTurn(); }); }, Qt::QueuedConnection);
+  }
+
+  /// Serves one request or message: of the machines with work waiting and within their shares, the one that owes
+  /// least, and at equal debt (to a grain) the one known longest.
+  void TakeTurn() {
+    _turnCalled = false;
+    const double share = WorkShareNow();
+    Machine* chosen = nullptr;
+    double least = 0;
+    for (Machine* const machine : _ready) {
+      if (machine->Paused) continue;
+      const double owed = std::floor(Owed(*machine, share) / _limits.WorkGrain);
+      if (!chosen || owed < least || (owed == least && machine->Since < chosen->Since)) {
+        chosen = machine;
+        least = owed;
+      }
+    }
+    if (!chosen) return;
+    QTcpSocket& socket = *chosen->Ready.front();
+    chosen->Ready.pop_front();
+    if (chosen->Ready.empty()) _ready.erase(chosen);
+    Holder& holder = _holders.at(&socket);
+    holder.Waiting = false;
+    Metered(chosen->Name, [&] {
+      if (holder.Socket) return holder.Socket->TakeTurn();
+      holder.HasTurn = true;
+      Serve(socket);
+      if (const auto still = _holders.find(&socket); still != _holders.end()) still->second.HasTurn = false;
+    });
+    if (!_ready.empty()) CallTurn();
+  }
+
+  /// A whole request waits for its machine's turn, unless this is it.
+  bool AwaitsTurn(QTcpSocket& socket) {
+    Holder& holder = _holders.at(&socket);
+    if (std::exchange(holder.HasTurn, false)) return false;
+    AwaitTurn(socket);
+    return true;
   }
 
   void TakeConnections() {
@@ -246,33 +354,43 @@ private:
         continue;
       }
       Machine& machine = MachineOf(next);
-      if (machine.Connections >= _limits.Share(_limits.Connections) && !GiveWayWithin(machine)) {
+      bool waits = false;
+      Metered(machine.Name, [&] {
+        if (machine.Connections >= _limits.Share(_limits.Connections) && !GiveWayWithin(machine)) {
+          _waiting.pop_front();
+          return TurnAway(next, "This machine holds all the connections it may");
+        }
+        // The rest wait until a connection leaves.
+        if (_connections >= _limits.Connections && !GiveWayFor(machine)) {
+          waits = true;
+          return;
+        }
         _waiting.pop_front();
-        TurnAway(next, "This machine holds all the connections it may");
-        continue;
-      }
-      // The rest wait until a connection leaves.
-      if (_connections >= _limits.Connections && !GiveWayFor(machine)) return;
-      _waiting.pop_front();
-      Admit(next, machine);
+        Admit(next, machine);
+      });
+      if (waits) return;
     }
   }
 
   void Admit(QTcpSocket& socket, Machine& machine) {
     socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(&socket, &QTcpSocket::disconnected, this, [this, socket = &socket] {
-      Forget(*socket);
+      Metered(*socket, [&] { Forget(*socket); });
       socket->deleteLater();
     });
     // An answer has been taken whole, so the next request may be read.
     connect(&socket, &QTcpSocket::bytesWritten, this, [this, socket = &socket] {
-      Hold(*socket, socket->bytesAvailable() + socket->bytesToWrite());
-      if (socket->bytesToWrite() == 0) RunIsolated([&] { Serve(*socket); });
+      Metered(*socket, [&] {
+        Hold(*socket, socket->bytesAvailable() + socket->bytesToWrite());
+        if (socket->bytesToWrite() == 0) RunIsolated([&] { Serve(*socket); });
+      });
     });
-    connect(&socket, &QTcpSocket::readyRead, this, [this, socket = &socket] { RunIsolated([&] { Serve(*socket); }); });
+    connect(&socket, &QTcpSocket::readyRead, this,
+            [this, socket = &socket] { Metered(*socket, [&] { RunIsolated([&] { Serve(*socket); }); }); });
     Holder& holder = _holders[&socket];
     holder.Of = &machine;
     holder.Http.Arrival = _arrivals++;
+    holder.Http.Begun = _loop.Clock().RealTime();
     machine.Members.insert(&socket);
     ++machine.Connections;
     ++_connections;
@@ -332,18 +450,47 @@ private:
   /// gives up. False when none may give way.
   bool GiveWayFor(const Machine& newcomer) {
     QTcpSocket* chosen = FirstToGiveWay();
-    if (!chosen) {
-      const auto biggest =
-          std::ranges::max_element(_machines, {}, [](const auto& entry) { return entry.second.Connections; });
-      if (biggest == _machines.end() || biggest->second.Connections <= newcomer.Connections + 1) return false;
-      for (QTcpSocket* const socket : biggest->second.Members) {
-        const Holder& holder = _holders.at(socket);
-        if (!holder.Socket && (!chosen || holder.Http.Arrival < _holders.at(chosen).Http.Arrival)) chosen = socket;
-      }
-      if (!chosen) return false;
-    }
+    if (!chosen) chosen = OldestOfTheBiggest(newcomer);
+    if (!chosen) chosen = Overdue();
+    if (!chosen) return false;
     Drop(*chosen);
     return true;
+  }
+
+  QTcpSocket* OldestOfTheBiggest(const Machine& newcomer) {
+    const auto biggest =
+        std::ranges::max_element(_machines, {}, [](const auto& entry) { return entry.second.Connections; });
+    if (biggest == _machines.end() || biggest->second.Connections <= newcomer.Connections + 1) return nullptr;
+    QTcpSocket* chosen = nullptr;
+    for (QTcpSocket* const socket : biggest->second.Members) {
+      const Holder& holder = _holders.at(socket);
+      if (!holder.Socket && (!chosen || holder.Http.Arrival < _holders.at(chosen).Http.Arrival)) chosen = socket;
+    }
+    return chosen;
+  }
+
+  /// Where no machine holds more than its part, the request that began longest ago gives way, once it has had a moment
+  /// to arrive whole; until then the newcomers wait, and are looked at again when that moment is up. One whose request
+  /// has come whole and waits for its turn, or is being answered, is doing its part.
+  QTcpSocket* Overdue() {
+    QTcpSocket* chosen = nullptr;
+    for (const auto& [socket, holder] : _holders) {
+      if (holder.Socket || holder.Waiting ||
+          (holder.Http.Now != Phase::Requesting && holder.Http.Now != Phase::Fresh)) {
+        continue;
+      }
+      if (!chosen || holder.Http.Begun < _holders.at(chosen).Http.Begun) chosen = socket;
+    }
+    if (!chosen) return nullptr;
+    const Seconds due = _holders.at(chosen).Http.Begun + _limits.RequestMoment - _loop.Clock().RealTime();
+    if (due <= Seconds{0}) return chosen;
+    if (!_lookAgain) {
+      _lookAgain = _loop.After(due, [this] {
+        _lookAgain = {};
+        TakeConnections();
+      });
+    }
+    return nullptr;
   }
 
   /// Accepting stops when the process has no file left for the next connection; it goes on once one is free.
@@ -363,6 +510,10 @@ private:
     machine.Held -= holder.Held;
     _held -= holder.Held;
     machine.Members.erase(&socket);
+    if (holder.Waiting) {
+      std::erase(machine.Ready, &socket);
+      if (machine.Ready.empty()) _ready.erase(&machine);
+    }
     --(holder.Socket ? machine.Sockets : machine.Connections);
     --(holder.Socket ? _sockets : _connections);
     _holders.erase(found);
@@ -397,21 +548,24 @@ private:
 
   /// Brings a machine's debt of handler time up to now: it pays back its share of each second that has passed.
   void Settle(Machine& machine) {
-    machine.Debt = Owed(machine);
+    machine.Debt = Owed(machine, WorkShareNow());
     machine.Settled = _loop.Clock().RealTime();
   }
 
-  Seconds Owed(const Machine& machine) const {
+  Seconds Owed(const Machine& machine, double share) const {
     if (machine.Debt <= Seconds{0}) return Seconds{0};
-    return std::max(Seconds{0}, machine.Debt - (_loop.Clock().RealTime() - machine.Settled) * WorkShareNow());
+    return std::max(Seconds{0}, machine.Debt - (_loop.Clock().RealTime() - machine.Settled) * share);
   }
 
-  /// Each machine's part of a second, among the machines that have asked for handler time within the last one.
-  double WorkShareNow() const {
+  /// Each machine's part of a second, among the machines that have asked for time within the last one. Counted
+  /// afresh at most every few milliseconds, as every slice of work asks for it.
+  double WorkShareNow() {
     const Seconds now = _loop.Clock().RealTime();
+    if (now - _shareCounted < 5ms && _shareCounted > Seconds{0}) return _share;
     const auto busy =
         std::ranges::count_if(_machines, [&](const auto& entry) { return now - entry.second.LastWorked < 1s; });
-    return ConnectionLimits::WorkShare(static_cast<int>(busy));
+    _shareCounted = now;
+    return _share = ConnectionLimits::WorkShare(static_cast<int>(busy));
   }
 
   /// Pauses a machine that is over its share of bytes or of time, and lets one that is back within them go on.
@@ -427,6 +581,7 @@ private:
       });
     }
     if (over == std::exchange(machine.Paused, over)) return;
+    if (!over && !machine.Ready.empty()) CallTurn();
     for (QTcpSocket* const socket : machine.Members) {
       if (over) {
         if (!_holders.at(socket).Socket) PauseReading(*socket);
@@ -453,8 +608,7 @@ private:
 
   /// Answers the requests that have come whole, one at a time: the next waits until its reader has taken the answer.
   void Serve(QTcpSocket& socket) {
-    const auto holder = _holders.find(&socket);
-    if (holder == _holders.end() || holder->second.Socket) return;
+    if (const auto known = _holders.find(&socket); known == _holders.end() || known->second.Socket) return;
     bool answered = false;
     while (socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() == 0 && MayRead(socket) &&
            TakeRequest(socket)) {
@@ -466,7 +620,10 @@ private:
     if (socket.state() != QAbstractSocket::ConnectedState) return;
     Hold(socket, socket.bytesAvailable() + socket.bytesToWrite());
     if (!_holders.contains(&socket)) return;
-    Visit& visit = _holders.at(&socket).Http;
+    Holder& holder = _holders.at(&socket);
+    Visit& visit = holder.Http;
+    // A request sent with those answered before it waits its turn within their deadline.
+    if (holder.Waiting && visit.Now == Phase::Answering) return;
     const Phase now = socket.bytesToWrite() > 0     ? Phase::Answering
                       : socket.bytesAvailable() > 0 ? Phase::Requesting
                       : visit.Now == Phase::Fresh   ? Phase::Fresh
@@ -475,6 +632,7 @@ private:
     // requests that were sent together share one deadline, so that a reader cannot take each a little at a time.
     const bool continues = answered ? visit.Now == Phase::Answering && now == Phase::Answering
                                     : now == visit.Now || (visit.Now == Phase::Fresh && now == Phase::Requesting);
+    if (now == Phase::Requesting && visit.Now != Phase::Requesting) visit.Begun = _loop.Clock().RealTime();
     if (continues) {
       visit.Now = now;
       return;
@@ -487,7 +645,7 @@ private:
     const Seconds limit = now == Phase::Answering ? _limits.AnswerDeadline
                           : now == Phase::Idle    ? _limits.IdleLimit
                                                   : _limits.RequestDeadline;
-    visit.Deadline = _loop.After(limit, [this, socket = &socket] { Expire(*socket); });
+    visit.Deadline = _loop.After(limit, [this, socket = &socket] { Metered(*socket, [&] { Expire(*socket); }); });
   }
 
   void Expire(QTcpSocket& socket) {
@@ -521,15 +679,16 @@ private:
     } else if (std::cmp_greater(*bodySize, _limits.RequestBody)) {
       Refuse(socket, 413, "The request is too large");
     } else if (text::EqualsIgnoringCase(FindHeader(request->Headers, "Upgrade"), "websocket")) {
-      *bodySize == 0 ? Upgrade(socket, *request, headSize + HeadEnd.size())
-                     : Refuse(socket, 400, "A request for a socket has no body");
+      if (*bodySize != 0) {
+        Refuse(socket, 400, "A request for a socket has no body");
+      } else if (!AwaitsTurn(socket)) {
+        Upgrade(socket, *request, headSize + HeadEnd.size());
+      }
     } else if (std::cmp_greater_equal(socket.bytesAvailable(), headSize + HeadEnd.size() + *bodySize)) {
+      if (AwaitsTurn(socket)) return false;
       socket.skip(static_cast<qint64>(headSize + HeadEnd.size()));
       request->Body = socket.read(static_cast<qint64>(*bodySize)).toStdString();
-      const auto begun = std::chrono::steady_clock::now();
-      const HttpResponse response = Answer(*_server, *request);
-      Worked(socket, std::chrono::steady_clock::now() - begun);
-      Write(socket, response);
+      Write(socket, Answer(*_server, *request));
       return true;
     }
     return false;
@@ -581,15 +740,20 @@ private:
   }
 
   /// In a host whose sockets are all taken, the machine that holds the most gives up the one that has been silent
-  /// longest, if it holds more than the newcomer's machine.
+  /// longest, if it holds more than the newcomer's machine and one; where none does, the socket silent longest of all
+  /// gives way. Pongs do not count as speaking.
   bool SocketGivesWayFor(const Machine& newcomer) {
     const auto biggest =
         std::ranges::max_element(_machines, {}, [](const auto& entry) { return entry.second.Sockets; });
-    if (biggest == _machines.end() || biggest->second.Sockets <= newcomer.Sockets + 1) return false;
     HostedWebSocket* quietest = nullptr;
-    for (QTcpSocket* const socket : biggest->second.Members) {
+    const auto consider = [&](QTcpSocket* socket) {
       HostedWebSocket* const hosted = _holders.at(socket).Socket;
-      if (hosted && (!quietest || hosted->LastHeard() < quietest->LastHeard())) quietest = hosted;
+      if (hosted && (!quietest || hosted->LastSpoke() < quietest->LastSpoke())) quietest = hosted;
+    };
+    if (biggest != _machines.end() && biggest->second.Sockets > newcomer.Sockets + 1) {
+      std::ranges::for_each(biggest->second.Members, consider);
+    } else {
+      for (const auto& entry : _holders) consider(entry.first);
     }
     if (!quietest) return false;
     quietest->GiveWay("The host gave way to another machine");
@@ -604,6 +768,15 @@ private:
   /// Accepted, and waiting for room.
   std::deque<QTcpSocket*> _waiting;
   std::uint64_t _arrivals = 0;
+  std::uint64_t _known = 0;
+  /// The machines with work waiting for a turn.
+  std::set<Machine*> _ready;
+  bool _turnCalled = false;
+  /// The host is in a slice of work that it meters.
+  bool _metering = false;
+  double _share = 1.0;
+  Seconds _shareCounted{};
+  Subscription _lookAgain;
   int _connections = 0;
   int _sockets = 0;
   std::int64_t _held = 0;

@@ -13,6 +13,9 @@ struct ConnectionLimits {
   /// For a request to arrive whole, from its first byte; for the first request, from the connection's start. A
   /// socket's message has as long from its first frame.
   Seconds RequestDeadline = 10s;
+  /// An honest request on loopback or a LAN arrives whole within milliseconds. In a full host where no machine holds
+  /// more than its part, a begun request that has not arrived whole within this gives way before a newcomer waits.
+  Seconds RequestMoment = 0.25s;
   /// For a kept-alive connection to begin its next request.
   Seconds IdleLimit = 60s;
   /// For an answer to be taken whole by its reader, and the answers to requests that came together share it. The next
@@ -43,9 +46,14 @@ struct ConnectionLimits {
   std::int64_t SocketMessage = IServer::MaxRequestSize;
   /// What a socket reads at a time: its frames are taken out of this as they come.
   std::int64_t SocketRead = 64 << 10;
-  /// The time that the handlers may spend on one machine's requests and messages before it has to wait its turn; it
-  /// comes back at that machine's share of a second per second.
+  /// The time that the host may spend on one machine, in its handlers and in its own work for that machine (accepting,
+  /// reading, answering, closing, opening a socket), before the machine has to pay it back; it pays back at its share
+  /// of a second per second. The machines with a request or message waiting are served one item at a time, the one
+  /// that owes least first and, at equal debt, the one that the host has known longest.
   Seconds WorkBurst = 0.1s;
+  /// Debts within one grain count as equal when the machines take turns, so that a seated player who has used a
+  /// little still comes before a machine new to the host.
+  Seconds WorkGrain = 1ms;
 
   /// Each budget above is shared among this many machines: one machine holds at most this part of each, so that
   /// sixteen machines at their shares take half the host, and the rest stays free for newcomers. Time is shared among

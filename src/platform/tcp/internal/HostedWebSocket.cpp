@@ -32,7 +32,13 @@ bool IsUtf8(const std::string& bytes) {
 
 HostedWebSocket::HostedWebSocket(FrameLoop& loop, std::unique_ptr<QTcpSocket> wire, SocketBooks& books,
                                  const ConnectionLimits& limits)
-    : _loop(loop), _wire(std::move(wire)), _books(&books), _limits(limits), _lastHeard(loop.Clock().RealTime()) {
+    : _loop(loop),
+      _wire(std::move(wire)),
+      _books(&books),
+      _machine(_wire->peerAddress().toString().toStdString()),
+      _limits(limits),
+      _lastHeard(loop.Clock().RealTime()),
+      _lastSpoke(_lastHeard) {
   _wire->setReadBufferSize(_limits.SocketRead);
   QObject::connect(_wire.get(), &QTcpSocket::readyRead, _wire.get(), [this] { RunIsolated([this] { Read(); }); });
   QObject::connect(_wire.get(), &QTcpSocket::bytesWritten, _wire.get(), [this] { Account(); });
@@ -85,6 +91,13 @@ void HostedWebSocket::Resume() {
   Read();
 }
 
+void HostedWebSocket::TakeTurn() {
+  if (!_pending || _closed) return;
+  const std::weak_ptr<bool> alive = _alive;
+  Deliver(*std::exchange(_pending, std::nullopt));
+  if (!alive.expired()) Read();
+}
+
 void HostedWebSocket::GiveWay(std::string reason) {
   if (_closed) return;
   Release();
@@ -93,8 +106,9 @@ void HostedWebSocket::GiveWay(std::string reason) {
 }
 
 void HostedWebSocket::Read() {
+  const auto begun = std::chrono::steady_clock::now();
   const std::weak_ptr<bool> alive = _alive;
-  while (IsOpen() && _wire->bytesAvailable() > 0) {
+  while (IsOpen() && !_pending && _wire->bytesAvailable() > 0) {
     if (_books && !_books->MayRead(*_wire)) {
       // The kernel holds the rest, and the client's writes wait.
       _paused = true;
@@ -105,13 +119,10 @@ void HostedWebSocket::Read() {
     const bool more = ReadFrame(delivered);
     if (alive.expired()) return;
     if (!more) break;
-    if (delivered && _wire->bytesAvailable() > 0) {
-      // One message at a time, so that the other sockets have their turns in between.
-      ReadLater();
-      break;
-    }
   }
-  if (!alive.expired()) Account();
+  if (alive.expired()) return;
+  Account();
+  if (_books) _books->Worked(_machine, std::chrono::steady_clock::now() - begun);
 }
 
 void HostedWebSocket::ReadLater() {
@@ -177,6 +188,7 @@ bool HostedWebSocket::ReadHead() {
   _wire->skip(headSize);
   _frame = frame;
   _lastHeard = _loop.Clock().RealTime();
+  if (opcode != Pong) _lastSpoke = _lastHeard;
   if (!control && opcode != Continuation) {
     _messageOpcode = opcode;
     _messageStart = _lastHeard;
@@ -202,18 +214,23 @@ void HostedWebSocket::FinishFrame(bool& delivered) {
     // The server speaks text; a binary message is read and dropped.
     if (opcode == Text) {
       delivered = true;
-      IsUtf8(message) ? Deliver(std::move(message)) : Fail(InvalidText, "A text message is not UTF-8");
+      IsUtf8(message) ? Queue(std::move(message)) : Fail(InvalidText, "A text message is not UTF-8");
     }
   }
   _control.clear();
 }
 
+/// The message waits for its machine's turn, in which the host meters it, whatever the handler does to the socket.
+void HostedWebSocket::Queue(std::string message) {
+  if (!_books) return Deliver(std::move(message));
+  _pending = std::move(message);
+  Account();
+  _books->AwaitTurn(*_wire);
+}
+
 void HostedWebSocket::Deliver(std::string message) {
   Account();
-  const auto start = std::chrono::steady_clock::now();
-  const std::weak_ptr<bool> alive = _alive;
   RunIsolated([&] { Received.Raise(message); });
-  if (!alive.expired() && _books) _books->Worked(*_wire, std::chrono::steady_clock::now() - start);
 }
 
 void HostedWebSocket::SendFrame(std::uint8_t opcode, std::string_view payload) {
@@ -244,7 +261,8 @@ void HostedWebSocket::Fail(std::uint16_t code, std::string reason) {
 void HostedWebSocket::Account() {
   if (!_books || _closed) return;
   const std::int64_t held =
-      _wire->bytesAvailable() + _wire->bytesToWrite() + static_cast<std::int64_t>(_message.size() + _control.size());
+      _wire->bytesAvailable() + _wire->bytesToWrite() +
+      static_cast<std::int64_t>(_message.size() + _control.size() + (_pending ? _pending->size() : 0));
   _books->Hold(*_wire, held);
 }
 

@@ -19,8 +19,10 @@ public:
   virtual bool MayRead(const QTcpSocket& socket) const = 0;
   /// The socket holds so many bytes now: unread, being received and unsent.
   virtual void Hold(QTcpSocket& socket, std::int64_t bytes) = 0;
-  /// The handlers spent so long on one of its messages.
-  virtual void Worked(QTcpSocket& socket, std::chrono::steady_clock::duration time) = 0;
+  /// The host spent so long reading for a machine, outside the turns that it meters itself.
+  virtual void Worked(const std::string& machine, std::chrono::steady_clock::duration time) = 0;
+  /// A whole message waits for the handlers: the socket reads no further until the host calls `TakeTurn`.
+  virtual void AwaitTurn(QTcpSocket& socket) = 0;
   /// The socket is closing: it holds nothing more, and must not be touched.
   virtual void Left(QTcpSocket& socket) = 0;
 };
@@ -38,12 +40,15 @@ public:
 
   /// Reads on, once its machine is back within its shares.
   void Resume();
+  /// Hands the message that waits to the handlers, and reads on.
+  void TakeTurn();
   /// Closes at once, to give way to others, and leaves the books. A socket that closes in order stays in them until its
   /// client has disconnected.
   void GiveWay(std::string reason);
   /// The host has gone.
   void Detach() { _books = nullptr; }
-  Seconds LastHeard() const { return _lastHeard; }
+  /// When its client last sent a frame other than a pong: a pong is the client's stack answering, not its player.
+  Seconds LastSpoke() const { return _lastSpoke; }
 
 private:
   struct Frame {
@@ -57,10 +62,11 @@ private:
   void Read();
   void ReadLater();
   /// Takes in what has come of the next frame; false when the rest has yet to come. `delivered` tells when a whole
-  /// message has gone to the handlers.
+  /// message has been taken.
   bool ReadFrame(bool& delivered);
   bool ReadHead();
   void FinishFrame(bool& delivered);
+  void Queue(std::string message);
   void Deliver(std::string message);
   void SendFrame(std::uint8_t opcode, std::string_view payload);
   void Fail(std::uint16_t code, std::string reason);
@@ -73,14 +79,19 @@ private:
   FrameLoop& _loop;
   std::unique_ptr<QTcpSocket> _wire;
   SocketBooks* _books;
+  /// The peer address, which names the machine in the host's books.
+  const std::string _machine;
   const ConnectionLimits _limits;
   std::optional<Frame> _frame;
   /// The opcode of the message whose frames are coming, and what has come of it.
   std::uint8_t _messageOpcode = 0;
   std::string _message;
   std::string _control;
+  /// A whole message that waits for its turn.
+  std::optional<std::string> _pending;
   Seconds _messageStart{};
   Seconds _lastHeard{};
+  Seconds _lastSpoke{};
   Seconds _pingedAt{};
   bool _paused = false;
   bool _closed = false;

@@ -14,6 +14,7 @@ namespace {
 
 /// Two machines' shares fill the host: five connections and three sockets each.
 constexpr ConnectionLimits Limits{.RequestDeadline = 10s,
+                                  .RequestMoment = 2s,
                                   .IdleLimit = 60s,
                                   .AnswerDeadline = 60s,
                                   .Connections = 10,
@@ -24,6 +25,10 @@ constexpr ConnectionLimits Limits{.RequestDeadline = 10s,
 constexpr const char* Crowd = "127.0.0.2";
 constexpr const char* Player = "127.0.0.3";
 constexpr const char* Others = "127.0.0.4";
+/// A crowd spread over many machines, each of them one loopback address.
+std::string Spread(int machine) {
+  return fmt::format("127.0.{}.{}", 1 + machine / 200, 10 + machine % 200);
+}
 constexpr std::string_view WholeRequest = "GET / HTTP/1.1\r\nHost: a\r\n\r\n";
 constexpr std::string_view BigRequest = "GET /big HTTP/1.1\r\n\r\n";
 constexpr std::size_t BigAnswer = 16 << 20;
@@ -41,15 +46,23 @@ public:
     const std::size_t size = request.Url == "/big" ? BigAnswer : request.Url == "/mid" ? MidAnswer : 0;
     return {.Status = 200, .Body = size ? std::string(size, 'x') : request.Url};
   }
-  std::optional<HttpResponse> RefuseSocket(const HttpRequest&) override { return std::nullopt; }
+  std::optional<HttpResponse> RefuseSocket(const HttpRequest& request) override {
+    if (request.Url == "/ws-checked-at-length") Work();
+    return std::nullopt;
+  }
   void AcceptSocket(const HttpRequest&, std::unique_ptr<IWebSocket> accepted) override {
     IWebSocket& socket = *sockets.emplace_back(std::move(accepted));
     socket.Received
         .Subscribe([this, &socket](const std::string& text) {
-          if (text == "heavy") {
+          if (text == "heavy" || text == "heavy, then go") {
             ++worked;
             for (const SystemClock wall; wall.RealTime() < work;) {}
           }
+          if (text == "heavy, then go") {
+            std::erase_if(sockets, [&](const auto& held) { return held.get() == &socket; });
+            return;
+          }
+          echoedAfter = worked;
           socket.Send("echo " + text);
         })
         .Detach();
@@ -64,6 +77,8 @@ public:
   /// How long each heavy message keeps the handler busy, and how many it has handled.
   Seconds work{};
   int worked = 0;
+  /// How many heavy ones had been handled when the last message was echoed.
+  int echoedAfter = 0;
   std::vector<std::unique_ptr<IWebSocket>> sockets;
 };
 
@@ -71,12 +86,12 @@ public:
 class RawClient {
 public:
   /// One that does not read takes a byte of the answer and leaves the rest.
-  RawClient(int port, std::string_view bytes, bool reads = true, const char* from = Player) {
+  RawClient(int port, std::string_view bytes, bool reads = true, const std::string& from = Player) {
     if (!reads) {
       _socket.setReadBufferSize(1);
       _socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
     }
-    _socket.bind(QHostAddress(QString::fromLatin1(from)));
+    _socket.bind(QHostAddress(QString::fromStdString(from)));
     _socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
     Send(bytes);
   }
@@ -227,6 +242,69 @@ TEST_F(TcpHostTest, KeptAliveConnectionsOfTheMachineHoldingTheMostGiveWayFirst) 
   EXPECT_EQ(call.Response().Body, "/hello");
   EXPECT_EQ(OpenOnes(hogs), 4);
   EXPECT_EQ(OpenOnes(begun), 5);
+}
+
+TEST_F(TcpHostTest, OfTwoMachinesKeptAliveTheOneHoldingMoreGivesWay) {
+  // The other machine's kept-alive connections came first, so by age alone they would go first.
+  std::deque<RawClient> others;
+  std::deque<RawClient> crowd;
+  std::deque<RawClient> begun;
+  for (int kept = 0; kept < 2; ++kept) others.emplace_back(host.Port(), WholeRequest, true, Others);
+  ASSERT_TRUE(Until([&] { return std::ranges::all_of(others, [](RawClient& c) { return !c.Heard().empty(); }); }));
+  for (int kept = 0; kept < 4; ++kept) crowd.emplace_back(host.Port(), WholeRequest, true, Crowd);
+  ASSERT_TRUE(Until([&] { return std::ranges::all_of(crowd, [](RawClient& c) { return !c.Heard().empty(); }); }));
+  for (int slow = 0; slow < 4; ++slow) begun.emplace_back(host.Port(), HalfARequest, true, Player);
+  ASSERT_TRUE(Until([&] { return AllSent(begun); }));
+  Settle();
+
+  RawClient newcomer(host.Port(), WholeRequest, true, Spread(0));
+  ASSERT_TRUE(Until([&] { return newcomer.Heard().starts_with("HTTP/1.1 200"); }));
+  EXPECT_EQ(OpenOnes(crowd), 3);
+  EXPECT_EQ(OpenOnes(others), 2);
+  EXPECT_EQ(OpenOnes(begun), 4);
+}
+
+TEST_F(TcpHostTest, WhereNoMachineHoldsMoreTheRequestBegunLongestAgoGivesWayAfterAMoment) {
+  std::deque<RawClient> halves;
+  for (int machine = 0; machine < Limits.Connections; ++machine) {
+    halves.emplace_back(host.Port(), HalfARequest, true, Spread(machine));
+    // Each begins after the one before, so that the first is plainly the oldest.
+    ASSERT_TRUE(Until([&] { return AllSent(halves); }));
+    Run(0.01s);
+  }
+  Settle();
+
+  // Within the moment every begun request may still arrive, and the newcomer waits.
+  RawClient newcomer(host.Port(), WholeRequest, true, Player);
+  Settle();
+  EXPECT_EQ(newcomer.Heard(), "");
+  Run(Limits.RequestMoment);
+  // Long before any request's deadline.
+  ASSERT_TRUE(qt.RunInRealTimeUntil([&] { return newcomer.Heard().starts_with("HTTP/1.1 200"); }, 1s));
+  EXPECT_FALSE(halves.front().IsOpen());
+  EXPECT_EQ(OpenOnes(halves), Limits.Connections - 1);
+}
+
+TEST_F(TcpHostTest, WhereNoMachineHoldsMoreTheSocketSilentLongestGivesWayAndPongsAreNotSpeaking) {
+  std::deque<RawClient> crowd;
+  for (int machine = 0; machine < Limits.Sockets; ++machine) {
+    RawClient& socket = crowd.emplace_back(host.Port(), SocketRequest, true, Spread(machine));
+    ASSERT_TRUE(Until([&] { return socket.Heard().starts_with("HTTP/1.1 101"); }));
+    Run(0.01s);
+  }
+  // All but the first speak, and then the first sends only a pong.
+  for (std::size_t speaking = 1; speaking < crowd.size(); ++speaking) crowd[speaking].SendFrame(1, "hi");
+  ASSERT_TRUE(Until([&] {
+    return std::all_of(crowd.begin() + 1, crowd.end(), [](RawClient& c) { return c.Heard().ends_with("echo hi"); });
+  }));
+  Run(0.01s);
+  crowd.front().SendFrame(10, "");
+  ASSERT_TRUE(Until([&] { return AllSent(crowd); }));
+  Settle();
+
+  auto newcomer = tcp.Connect(fmt::format("ws://127.0.0.1:{}/ws", host.Port()));
+  ASSERT_TRUE(Until([&] { return newcomer->IsOpen() && !crowd.front().IsOpen(); }));
+  EXPECT_EQ(OpenOnes(crowd), Limits.Sockets - 1);
 }
 
 TEST_F(TcpHostTest, WhenNoneMayGiveWayANewcomerIsServedLater) {
@@ -481,6 +559,69 @@ TEST_F(TcpHostTest, ASilentSocketIsPingedAndClosedUnlessItAnswers) {
   Run(Limits.RequestDeadline);
   ASSERT_TRUE(Until([&] { return !dripping.IsOpen(); }));
   EXPECT_EQ(CloseCode(dripping.Heard()), 1008);
+}
+
+TEST_F(TcpHostTest, AWaveOfNewMachinesTakesItsTurnsAfterASeatedPlayer) {
+  ConnectionLimits roomy = Limits;
+  roomy.Connections = 64;
+  roomy.Machines = 32;
+  TcpHost wide(loop, 0, roomy);
+  wide.Serve(server);
+  auto seated = tcp.Connect(fmt::format("ws://127.0.0.1:{}/ws", wide.Port()));
+  std::vector<std::string> heard;
+  seated->Received.Subscribe([&](const std::string& text) { heard.push_back(text); }).Detach();
+  ASSERT_TRUE(Until([&] { return seated->IsOpen(); }));
+  seated->Send("ping");
+  ASSERT_TRUE(Until([&] { return heard.size() == 1; }));
+  Run(2s);
+
+  // Each of the wave is within its first burst, and together they would keep the thread for more than a second. Their
+  // requests come whole at once.
+  server.work = 60ms;
+  constexpr int Wave = 24;
+  constexpr std::string_view Heavy = "GET /heavy HTTP/1.1\r\n\r\n";
+  std::deque<RawClient> wave;
+  for (int machine = 0; machine < Wave; ++machine) {
+    wave.emplace_back(wide.Port(), Heavy.substr(0, Heavy.size() - 2), true, Spread(machine));
+  }
+  ASSERT_TRUE(Until([&] { return AllSent(wave); }));
+  Settle();
+  for (RawClient& machine : wave) machine.Send("\r\n");
+  ASSERT_TRUE(Until([&] { return AllSent(wave); }));
+  const int before = server.worked;
+  seated->Send("ping");
+  ASSERT_TRUE(Until([&] { return heard.size() == 2; }));
+  EXPECT_LE(server.echoedAfter - before, 3) << "of " << Wave - before << " waiting";
+  ASSERT_TRUE(Until([&] { return server.worked == Wave; }));
+}
+
+TEST_F(TcpHostTest, TheHostsOwnWorkAndAMessageWhoseHandlerDropsItsSocketAreMetered) {
+  server.work = 400ms;
+  const std::string slowCheck = std::string(SocketRequest).replace(4, 3, "/ws-checked-at-length");
+  struct Case {
+    const char* name;
+    std::function<void(RawClient&)> send;
+  };
+  const std::vector<Case> cases{
+      {"a message whose handler drops its socket", [](RawClient& c) { c.SendFrame(1, "heavy, then go"); }},
+      {"a socket whose opening is checked at length", [&](RawClient& c) { c.Send(slowCheck); }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    server.worked = 0;
+    RawClient crowd(host.Port(), each.name == cases.front().name ? SocketRequest : "", true, Crowd);
+    ASSERT_TRUE(Until([&] { return crowd.IsSent(); }));
+    each.send(crowd);
+    ASSERT_TRUE(Until([&] { return server.worked == 1 && crowd.IsSent(); }));
+
+    // Its machine owes the time, and waits until it has paid it back.
+    RawClient next(host.Port(), WholeRequest, true, Crowd);
+    Settle();
+    EXPECT_EQ(next.Heard(), "");
+    Run(1s);
+    EXPECT_TRUE(Until([&] { return next.Heard().starts_with("HTTP/1.1 200"); }));
+    Run(10s);
+  }
 }
 
 TEST_F(TcpHostTest, OneMachinesHeavyMessagesAndRequestsDoNotKeepAnothersPingWaiting) {
