@@ -110,7 +110,9 @@ void PlayerPreactionsView::UpdateLabels() {
     redLabel = "Fold";
     callValueLabel = "(" + _callValue + ")";
     greenLabel = _allIn ? "All In" : "Call";
+    greenGoesAllIn = _allIn;
   } else {
+    greenGoesAllIn = false;
     redLabel = "Check/\nFold";
     callValueLabel = "";
     greenLabel = "Call Any";
@@ -254,6 +256,13 @@ void PlayerActionMenuView::Hide() {
 void PlayerActionMenuView::ClosePanel() {
   if (panelOpen) preactionsView->HoldClicks();
   panelOpen = false;
+  _clickHold = {};
+  clicksHeld = false;
+}
+
+void PlayerActionMenuView::HoldClicks() {
+  clicksHeld = true;
+  _clickHold = Loop().After(Seconds(clickHoldSeconds), [this] { clicksHeld = false; });
 }
 
 void PlayerActionMenuView::HideAll() {
@@ -310,7 +319,10 @@ void PlayerActionMenuView::Refresh() {
     }
   }
   if (raiseWasOpen && raiseShown) raiseView->Show();
-  if (!wasOpen) Opened.Raise();
+  if (!wasOpen) {
+    HoldClicks();
+    Opened.Raise();
+  }
 }
 
 void PlayerActionMenuView::UpdatePreactions() {

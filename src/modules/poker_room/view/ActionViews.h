@@ -25,6 +25,8 @@ class PlayerPreactionsView : public Component {
   SHOWN(bool, open, false)
   SHOWN(QString, redLabel, {})
   SHOWN(QString, greenLabel, {})
+  /// The green toggle calls with the whole stack, so it lies where ALL IN comes up rather than CALL.
+  SHOWN(bool, greenGoesAllIn, false)
   /// Empty when the call value is not shown.
   SHOWN(QString, callValueLabel, {})
 
@@ -109,7 +111,11 @@ class PlayerActionMenuView : public Component {
   Q_OBJECT
   WIRED(vorlix::PlayerRaiseBetView*, raiseView)
   WIRED(vorlix::PlayerPreactionsView*, preactionsView)
+  /// How long the buttons take no click once they come up: one meant for the pre-action that lay there lands on them.
+  TUNED(double, clickHoldSeconds, 0.5)
   SHOWN(bool, panelOpen, false)
+  /// The buttons have just come up, and take no click yet. They keep their look.
+  SHOWN(bool, clicksHeld, false)
   SHOWN(bool, foldShown, false)
   SHOWN(bool, checkShown, false)
   SHOWN(bool, callShown, false)
@@ -144,6 +150,7 @@ protected:
 
 private:
   void ClosePanel();
+  void HoldClicks();
   void UpdatePreactions();
   bool FirePreaction();
   void FireAction(const char* action, std::optional<double> chipsUsed);
@@ -159,6 +166,7 @@ private:
   /// Set when "Call" was chosen: the bet that it agreed to pay.
   std::optional<std::int64_t> _noteCallBet;
   Action _extraAction;
+  Subscription _clickHold;
 };
 
 /// The action buttons coming up: a chord of as many notes as the player has actions, up to three.
