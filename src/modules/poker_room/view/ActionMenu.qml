@@ -243,6 +243,7 @@ PlayerActionMenuView {
     // Extra time on the player's own turn, or showing the cards once the hand is over: over the buttons, and over the
     // raise panel while that is open.
     GlossButton {
+        id: extra
         objectName: "ExtraButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -253,5 +254,33 @@ PlayerActionMenuView {
         text: menu.extraText
         visible: menu.extraOpen
         onClicked: menu.ExtraButtonClick()
+    }
+
+    // What the server added to the turn at the player's asking, beside where Time? was.
+    Item {
+        objectName: "TimeGranted"
+        anchors.right: extra.left
+        anchors.rightMargin: 12
+        anchors.verticalCenter: extra.verticalCenter
+        width: granted.implicitWidth + 56; height: 44
+        visible: menu.timeGrantedText !== ""
+        scale: visible ? 1 : 0.8
+
+        Behavior on scale { NumberAnimation { duration: Theme.smooth; easing.type: Easing.OutBack } }
+
+        Panel { anchors.fill: parent; radius: 22; elevation: 6 }
+        Icon {
+            x: 14; anchors.verticalCenter: parent.verticalCenter
+            name: "clock"; size: 22; color: Theme.gold
+        }
+        PlainLabel {
+            id: granted
+            objectName: "TimeGrantedText"
+            x: 42; anchors.verticalCenter: parent.verticalCenter
+            text: menu.timeGrantedText
+            size: Theme.bodySize
+            weight: Font.Bold
+            color: Theme.gold
+        }
     }
 }

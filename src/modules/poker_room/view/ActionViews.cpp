@@ -1,5 +1,7 @@
 #include "modules/poker_room/view/ActionViews.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "modules/poker/IPokerService.h"
@@ -272,6 +274,7 @@ void PlayerActionMenuView::HideAll() {
 }
 
 void PlayerActionMenuView::Refresh() {
+  NoteGrantedTime();
   const bool raiseWasOpen = raiseView->IsOpen();
   const bool wasOpen = panelOpen;
   foldShown = checkShown = callShown = raiseShown = allInShown = false;
@@ -424,11 +427,27 @@ void PlayerActionMenuView::UpdateExtraButtonState() {
   } else if (state && _model->CanShowExtraTime()) {
     ShowExtra("Time?", true, [this] {
       HideExtra();
+      if (const GameStatePtr asked = _model->State()) _timeAsked.emplace(asked->extra_time, asked->hand_id);
       _poker->SendExtraTime();
     });
   } else {
     HideExtra();
   }
+}
+
+void PlayerActionMenuView::NoteGrantedTime() {
+  const GameStatePtr state = _model->State();
+  if (!_timeAsked || !state) return;
+  const auto [before, hand] = *_timeAsked;
+  // The player's turn is over, or another hand has begun: what was asked for was not granted.
+  if (state->hand_id != hand || !_model->IsActivePlayer()) {
+    _timeAsked.reset();
+    return;
+  }
+  if (state->extra_time <= before) return;
+  _timeAsked.reset();
+  timeGrantedText = ToQt(fmt::format("+{} s", state->extra_time - before));
+  _timeGrantedShown = Loop().After(Seconds(timeGrantedSeconds), [this] { timeGrantedText = QString(); });
 }
 
 void PlayerActionMenuView::ShowExtra(const char* text, bool givesTime, Action action) {

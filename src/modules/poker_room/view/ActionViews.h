@@ -127,6 +127,10 @@ class PlayerActionMenuView : public Component {
   SHOWN(QString, extraText, {})
   /// The extra button offers time from the bank, not the showing of the cards.
   SHOWN(bool, extraGivesTime, false)
+  /// What the server added to the turn when the player asked for time, such as "+15 s"; empty when there is no news.
+  SHOWN(QString, timeGrantedText, {})
+  /// How long the word of the time granted stays up.
+  TUNED(double, timeGrantedSeconds, 3)
 
 public:
   Q_INVOKABLE void Fold();
@@ -156,6 +160,8 @@ private:
   void FireAction(const char* action, std::optional<double> chipsUsed);
   void ShowExtra(const char* text, bool givesTime, Action action);
   void HideExtra();
+  /// Tells what the server granted of the time asked for, once its snapshot shows it.
+  void NoteGrantedTime();
   std::int64_t AmountToCall() const;
   std::int64_t HighestLiveBet() const;
 
@@ -167,6 +173,9 @@ private:
   std::optional<std::int64_t> _noteCallBet;
   Action _extraAction;
   Subscription _clickHold;
+  /// Set while time has been asked for: the extra time that the turn had then, and the turn's hand.
+  std::optional<std::pair<std::int64_t, std::string>> _timeAsked;
+  Subscription _timeGrantedShown;
 };
 
 /// The action buttons coming up: a chord of as many notes as the player has actions, up to three.
