@@ -1,5 +1,6 @@
 // The own controls as a player uses them at a ring table: the raise panel offers what the server takes, its knob
-// shows the amount, and a click meant for a button that has just gone chooses nothing in advance.
+// shows the amount, a click meant for a button that has just gone chooses nothing in advance, and one meant for a
+// pre-action as the turn comes spends nothing.
 #include "modules/poker/PokerModel.h"
 #include "modules/poker_room/view/ActionViews.h"
 #include "tests/journeys/TableTest.h"
@@ -83,14 +84,14 @@ TEST_F(ActionMenuJourney, FacingABetThePanelOpensAtTheLeastRaiseAndTakesWhatItSh
   EXPECT_EQ(model.State()->stack, before - 1'000);
 }
 
-TEST_F(ActionMenuJourney, AClickOnBetJustAfterTheTurnRanOutChoosesNothingInAdvance) {
+TEST_F(ActionMenuJourney, AClickOnCheckJustAfterTheTurnRanOutChoosesNothingInAdvance) {
   sandbox->TablesBackDoor().SteerBots([](int, const sandbox::holdem::SeatView&) { return Move{Move::Kind::Call}; });
   EnterTable(5);
   PokerModel& model = Model();
   // From the flop on the player lets each turn run out; it is checked for them, and the others are still to act.
   bool timedOut = false;
   const Subscription timeOuts = model.TurnTimedOut.Subscribe([&](std::int64_t) { timedOut = true; });
-  QQuickItem* bet = nullptr;
+  QQuickItem* check = nullptr;
   WaitUntil(
       "a turn after the flop that runs out with others still to act",
       [&] {
@@ -100,20 +101,20 @@ TEST_F(ActionMenuJourney, AClickOnBetJustAfterTheTurnRanOutChoosesNothingInAdvan
           Run(0.5s);
           StayIn();
         }
-        if (CanClick("RaiseButton") && state.table_street != "preflop") bet = Find("RaiseButton");
+        if (CanClick("CheckButton") && state.table_street != "preflop") check = Find("CheckButton");
         const bool othersToAct =
             state.playing && !state.hand_has_ended && !model.NoActiveSeat() && !model.IsActivePlayer();
-        return std::exchange(timedOut, false) && bet && othersToAct;
+        return std::exchange(timedOut, false) && check && othersToAct;
       },
       300s);
   PlayerActionMenuView& menu = *Table().actionMenu;
   const PlayerPreactionsView& preactions = *menu.preactionsView;
   WaitUntil("the buttons to give way to the pre-actions", [&] { return !menu.panelOpen && preactions.Visible(); });
 
-  // The player clicks BET a moment too late: the click lands on "Call Any", which takes no click yet.
+  // The player clicks CHECK a moment too late: the click lands on "Call Any", which takes no click yet.
   Run(0.2s);
   ASSERT_TRUE(Shows("PreactionGreen"));
-  ClickAt(*bet);
+  ClickAt(*check);
   EXPECT_EQ(preactions.CurrentPreaction(), PlayerPreactionsView::Preaction::None);
   EXPECT_FALSE(preactions.greenToggle->on);
 
@@ -123,6 +124,69 @@ TEST_F(ActionMenuJourney, AClickOnBetJustAfterTheTurnRanOutChoosesNothingInAdvan
   EXPECT_NE(preactions.CurrentPreaction(), PlayerPreactionsView::Preaction::None);
   Run(0.3s);
   Snapshot("table-pre-action-chosen");
+}
+
+TEST_F(ActionMenuJourney, AClickMeantForAPreActionAsTheTurnComesSpendsNothingAndLaterMeansWhatItShowed) {
+  sandbox->TablesBackDoor().SteerBots([](int, const sandbox::holdem::SeatView&) { return Move{Move::Kind::Call}; });
+  EnterTable(5);
+  PokerModel& model = Model();
+  PlayerActionMenuView& menu = *Table().actionMenu;
+  const PlayerPreactionsView& preactions = *menu.preactionsView;
+  QQuickItem& red = *preactions.redToggle;
+  QQuickItem& green = *preactions.greenToggle;
+  // Before the flop the player waits behind others with "Fold" and "Call" in view, and the turn comes facing a call.
+  std::string waitedIn;
+  WaitUntil(
+      "a turn facing a call that came while the player looked at Fold and Call",
+      [&] {
+        if (CanClick("ContinueButton")) Click("ContinueButton");
+        const GameStateDTO& state = *model.State();
+        if (!menu.panelOpen) {
+          if (preactions.Visible() && preactions.Menu() == PlayerPreactionsView::MenuType::FoldCall &&
+              TextOf("PreactionGreenLabel") == "Call" && state.table_street == "preflop")
+            waitedIn = state.hand_id;
+          return false;
+        }
+        if (waitedIn == state.hand_id && menu.callShown) return true;
+        waitedIn.clear();
+        Click("FoldButton");
+        return false;
+      },
+      300s);
+  const std::int64_t stack = model.State()->stack;
+  const std::int64_t bet = model.State()->current_bet;
+  const std::string hand = model.State()->hand_id;
+  // The clicks meant for the toggles land a moment after the buttons come up: neither spends a chip nor opens the
+  // raise panel.
+  Run(0.15s);
+  ClickAt(green);
+  ClickAt(red);
+  Run(0.3s);
+  EXPECT_TRUE(menu.panelOpen);
+  EXPECT_FALSE(menu.raiseView->panelOpen);
+  EXPECT_EQ(model.State()->stack, stack);
+  EXPECT_EQ(model.State()->current_bet, bet);
+  EXPECT_TRUE(model.State()->playing);
+
+  // Where "Call" lay, CALL is; where "Fold" lay, FOLD is, and a click there folds without paying.
+  Run(0.3s);
+  const auto holds = [](const QQuickItem& button, const QQuickItem& toggle) {
+    return button.isVisible() && button.mapRectToScene({0, 0, button.width(), button.height()})
+                                     .contains(toggle.mapToScene({toggle.width() / 2, toggle.height() / 2}));
+  };
+  EXPECT_TRUE(holds(Get("CallButton"), green));
+  ASSERT_TRUE(holds(Get("FoldButton"), red));
+  Snapshot("table-turn-after-a-pre-action-click");
+  ClickAt(red);
+  const auto moved = [&] {
+    const GameStateDTO& state = *model.State();
+    return state.hand_id != hand || !state.playing || state.current_bet != bet;
+  };
+  WaitUntil("the player's move", moved);
+  if (model.State()->hand_id == hand) {
+    EXPECT_FALSE(model.State()->playing);
+    EXPECT_EQ(model.State()->stack, stack);
+  }
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ protected:
     EXPECT_NEAR(ClockTimeLeft(*seat), server, 0.1) << seat->nameText->toStdString();
   }
 
-  /// Calls each frame with whether the own buttons take a click, and whether they have just come up.
+  /// Calls each frame with whether the own buttons are in view, and whether they have just come up. They take clicks
+  /// a moment later.
   void EachFrame(const std::string& what, const std::function<bool(bool shown, bool cameUp)>& done,
                  Seconds limit = 300s) {
     bool wasShown = false;
@@ -59,7 +60,7 @@ protected:
         what,
         [&] {
           if (CanClick("ContinueButton")) Click("ContinueButton");
-          const bool shown = CanClick("FoldButton");
+          const bool shown = Shows("FoldButton");
           const bool cameUp = shown && !wasShown;
           wasShown = shown;
           return done(shown, cameUp);

@@ -312,6 +312,38 @@ TEST_F(TableJourney, APlayerWhoGoesBrokeIsOfferedChipsAndPlaysOn) {
       "the player to be dealt in again", [&] { return Service<PokerModel>().IsPlaying(); }, 120s);
 }
 
+TEST_F(TableJourney, ASatOutPlayerReadsWhoWonAndWithNoChipsIsOfferedToAddThem) {
+  EnterTable(5);
+  PokerModel& model = Service<PokerModel>();
+  WaitUntil(
+      "the first hand", [&] { return Truth().HandsDealt > 0; }, 120s);
+  Click("TableMenuButton");
+  Click("SitOutButton");
+  WaitFor("SIT BACK IN", 120s);
+  // A hand that the others play out: its result comes up in place of SIT BACK IN, and SIT BACK IN comes back after.
+  WaitUntil(
+      "the result of a hand played while sat out",
+      [&] { return !model.IsSitting() && Shows("ResultHeadline") && TextOf("ResultHeadline").starts_with("WINNER: "); },
+      120s);
+  EXPECT_FALSE(Shows("SitBackInButton"));
+  Run(0.3s);
+  Snapshot("table-result-while-sat-out");
+  WaitFor("SitBackInButton");
+  EXPECT_EQ(TextOf("SitBackInButton"), "SIT BACK IN");
+
+  // With no chips the way back in is to add some, and the button says so.
+  sandbox->TablesBackDoor().SetStack(Truth().MatchId, OwnTruth(Truth()).Number, 0);
+  WaitFor("Add 20K chips to your stack?", 120s);
+  Click("NO");
+  WaitUntilGone("Add 20K chips to your stack?");
+  WaitUntil("the offer to add chips on the table", [&] { return TextOf("SitBackInButton") == "ADD CHIPS"; });
+  Run(0.3s);
+  Snapshot("table-add-chips-at-an-empty-stack");
+  Click("SitBackInButton");
+  WaitFor("Add 20K chips to your stack?");
+  Click("NO");
+}
+
 TEST_F(TableJourney, APlayerBrokeAtTheTableAndInTheBankBuysTheOfferAndItsChipsReachTheTable) {
   EnterTable();
   WaitUntil(

@@ -160,6 +160,15 @@ TEST_F(TableTurnJourney, ASitNGoOffersTimeOnTheOwnTurnAndTheSeatRunsIntoItsExtra
   WaitUntil("the server to grant the time", [&] { return model.State()->extra_time > 0; });
   EXPECT_LT(model.State()->bank_time, bank);
   EXPECT_FALSE(Shows("ExtraButton"));
+  // The table says how much time it gave: what the server added, beside where the button was.
+  WaitFor("TimeGranted");
+  EXPECT_EQ(TextOf("TimeGrantedText"), fmt::format("+{} s", model.State()->extra_time));
+  EXPECT_EQ(model.State()->extra_time, model.State()->table_config.time_extension / 2);
+  EXPECT_FALSE(Overlap(Get("TimeGranted"), *Table().ownSeat));
+  Run(0.3s);
+  Snapshot("sng-time-granted");
+  Run(3s);
+  EXPECT_FALSE(Shows("TimeGranted"));
   // The normal time runs out first, and then the seat says that the extra time is running.
   PokerSeatView& own = *Table().ownSeat;
   WaitUntil(

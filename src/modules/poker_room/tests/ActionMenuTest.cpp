@@ -244,15 +244,73 @@ TEST_F(ActionMenuTest, TheButtonsAndThePreActionsAreNeverDrawnOverEachOther) {
 TEST_F(ActionMenuTest, ThePreActionsTakeNoClickForAMomentAfterTheButtonsGo) {
   Show(5'000, 0, 0, {OpCodes::Fold, OpCodes::Check, OpCodes::Raise});
   Step(30);
-  QQuickItem& raise = *Find("RaiseButton");
-  // The turn runs out: the next snapshot gives the turn to another player, and a click on BET lands on "Call Any".
+  QQuickItem& check = *Find("CheckButton");
+  // The turn runs out: the next snapshot gives the turn to another player, and a click on CHECK lands on "Call Any".
   Show(5'000, 0, 0, {}, 2);
   Run(0.3s);
-  ClickAt(raise);
+  ClickAt(check);
   EXPECT_EQ(menu->preactionsView->CurrentPreaction(), PlayerPreactionsView::Preaction::None);
   Run(0.3s);
-  ClickAt(raise);
+  ClickAt(check);
   EXPECT_EQ(menu->preactionsView->CurrentPreaction(), PlayerPreactionsView::Preaction::CallAny);
+}
+
+TEST_F(ActionMenuTest, TheButtonsTakeNoClickForAMomentAfterTheyComeAndKeepTheirLook) {
+  // A click meant for "Check/Fold" as the turn comes lands where FOLD comes up.
+  Show(5'000, 0, 0, {}, 2);
+  Run(1s);
+  QQuickItem& red = *Find("PreactionRed");
+  Show(5'000, 0, 200, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise});
+  Run(0.25s);
+  ClickAt(red);
+  EXPECT_TRUE(poker.sent.empty());
+  EXPECT_TRUE(menu->panelOpen);
+  EXPECT_TRUE(Find("FoldButton")->property("interactable").toBool());
+  EXPECT_FALSE(CanClick("FoldButton"));
+  // A moment later the buttons answer.
+  Run(0.3s);
+  Click("FoldButton");
+  EXPECT_EQ(poker.sent, std::vector<std::string>{"fold"});
+}
+
+TEST_F(ActionMenuTest, EachPreActionLiesWhereTheButtonOfItsOwnActionComesUp) {
+  // The button whose bounds hold the toggle's centre, once the turn has come.
+  const auto buttonUnder = [&](const QPointF& point) -> std::string {
+    for (const char* name : {"FoldButton", "CheckButton", "CallButton", "RaiseButton", "AllInButton"}) {
+      const QQuickItem* button = Find(name);
+      if (button && button->isVisible() &&
+          button->mapRectToScene({0, 0, button->width(), button->height()}).contains(point))
+        return name;
+    }
+    return "nothing";
+  };
+  const auto centreOf = [&](const char* toggle) {
+    const QQuickItem& item = *Find(toggle);
+    return item.mapToScene({item.width() / 2, item.height() / 2});
+  };
+  const struct {
+    const char* what;
+    std::int64_t facing, facingAtTurn;
+    std::vector<std::int64_t> turn;
+    const char* underGreen;
+  } cases[] = {
+      {"Fold / Call", 200, 200, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise}, "CallButton"},
+      {"Check/Fold / Call Any, checked to", 0, 0, {OpCodes::Fold, OpCodes::Check, OpCodes::Raise}, "CheckButton"},
+      {"Check/Fold / Call Any, bet into", 0, 200, {OpCodes::Fold, OpCodes::Call, OpCodes::Raise}, "CallButton"},
+      {"Fold / All In", 8'000, 8'000, {OpCodes::Fold, OpCodes::Call}, "AllInButton"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Show(5'000, 0, c.facing, {}, 2);
+    Run(1s);
+    const QPointF red = centreOf("PreactionRed");
+    const QPointF green = centreOf("PreactionGreen");
+    Show(5'000, 0, c.facingAtTurn, c.turn);
+    Run(1s);
+    EXPECT_EQ(buttonUnder(red), "FoldButton");
+    EXPECT_EQ(buttonUnder(green), c.underGreen);
+    Show(5'000, 0, 0, {}, 0);
+  }
 }
 
 TEST_F(ActionMenuTest, ACallChosenInAdvanceDoesNotPayARaiseMadeAfterIt) {

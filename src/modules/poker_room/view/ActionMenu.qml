@@ -27,6 +27,7 @@ PlayerActionMenuView {
         Behavior on opacity { NumberAnimation { duration: Theme.smooth } }
 
         GlossButton {
+            id: foldSlot
             objectName: "FoldButton"
             width: 170; height: 76
             tone: "red"
@@ -36,6 +37,7 @@ PlayerActionMenuView {
             onClicked: menu.Fold()
         }
         Item {
+            id: callSlot
             width: 180; height: 76
             GlossButton {
                 objectName: "CheckButton"
@@ -64,6 +66,7 @@ PlayerActionMenuView {
             }
         }
         Item {
+            id: raiseSlot
             width: 190; height: 76
             GlossButton {
                 objectName: "RaiseButton"
@@ -97,6 +100,17 @@ PlayerActionMenuView {
                 opacity: 0.35
             }
         }
+    }
+
+    // For a moment after the buttons come up a click on them is caught here, with their looks left as they are: it
+    // was meant for the pre-action that lay there.
+    BareButton {
+        objectName: "ActionClickCatcher"
+        x: buttons.x; y: buttons.y
+        width: buttons.width; height: buttons.height
+        visible: menu.clicksHeld && buttons.visible
+        interactable: false
+        swell: 0
     }
 
     // The raise panel: the amount, the presets and the slider, over the buttons.
@@ -159,15 +173,17 @@ PlayerActionMenuView {
         }
     }
 
-    // What to do when the turn comes.
+    // What to do when the turn comes. Each toggle lies over the button of its own action: fold over FOLD, a call over
+    // CALL, or over ALL IN where the call takes the whole stack, so that a click meant for one as the turn comes never
+    // lands on a button of another meaning.
     PlayerPreactionsView {
         id: pre
         redToggle: red
         greenToggle: green
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        width: 420
-        height: 70
+        width: buttons.width
+        height: 76
         opacity: open && !menu.panelOpen ? 1 : 0
         visible: open && !menu.panelOpen && opacity > 0
 
@@ -180,7 +196,8 @@ PlayerActionMenuView {
             property string label
             property string detail
             property string tone
-            width: 200; height: 66
+            height: 66
+            anchors.verticalCenter: parent.verticalCenter
             opacity: 1
             Panel {
                 anchors.fill: parent; radius: 16; elevation: 6
@@ -212,17 +229,21 @@ PlayerActionMenuView {
                 }
             }
         }
-        Row {
-            anchors.right: parent.right
-            spacing: 14
-            Choice { id: red; objectName: "PreactionRed"; tone: "red"; label: pre.redLabel }
-            Choice { id: green; objectName: "PreactionGreen"; tone: "green"; label: pre.greenLabel; detail: pre.callValueLabel }
+        Choice {
+            id: red; objectName: "PreactionRed"; tone: "red"; label: pre.redLabel
+            x: foldSlot.x; width: foldSlot.width
+        }
+        Choice {
+            id: green; objectName: "PreactionGreen"; tone: "green"; label: pre.greenLabel; detail: pre.callValueLabel
+            x: pre.greenGoesAllIn ? raiseSlot.x : callSlot.x
+            width: pre.greenGoesAllIn ? raiseSlot.width : callSlot.width
         }
     }
 
     // Extra time on the player's own turn, or showing the cards once the hand is over: over the buttons, and over the
     // raise panel while that is open.
     GlossButton {
+        id: extra
         objectName: "ExtraButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -233,5 +254,33 @@ PlayerActionMenuView {
         text: menu.extraText
         visible: menu.extraOpen
         onClicked: menu.ExtraButtonClick()
+    }
+
+    // What the server added to the turn at the player's asking, beside where Time? was.
+    Item {
+        objectName: "TimeGranted"
+        anchors.right: extra.left
+        anchors.rightMargin: 12
+        anchors.verticalCenter: extra.verticalCenter
+        width: granted.implicitWidth + 56; height: 44
+        visible: menu.timeGrantedText !== ""
+        scale: visible ? 1 : 0.8
+
+        Behavior on scale { NumberAnimation { duration: Theme.smooth; easing.type: Easing.OutBack } }
+
+        Panel { anchors.fill: parent; radius: 22; elevation: 6 }
+        Icon {
+            x: 14; anchors.verticalCenter: parent.verticalCenter
+            name: "clock"; size: 22; color: Theme.gold
+        }
+        PlainLabel {
+            id: granted
+            objectName: "TimeGrantedText"
+            x: 42; anchors.verticalCenter: parent.verticalCenter
+            text: menu.timeGrantedText
+            size: Theme.bodySize
+            weight: Font.Bold
+            color: Theme.gold
+        }
     }
 }

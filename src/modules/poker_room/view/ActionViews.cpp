@@ -1,5 +1,7 @@
 #include "modules/poker_room/view/ActionViews.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "modules/poker/IPokerService.h"
@@ -110,7 +112,9 @@ void PlayerPreactionsView::UpdateLabels() {
     redLabel = "Fold";
     callValueLabel = "(" + _callValue + ")";
     greenLabel = _allIn ? "All In" : "Call";
+    greenGoesAllIn = _allIn;
   } else {
+    greenGoesAllIn = false;
     redLabel = "Check/\nFold";
     callValueLabel = "";
     greenLabel = "Call Any";
@@ -254,6 +258,13 @@ void PlayerActionMenuView::Hide() {
 void PlayerActionMenuView::ClosePanel() {
   if (panelOpen) preactionsView->HoldClicks();
   panelOpen = false;
+  _clickHold = {};
+  clicksHeld = false;
+}
+
+void PlayerActionMenuView::HoldClicks() {
+  clicksHeld = true;
+  _clickHold = Loop().After(Seconds(clickHoldSeconds), [this] { clicksHeld = false; });
 }
 
 void PlayerActionMenuView::HideAll() {
@@ -263,6 +274,7 @@ void PlayerActionMenuView::HideAll() {
 }
 
 void PlayerActionMenuView::Refresh() {
+  NoteGrantedTime();
   const bool raiseWasOpen = raiseView->IsOpen();
   const bool wasOpen = panelOpen;
   foldShown = checkShown = callShown = raiseShown = allInShown = false;
@@ -310,7 +322,10 @@ void PlayerActionMenuView::Refresh() {
     }
   }
   if (raiseWasOpen && raiseShown) raiseView->Show();
-  if (!wasOpen) Opened.Raise();
+  if (!wasOpen) {
+    HoldClicks();
+    Opened.Raise();
+  }
 }
 
 void PlayerActionMenuView::UpdatePreactions() {
@@ -412,11 +427,27 @@ void PlayerActionMenuView::UpdateExtraButtonState() {
   } else if (state && _model->CanShowExtraTime()) {
     ShowExtra("Time?", true, [this] {
       HideExtra();
+      if (const GameStatePtr asked = _model->State()) _timeAsked.emplace(asked->extra_time, asked->hand_id);
       _poker->SendExtraTime();
     });
   } else {
     HideExtra();
   }
+}
+
+void PlayerActionMenuView::NoteGrantedTime() {
+  const GameStatePtr state = _model->State();
+  if (!_timeAsked || !state) return;
+  const auto [before, hand] = *_timeAsked;
+  // The player's turn is over, or another hand has begun: what was asked for was not granted.
+  if (state->hand_id != hand || !_model->IsActivePlayer()) {
+    _timeAsked.reset();
+    return;
+  }
+  if (state->extra_time <= before) return;
+  _timeAsked.reset();
+  timeGrantedText = ToQt(fmt::format("+{} s", state->extra_time - before));
+  _timeGrantedShown = Loop().After(Seconds(timeGrantedSeconds), [this] { timeGrantedText = QString(); });
 }
 
 void PlayerActionMenuView::ShowExtra(const char* text, bool givesTime, Action action) {

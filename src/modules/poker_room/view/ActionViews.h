@@ -25,6 +25,8 @@ class PlayerPreactionsView : public Component {
   SHOWN(bool, open, false)
   SHOWN(QString, redLabel, {})
   SHOWN(QString, greenLabel, {})
+  /// The green toggle calls with the whole stack, so it lies where ALL IN comes up rather than CALL.
+  SHOWN(bool, greenGoesAllIn, false)
   /// Empty when the call value is not shown.
   SHOWN(QString, callValueLabel, {})
 
@@ -109,7 +111,11 @@ class PlayerActionMenuView : public Component {
   Q_OBJECT
   WIRED(vorlix::PlayerRaiseBetView*, raiseView)
   WIRED(vorlix::PlayerPreactionsView*, preactionsView)
+  /// How long the buttons take no click once they come up: one meant for the pre-action that lay there lands on them.
+  TUNED(double, clickHoldSeconds, 0.5)
   SHOWN(bool, panelOpen, false)
+  /// The buttons have just come up, and take no click yet. They keep their look.
+  SHOWN(bool, clicksHeld, false)
   SHOWN(bool, foldShown, false)
   SHOWN(bool, checkShown, false)
   SHOWN(bool, callShown, false)
@@ -121,6 +127,10 @@ class PlayerActionMenuView : public Component {
   SHOWN(QString, extraText, {})
   /// The extra button offers time from the bank, not the showing of the cards.
   SHOWN(bool, extraGivesTime, false)
+  /// What the server added to the turn when the player asked for time, such as "+15 s"; empty when there is no news.
+  SHOWN(QString, timeGrantedText, {})
+  /// How long the word of the time granted stays up.
+  TUNED(double, timeGrantedSeconds, 3)
 
 public:
   Q_INVOKABLE void Fold();
@@ -144,11 +154,14 @@ protected:
 
 private:
   void ClosePanel();
+  void HoldClicks();
   void UpdatePreactions();
   bool FirePreaction();
   void FireAction(const char* action, std::optional<double> chipsUsed);
   void ShowExtra(const char* text, bool givesTime, Action action);
   void HideExtra();
+  /// Tells what the server granted of the time asked for, once its snapshot shows it.
+  void NoteGrantedTime();
   std::int64_t AmountToCall() const;
   std::int64_t HighestLiveBet() const;
 
@@ -159,6 +172,10 @@ private:
   /// Set when "Call" was chosen: the bet that it agreed to pay.
   std::optional<std::int64_t> _noteCallBet;
   Action _extraAction;
+  Subscription _clickHold;
+  /// Set while time has been asked for: the extra time that the turn had then, and the turn's hand.
+  std::optional<std::pair<std::int64_t, std::string>> _timeAsked;
+  Subscription _timeGrantedShown;
 };
 
 /// The action buttons coming up: a chord of as many notes as the player has actions, up to three.

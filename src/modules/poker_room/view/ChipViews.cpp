@@ -152,6 +152,7 @@ void PokerGameResultView::ShowWaiting(bool dealtInNext) {
 }
 
 void PokerGameResultView::ShowSitBackInPanel() {
+  stackEmpty = _model->State() && _model->State()->stack == 0;
   Open("sitBackIn");
   sitBackInClickable = true;
 }

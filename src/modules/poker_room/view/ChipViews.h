@@ -107,6 +107,8 @@ class PokerGameResultView : public Component {
   /// What the waiting panel says of when the player is dealt in again.
   SHOWN(QString, waitingText, {})
   SHOWN(bool, sitBackInClickable, true)
+  /// The seat has no chips: the way back in is to add some, and the button says so.
+  SHOWN(bool, stackEmpty, false)
   TUNED(QString, chipSaleSku, QStringLiteral("kstBigChipSaleSku1"))
   TUNED(QString, chipSaleButtonMessage, QStringLiteral("chips for"))
   TUNED(QString, chipSaleSuccessMessage, QStringLiteral("Your chips are in your account!"))

@@ -102,7 +102,10 @@ void PokerTableView::Refresh() {
   const GameStatePtr state = _model->State();
   if (!state) return;
   _stateArrivedAt = Loop().Clock().RealTime();
-  if (_model->IsStartingNewHand()) ClearMoves();
+  if (_model->IsStartingNewHand()) {
+    ClearMoves();
+    _resultOnShow = false;
+  }
   ShowMoves();
   if (state->update_only_players) {
     // The running routine goes on, and its later steps read this snapshot.
@@ -178,6 +181,12 @@ Routine PokerTableView::UpdateRoutine() {
     co_await communityHand->UpdateCardsInTable(_model->Street(), _model->State()->table);
   EndStreetMoves();
   if (_model->HandHasEnded()) co_await PotWinners(faceUp);
+  if (_resultOnShow && !_model->IsSitting()) {
+    // Who sits out reads who won before the panel offers the way back in again.
+    co_await WaitForSeconds(Seconds(resultReadingSeconds));
+    _resultOnShow = false;
+    UpdateResultPanel();
+  }
   co_await BetChips();
   if (_menuWaitsForCards) {
     // Also when a routine that was stopped left the cards on their way.
@@ -320,7 +329,8 @@ Routine PokerTableView::PotWinners(std::shared_ptr<std::vector<PlayerCardView*>>
   for (std::size_t p = 0; p < winners.size() && p < state->pots->size(); ++p) {
     const PotDTO& pot = (*state->pots)[p];
     if (stillIn > 1) HighlightWinningCards(pot, *faceUp);
-    if (_model->IsSitting()) ShowPotWinners(pot, winners[p]);
+    // Also for a seat that sits out, so that it can tell who won.
+    ShowPotWinners(pot, winners[p]);
     for (const PokerModel::SeatAmmountPair& winner : winners[p]) {
       won[winner.seat] += winner.ammount;
       if (PokerSeatView* const seat = SeatView(winner.seat)) seat->ShowMove(MoveLabel::Won(won[winner.seat]));
@@ -362,6 +372,7 @@ void PokerTableView::HighlightWinningCards(const PotDTO& pot, std::vector<Player
 
 void PokerTableView::ShowPotWinners(const PotDTO& pot, const std::vector<PokerModel::SeatAmmountPair>& winners) {
   const std::string handName = Upper(pot.winner_hand);
+  _resultOnShow = true;
   for (const PokerModel::SeatAmmountPair& winner : winners) {
     if (const PlayerDTO* villain = _model->TryGetVillainData(winner.seat)) {
       resultView->ShowEnd(winner.ammount, villain->profile ? villain->profile->nickname : "", handName);
@@ -413,6 +424,7 @@ void PokerTableView::UpdateResultPanel() {
     _signals->Fire(PokerHandSitOutSignal{.Trigger = "Timeout"});
     _wasSitting = false;
   }
+  if (_resultOnShow) return;
   _model->IsTournament ? resultView->ShowWaiting() : resultView->ShowSitBackInPanel();
 }
 

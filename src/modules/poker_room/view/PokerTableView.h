@@ -107,6 +107,8 @@ private:
 
   bool _satOut = false;
   bool _wasSitting = false;
+  /// The hand's result is on the panel over the own seat: a seat that sits out keeps it there until it has been read.
+  bool _resultOnShow = false;
   RoutineHandle _update;
   /// The own controls and clock wait while a deal or a street is drawn, so that a turn never comes before its cards
   /// and blinds. The server's clock waits for them too.

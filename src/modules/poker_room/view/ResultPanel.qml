@@ -55,7 +55,7 @@ PokerGameResultView {
         visible: result.panel === "sitBackIn"
         interactable: result.sitBackInClickable
         tone: "green"
-        text: "SIT BACK IN"
+        text: result.stackEmpty ? "ADD CHIPS" : "SIT BACK IN"
         onClicked: result.SitBackInClicked()
     }
     Row {
