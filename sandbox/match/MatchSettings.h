@@ -1,6 +1,7 @@
 // How the match server is set up.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,23 @@ struct Pace {
   static constexpr Pace Fast() { return {0.05s, 0.1s, 0.2s, 0.1s, 0.1s}; }
 };
 
+/// A table that bots fill plays on by itself, a bot's move a second, whether anybody plays there or not: each one costs
+/// the one thread its bots' reckoning and a snapshot for each person there at every move (about 0.3 ms a second, a
+/// core for 4,000). So only so many play at once, each machine holds its part of them, and the one that has seen no
+/// player longest gives way to a newcomer.
+struct BotTableLimits {
+  /// All at once: at their cost, a tenth of the thread.
+  int Budget = 256;
+  /// As the host shares its budgets: a machine holds at most this part of them, so that sixteen machines at their
+  /// shares hold half, and the rest stays free for newcomers.
+  int Machines = 32;
+  /// A table is in play while somebody sits in there whose latest turn was their own, and for so long after a person
+  /// last sat down or played there, which covers a newcomer's wait for a first turn and a hand that they sit out.
+  Seconds Grace = 1min;
+
+  int Share() const { return std::max(Budget / std::max(Machines, 1), 1); }
+};
+
 struct MatchSettings {
   /// What a client must know to log in.
   std::string ServerKey;
@@ -41,6 +59,7 @@ struct MatchSettings {
   /// How long a player may sit out at a ring table, by choice or from the deal after a turn of theirs ran out; then the
   /// seat is given up and its chips go back.
   Seconds SitOutLimit = 5min;
+  BotTableLimits BotTables;
 };
 
 }  // namespace vorlix::sandbox

@@ -154,6 +154,7 @@ Table& Lobby::TableFor(const Connection& player, const Config& config, const Sea
     if (fits && (!shared || table->Players() > shared->Players())) shared = table.get();
   }
   if (shared && !request.NeedsOwnTable()) return *shared;
+  if (request.FillsWithBots()) MakeRoomForBotTable(player);
   return *_tables.emplace_back(std::make_unique<Kind>(config, request, _house));
 }
 
@@ -180,6 +181,53 @@ void Lobby::ReleaseSeats(const Connection& player, const Table* except) {
 
 void Lobby::CloseDesertedTables() {
   std::erase_if(_tables, [](const auto& table) { return table->IsDeserted(); });
+}
+
+/// Past the machine's share its own idle table gives way; past the budget an idle one of anybody's, else one of the
+/// machine that holds the most, if it holds more than the player's and one. Of those, the one that has seen no player
+/// longest. Nobody who plays is stood up for a newcomer who may not have a table.
+void Lobby::MakeRoomForBotTable(const Connection& player) {
+  const BotTableLimits& limits = _house.Settings.BotTables;
+  std::vector<Table*> botTables;
+  std::map<std::string, int> held;
+  for (const auto& table : _tables) {
+    if (!table->FillsWithBots()) continue;
+    botTables.push_back(table.get());
+    std::set<std::string> machines;
+    for (const auto& [number, seat] : table->State().Seats) {
+      if (!seat.Bot) machines.insert(seat.Machine);
+    }
+    for (const std::string& machine : machines) ++held[machine];
+  }
+  const int own = held[player.Machine()];
+  const bool overShare = own >= limits.Share();
+  if (!overShare && std::ssize(botTables) < limits.Budget) return;
+
+  const auto longestUnplayed = [&](const std::function<bool(const Table&)>& may) {
+    Table* found = nullptr;
+    for (Table* const table : botTables) {
+      if (may(*table) && (!found || table->LastPlayedAt() < found->LastPlayedAt())) found = table;
+    }
+    return found;
+  };
+  Table* givesWay = longestUnplayed(
+      [&](const Table& table) { return table.IsIdle(limits.Grace) && (!overShare || table.Holds(player.Machine())); });
+  if (!givesWay && !overShare) {
+    const auto most = std::ranges::max_element(held, {}, [](const auto& entry) { return entry.second; });
+    if (most != held.end() && most->second > own + 1) {
+      givesWay = longestUnplayed([&](const Table& table) { return table.Holds(most->first); });
+    }
+  }
+  if (!givesWay) {
+    throw Refusal(overShare ? "Your machine holds all the tables that bots fill that it may; try again later"
+                            : "All the tables that bots fill are in play; try again in a few minutes");
+  }
+  Close(*givesWay);
+}
+
+void Lobby::Close(Table& table) {
+  table.StandEveryoneUp();
+  std::erase_if(_tables, [&](const auto& each) { return each.get() == &table; });
 }
 
 }  // namespace vorlix::sandbox::match

@@ -36,6 +36,10 @@ private:
   Table& RequireTable(std::string_view matchId) const;
   void ReleaseSeats(const Connection& player, const Table* except = nullptr);
   void CloseDesertedTables();
+  /// Keeps the tables that bots fill within their budget and the machine's share before one opens for the player, or
+  /// throws a `Refusal`.
+  void MakeRoomForBotTable(const Connection& player);
+  void Close(Table& table);
 
   House _house;
   std::vector<std::unique_ptr<Table>> _tables;

@@ -5,6 +5,7 @@
 
 #include "sandbox/holdem/Hand.h"
 #include "sandbox/match/internal/Input.h"
+#include "sandbox/match/internal/Protocol.h"
 
 namespace vorlix::sandbox::match {
 
@@ -31,6 +32,8 @@ struct SeatRequest {
   static SeatRequest Read(const Input& request, bool debugAllowed);
 
   bool NeedsOwnTable() const { return SteerBots || Rigged; }
+  /// Bots take the seats that people leave free.
+  bool FillsWithBots() const { return Rigged || Bots.value_or(MaxSeats) > 0; }
 };
 
 }  // namespace vorlix::sandbox::match

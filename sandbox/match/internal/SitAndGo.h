@@ -27,6 +27,8 @@ private:
   /// The table offers no way to sit back in, so a player who is there is only ever passed over.
   bool SitsOutAfterTimeOut(const Seat& seat) const override { return !seat.Link; }
   Chips StakeOf(const Seat& /*seat*/) const override { return _config.BuyIn; }
+  /// The buy-in goes back, as to one who leaves the waiting room.
+  Chips StakeWhenClosed(const Seat& seat) const override { return StakeOf(seat); }
 
   bool HoldsResults() const { return !_results.empty() && Now() - _lastResultAt <= _house.Settings.SeatHold; }
   void AnnounceWaitingRoomSoon();

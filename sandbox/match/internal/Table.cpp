@@ -51,7 +51,8 @@ Table::Table(TableState state, SeatRequest request, House& house)
       _state(std::move(state)),
       _request(std::move(request)),
       _seatNumbers(SeatNumbers(_request, std::clamp(_request.Seats.value_or(_state.Format.Players), 2, MaxSeats))),
-      _createdAt(Now()) {
+      _createdAt(Now()),
+      _lastPlayedAt(_createdAt) {
   _state.MatchId = NewId();
   _state.Format.Players = static_cast<int>(_seatNumbers.size());
   _state.Format.TurnTimeout = _request.TurnTimeout.value_or(_state.Format.TurnTimeout);
@@ -80,6 +81,35 @@ bool Table::Welcomes(const Connection& newcomer) const {
   return beside > 0 || seatsABot;
 }
 
+bool Table::Holds(const std::string& machine) const {
+  return std::ranges::any_of(_state.Seats,
+                             [&](const auto& entry) { return !entry.second.Bot && entry.second.Machine == machine; });
+}
+
+bool Table::IsIdle(Seconds grace) const {
+  if (Now() - _lastPlayedAt < grace) return false;
+  return std::ranges::none_of(_state.Seats, [this](const auto& entry) {
+    const Seat& seat = entry.second;
+    return !seat.Bot && seat.Link && seat.Link->PlaysTheirTurns() && WillBeDealtIn(seat);
+  });
+}
+
+void Table::StandEveryoneUp() {
+  for (const auto& [number, seat] : _state.Seats) {
+    if (seat.Bot) continue;
+    Send(seat, Op::KickedOut);
+    if (!seat.StakeId.empty()) _house.Accounts.CashOut({seat.StakeId, StakeWhenClosed(seat)});
+  }
+  _timer.Cancel();
+  _state.Seats.clear();
+  _state.Hand.reset();
+}
+
+Chips Table::StakeWhenClosed(const Seat& seat) const {
+  const holdem::Player* const player = _state.PlayerOn(seat);
+  return StakeOf(seat) + (player && _state.HandIsRunning() ? player->Bet : 0);
+}
+
 int Table::Players() const {
   return static_cast<int>(
       std::ranges::count_if(_state.Seats, [this](const auto& entry) { return WillBeDealtIn(entry.second); }));
@@ -96,6 +126,7 @@ void Table::Join(const std::shared_ptr<Connection>& player, const std::string& l
   if (!held && (!HasRoom() || (_everJoined && _request.NeedsOwnTable()))) throw Refusal("The match is full");
   Seat& seat = held ? *held : Admit(*player);
   _everJoined = true;
+  _lastPlayedAt = Now();
   TakeOver(seat, *player);
   seat.Link = player;
   seat.PlayerKey = player->PlayerKey();

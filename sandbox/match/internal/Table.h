@@ -40,6 +40,19 @@ public:
   virtual bool IsDeserted() const;
   bool HoldsLiveHandOf(const Connection& player);
 
+  /// Bots take the seats that people leave free, so the table plays on whether anybody plays here or not.
+  bool FillsWithBots() const { return _request.FillsWithBots(); }
+  /// Whether a person of that machine sits here.
+  bool Holds(const std::string& machine) const;
+  /// Nobody here plays: nobody sits in whose latest turn was their own, and no person has sat down or played a turn of
+  /// their own within the grace.
+  bool IsIdle(Seconds grace) const;
+  /// When a person last sat down here or played a turn of their own.
+  Seconds LastPlayedAt() const { return _lastPlayedAt; }
+  /// Stands every person up with the chips that they brought or won, as if the hand in play had not been dealt, and
+  /// tells them that the seat is gone. The table is to close.
+  void StandEveryoneUp();
+
   /// Seats the player, or hands back the seat that is theirs. `answer` runs before anything else is sent to them.
   virtual void Join(const std::shared_ptr<Connection>& player, const std::string& lastBroadcastId,
                     const Action& answer);
@@ -75,6 +88,9 @@ protected:
   virtual bool SitsOutAfterTimeOut(const Seat& seat) const = 0;
   /// What the seat's owner would get back if the server were killed now.
   virtual Chips StakeOf(const Seat& seat) const = 0;
+  /// What the seat's owner gets when the table closes under them: their stake, and what they have bet in the hand in
+  /// play, which is not played out.
+  virtual Chips StakeWhenClosed(const Seat& seat) const;
 
   Seconds Now() const { return _house.Loop.Clock().RealTime(); }
   /// A table waits for one thing at a time, so this replaces whatever was scheduled before.
@@ -136,6 +152,7 @@ private:
   /// In the order in which they are filled.
   std::vector<int> _seatNumbers;
   Seconds _createdAt;
+  Seconds _lastPlayedAt;
   bool _everJoined = false;
   bool _open = false;
   int _dealerSeat = 0;

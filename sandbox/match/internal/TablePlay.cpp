@@ -128,6 +128,7 @@ void Table::Act(Seat& seat, Move move) {
   if (!_state.Hand || !_state.Hand->Act(mover.Number, move)) return SendSnapshot(seat);
   // A player who makes their own move is back.
   if (&mover == &seat) {
+    _lastPlayedAt = Now();
     seat.SitsOutNextDeal = false;
     seat.Link->NoteTurn(/*played=*/true);
   }

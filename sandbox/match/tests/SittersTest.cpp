@@ -87,5 +87,112 @@ TEST_F(SittersTest, SittersLeaveTheirSeatsInTheEndWithTheirChips) {
   EXPECT_THAT(server->BackDoor().Tables(), testing::IsEmpty());
 }
 
+/// Few tables that bots fill, two to a machine, and a crowd each of whose guests comes from a machine of its own.
+class BotTablesTest : public SittersTest {
+protected:
+  BotTablesTest() {
+    serverSettings.BotTables = {.Budget = 8, .Machines = 4};
+    Restart();
+  }
+
+  std::vector<WireClient*> Crowd(int count, int firstAddress = 1) {
+    std::vector<WireClient*> crowd;
+    for (int index = 0; index < count; ++index) {
+      crowd.push_back(&Person(fmt::format("guest {}", firstAddress + index), 50'000,
+                              fmt::format("127.0.1.{}", firstAddress + index)));
+      EXPECT_TRUE(crowd.back()->Play(""));
+      Run(1s);
+    }
+    return crowd;
+  }
+
+  /// Runs the tables, and has each of these play their turns as they come, for that long or until the condition holds;
+  /// until it does, they call what there is to call.
+  bool RunPlaying(Seconds time, const std::vector<WireClient*>& players, const std::function<bool()>& until = {}) {
+    const std::vector<Op> moves = until ? std::vector{Call, Check, Fold} : std::vector{Check, Fold};
+    for (const Seconds end = clock.RealTime() + time; clock.RealTime() < end;) {
+      if (until && until()) return true;
+      for (WireClient* const player : players) {
+        for (const Op move : moves) {
+          if (HasTheTurn(*player)) player->Send(move);
+        }
+      }
+      Run(0.5s);
+    }
+    return !until;
+  }
+
+  /// In a hand that is still being played, with chips of its own in it.
+  bool HasABet(const WireClient& player) {
+    return std::ranges::any_of(server->BackDoor().Tables(), [&](const TableTruth& table) {
+      return !table.HandHasEnded && std::ranges::any_of(table.Seats, [&](const SeatTruth& seat) {
+        return seat.UserId == player.UserId && seat.Playing && seat.StreetBet > 0;
+      });
+    });
+  }
+
+  bool IsSeated(const WireClient& player) {
+    return std::ranges::any_of(server->BackDoor().Tables(), [&](const TableTruth& table) {
+      return std::ranges::count(table.Seats, player.UserId, &SeatTruth::UserId) > 0;
+    });
+  }
+
+  static std::string Refusal(WireClient& player, const std::string& configId = "") {
+    return player.Rpc(configId.starts_with("sng") ? "play_tournament" : "play_poker", {{"table_config_id", configId}})
+        .value("/error/message"_json_pointer, "");
+  }
+};
+
+TEST_F(BotTablesTest, PastTheBudgetTheTableThatHasSeenNoPlayerLongestGivesWayToANewcomer) {
+  const std::vector<WireClient*> crowd = Crowd(8);
+  EXPECT_EQ(server->BackDoor().Tables().size(), 8U);
+  // Each sitter might still be waiting for a first turn. The newcomer asks for tables of another kind, so that it
+  // cannot sit down beside a sitter who sits out.
+  WireClient& ann = Person("ann", 50'000, "127.0.0.3");
+  EXPECT_THAT(Refusal(ann, "ring"), testing::HasSubstr("in play"));
+
+  Run(2min);
+  const auto firstTurn = FirstTurnOf(ann, "ring");
+  ASSERT_TRUE(firstTurn) << "no turn within two minutes";
+  EXPECT_LE(*firstTurn, 30s);
+  EXPECT_EQ(server->BackDoor().Tables().size(), 8U);
+  // The first to sit down gets up, with its chips, and is told so; the others keep their seats.
+  EXPECT_FALSE(IsSeated(*crowd[0]));
+  EXPECT_EQ(crowd[0]->TakeOps().back(), 500);
+  EXPECT_EQ(accounts.Worth(crowd[0]->UserId), accounts.balances.at(crowd[0]->UserId)) << "no chips stay on a table";
+  for (std::size_t index = 1; index < crowd.size(); ++index) EXPECT_TRUE(IsSeated(*crowd[index])) << index;
+}
+
+TEST_F(BotTablesTest, NobodyWhoPlaysGivesWayButTheMachineThatHoldsMoreThanItsPart) {
+  // One machine at its share, at tables of two kinds, and six more that hold one each: all of them play.
+  WireClient& own = Person("own", 50'000, "127.0.0.2");
+  WireClient& ownToo = Person("own too", 50'000, "127.0.0.2");
+  ASSERT_TRUE(own.Play(""));
+  ASSERT_TRUE(ownToo.Play("ring"));
+  std::vector<WireClient*> players = Crowd(6);
+  players.insert(players.end(), {&own, &ownToo});
+  RunPlaying(2min, players);
+  ASSERT_EQ(server->BackDoor().Tables().size(), 8U);
+
+  // Past its share a machine gives way only with a table of its own that nobody plays at.
+  WireClient& third = Person("third", 50'000, "127.0.0.2");
+  EXPECT_THAT(Refusal(third, "sng-9"), testing::HasSubstr("Your machine"));
+  // A newcomer from a machine that holds nothing takes the place of the machine that holds the most.
+  ASSERT_TRUE(RunPlaying(1min, players, [&] { return HasABet(own) && HasABet(ownToo); }));
+  WireClient& ann = Person("ann", 50'000, "127.0.0.3");
+  const std::map<std::string, std::int64_t> worth{{own.UserId, accounts.Worth(own.UserId)},
+                                                  {ownToo.UserId, accounts.Worth(ownToo.UserId)}};
+  ASSERT_TRUE(ann.Play(""));
+  ASSERT_EQ(IsSeated(own) + IsSeated(ownToo), 1);
+  const WireClient& gone = IsSeated(own) ? ownToo : own;
+  EXPECT_EQ(accounts.balances.at(gone.UserId), worth.at(gone.UserId)) << "what it had bet in the hand came back";
+  // And now nobody holds more than another and one.
+  WireClient& bob = Person("bob", 50'000, "127.0.0.4");
+  EXPECT_THAT(Refusal(bob), testing::HasSubstr("in play"));
+  for (WireClient* const player : players) {
+    if (player != &own && player != &ownToo) EXPECT_TRUE(IsSeated(*player)) << player->UserId;
+  }
+}
+
 }  // namespace
 }  // namespace vorlix::sandbox
