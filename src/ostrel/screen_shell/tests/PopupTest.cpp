@@ -216,7 +216,11 @@ TEST_F(PopupTest, APopupThatGivesWayAsItClosesIsGoneWhenTheHoldEnds) {
   std::optional<Subscription> hold = Popups().HoldUnasked();
   Settle();
   hold.reset();
-  Settle();
+  // Not even for the rest of its closing.
+  for (int frame = 0; frame < 40; ++frame) {
+    Step();
+    ASSERT_FALSE(Shows("NotePopup")) << frame;
+  }
   EXPECT_FALSE(Shows("NotePopup") || Model().ModalState());
 }
 
