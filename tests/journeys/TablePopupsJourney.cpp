@@ -114,12 +114,12 @@ protected:
     sandbox->TablesBackDoor().SetStack(Truth().MatchId, OwnTruth().Number, 0);
   }
 
-  /// Plays the hand that the player is dealt, with nothing of the game's over it, and gives the popups that it saw.
+  /// Plays the hand that the player is dealt to its end, folding, with nothing of the game's over it.
   void PlayTheNextHandAndExpectItUncovered(const char* held) {
     WaitUntil(
         "a hand dealt to the player", [&] { return InALiveHand(); }, 120s);
     bool acted = false;
-    while (InALiveHand()) {
+    while (DealtIntoALiveHand()) {
       ASSERT_FALSE(Shows(held));
       ASSERT_FALSE(Service<IScreenModel>().ModalState());
       if (ItsThePlayersTurn()) {
@@ -314,10 +314,22 @@ TEST_F(TablePopupsJourney, AHeldLevelUpWaitsUntilTheTableMenuAndTheQuestionFromI
   Run(1s);
   EXPECT_FALSE(Shows("Level up!"));
   Click("NO");
-  WaitFor("Level up!");
+  // The next hand may have been dealt to the player meanwhile: then it opens once that one is over.
+  bool overTheHand = false;
+  WaitUntil(
+      "the level's popup",
+      [&] {
+        overTheHand |= Shows("Level up!") && DealtIntoALiveHand();
+        if (ItsThePlayersTurn()) checkOrCall();
+        return Shows("Level up!");
+      },
+      120s);
+  EXPECT_FALSE(overTheHand);
+  // The hands played meanwhile may have reached the next level, whose popup follows this one.
+  const QPointer<QQuickItem> closing = Find("Level up!");
   Click("ContinueButton");
   Run(0.5s);
-  EXPECT_FALSE(Shows("Level up!"));
+  EXPECT_TRUE(closing.isNull());
   EXPECT_EQ(AppState(), KSTState::ROOM);
 }
 
@@ -367,7 +379,7 @@ TEST_F(TablePopupsJourney, AnOfferOfChipsThatGivesWayToTheDealKeepsItsTimeForWhe
       120s);
   // Longer than the offer runs: the player lets the turn run out, as one who does not see it would.
   WaitUntil(
-      "the player's hand to be over for them", [&] { return !InALiveHand() || AppState() != KSTState::ROOM; }, 120s);
+      "the player's hand to be over", [&] { return !DealtIntoALiveHand() || AppState() != KSTState::ROOM; }, 120s);
   EXPECT_EQ(AppState(), KSTState::ROOM);
   WaitFor("BustoBuyButton", 10s);
   // What it showed as it went, or the second that was running out then.
