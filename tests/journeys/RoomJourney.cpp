@@ -225,7 +225,7 @@ TEST_F(RoomJourney, ALevelUpAtTheEndOfAHandGivesWayWhenThePlayersTurnComes) {
   EXPECT_EQ(Level(), 2);
 }
 
-TEST_F(RoomJourney, ALevelUpThatArrivesDuringAHandWaitsUntilThePlayerIsOutOfIt) {
+TEST_F(RoomJourney, ALevelUpThatArrivesDuringAHandWaitsThroughTheFoldUntilTheHandIsOver) {
   LetTheFirstHandEarnALevel();
   SitDownAtARingTable();
   LetTheBotsPlayOn();
@@ -236,8 +236,12 @@ TEST_F(RoomJourney, ALevelUpThatArrivesDuringAHandWaitsUntilThePlayerIsOutOfIt) 
       "the level, in the next hand", [&] { return Level() == 2; }, 60s);
   ASSERT_TRUE(InALiveHand());
 
-  // While the player still has turns in the hand, the popup waits, and the player plays on.
-  while (InALiveHand()) {
+  // While the hand dealt to the player goes on, before their fold and after it, the popup waits.
+  const auto dealtIntoALiveHand = [&] {
+    const GameStatePtr state = Service<PokerModel>().State();
+    return state && !state->hand_has_ended && state->dealt_into_round;
+  };
+  while (dealtIntoALiveHand()) {
     ASSERT_FALSE(Shows("Level up!"));
     if (ItsThePlayersTurn()) {
       Snapshot("table-level-up-held");

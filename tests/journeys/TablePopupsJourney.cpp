@@ -1,5 +1,8 @@
 // What the game opens of itself at a table: it waits until the player's hand is over, one popup at a time, and never
 // covers the player's turn.
+#include <QPointer>
+
+#include "modules/levels/view/LevelViews.h"
 #include "modules/poker/PokerModel.h"
 #include "ostrel/balance/IBalanceModel.h"
 #include "ostrel/screen_model/IScreenModel.h"
@@ -42,6 +45,65 @@ protected:
   }
 
   bool ItsThePlayersTurn() { return CanClick("CheckButton") || CanClick("CallButton"); }
+  void CheckOrCall() { Click(CanClick("CheckButton") ? "CheckButton" : "CallButton"); }
+
+  /// Whether the player holds cards in a hand still being played, whether or not a turn of theirs is to come in it.
+  bool DealtIntoALiveHand() {
+    const GameStatePtr state = Service<PokerModel>().State();
+    return state && !state->hand_has_ended && state->dealt_into_round;
+  }
+
+  /// The level that the level's popup shows, or nothing while none is in view.
+  std::optional<std::string> LevelUpInView() {
+    for (QQuickItem* item = Find("Level up!"); item; item = item->parentItem()) {
+      if (const auto* const popup = qobject_cast<LevelUpPopupView*>(item)) return popup->levelValue().toStdString();
+    }
+    return std::nullopt;
+  }
+
+  /// Pushes the whole stack in with the raise panel's slider, as a player would.
+  void GoAllIn() {
+    if (!CanClick("RaiseButton")) return Click("AllInButton");
+    Click("RaiseButton");
+    Drag(Get<QQuickItem>("RaiseSlider"), {{0.5, 0.5}, {1.0, 0.5}, {1.5, 0.5}});
+    ASSERT_EQ(TextOf("ConfirmRaiseButton"), "ALL IN");
+    Click("ConfirmRaiseButton");
+  }
+
+  struct Watched {
+    /// The times that the popup came into view, and whether one of them was while the player was dealt in.
+    int appearances = 0;
+    bool overTheHand = false;
+    /// From the last of the hand's pots paid out, with the result panel up, to the popup in view.
+    std::optional<Seconds> afterTheResult;
+  };
+
+  /// Plays the next hand dealt to the player, `move` at their first turn and checks or calls after, while the popup of
+  /// `level` stays open, until it is in view again after the hand.
+  Watched PlayAHandBesideTheLevelUp(const std::string& level, const std::function<void()>& move) {
+    WaitUntil(
+        "a hand dealt to the player", [&] { return DealtIntoALiveHand() && ItsThePlayersTurn(); }, 120s);
+    Watched seen;
+    bool inView = false;
+    bool moved = false;
+    std::optional<Seconds> resultDrawn;
+    const Subscription payouts = Table().tableChips->animator->StateEntered.Subscribe([&](AnimatorState& state) {
+      if (state.name == "Paid" && Service<PokerModel>().HandHasEnded()) resultDrawn = clock.RealTime();
+    });
+    WaitUntil(
+        "the level's popup back after the hand",
+        [&] {
+          const bool now = LevelUpInView() == level;
+          seen.appearances += now && !inView;
+          seen.overTheHand |= now && DealtIntoALiveHand();
+          inView = now;
+          if (!now && ItsThePlayersTurn()) std::exchange(moved, true) ? CheckOrCall() : move();
+          return now && resultDrawn && Shows("ResultHeadline");
+        },
+        120s);
+    seen.afterTheResult = clock.RealTime() - *resultDrawn;
+    return seen;
+  }
 
   /// Sits out from the table's menu, and waits until no hand of the player's is in play.
   void SitOutAndEmptyTheStack() {
@@ -52,12 +114,12 @@ protected:
     sandbox->TablesBackDoor().SetStack(Truth().MatchId, OwnTruth().Number, 0);
   }
 
-  /// Plays the hand that the player is dealt, with nothing of the game's over it, and gives the popups that it saw.
+  /// Plays the hand that the player is dealt to its end, folding, with nothing of the game's over it.
   void PlayTheNextHandAndExpectItUncovered(const char* held) {
     WaitUntil(
         "a hand dealt to the player", [&] { return InALiveHand(); }, 120s);
     bool acted = false;
-    while (InALiveHand()) {
+    while (DealtIntoALiveHand()) {
       ASSERT_FALSE(Shows(held));
       ASSERT_FALSE(Service<IScreenModel>().ModalState());
       if (ItsThePlayersTurn()) {
@@ -173,6 +235,51 @@ TEST_F(TablePopupsJourney, TheLevelUpOpensOnceTheHandsResultHasBeenDrawnAndOneCl
   EXPECT_FALSE(Shows("Level up!"));
 }
 
+TEST_F(TablePopupsJourney, AnOpenLevelUpGivesWayToEachHandDealtAndComesBackOnceAfterItsResultUntilClosed) {
+  LetTheFirstHandEarnALevel();
+  EnterTable();
+  LetTheBotsPlayOn();
+  WaitUntil(
+      "the level's popup",
+      [&] {
+        if (ItsThePlayersTurn() && !Shows("Level up!")) CheckOrCall();
+        return LevelUpInView().has_value();
+      },
+      120s);
+  const std::string level = *LevelUpInView();
+
+  // Left open, it gives way to each hand dealt to the player: not back at their fold, nor at their all-in with the
+  // board still to come, but once that hand's result has been drawn and read.
+  const std::pair<const char*, std::function<void()>> moves[] = {{"fold", [&] { Click("FoldButton"); }},
+                                                                 {"all in", [&] { GoAllIn(); }}};
+  for (const auto& [what, move] : moves) {
+    SCOPED_TRACE(what);
+    const Watched seen = PlayAHandBesideTheLevelUp(level, move);
+    EXPECT_FALSE(seen.overTheHand);
+    EXPECT_EQ(seen.appearances, 1);
+    EXPECT_GE(seen.afterTheResult->count(), 1.0);
+  }
+  Run(0.5s);
+  Snapshot("table-level-up-back-after-the-hand");
+
+  // Closed, it never comes back; a level that the last hands reached may follow it.
+  const QPointer<QQuickItem> closing = Find("Level up!");
+  Click("ContinueButton");
+  WaitUntil("the popup to close", [&] { return closing.isNull(); });
+  const int hand = Truth().HandsDealt;
+  bool cameBack = false;
+  WaitUntil(
+      "the next hand's end",
+      [&] {
+        cameBack |= LevelUpInView() == level;
+        if (LevelUpInView()) Click("ContinueButton");
+        if (ItsThePlayersTurn()) CheckOrCall();
+        return Truth().HandsDealt > hand + 1;
+      },
+      180s);
+  EXPECT_FALSE(cameBack);
+}
+
 TEST_F(TablePopupsJourney, AHeldLevelUpWaitsUntilTheTableMenuAndTheQuestionFromItAreClosed) {
   LetTheFirstHandEarnALevel();
   EnterTable();
@@ -207,10 +314,22 @@ TEST_F(TablePopupsJourney, AHeldLevelUpWaitsUntilTheTableMenuAndTheQuestionFromI
   Run(1s);
   EXPECT_FALSE(Shows("Level up!"));
   Click("NO");
-  WaitFor("Level up!");
+  // The next hand may have been dealt to the player meanwhile: then it opens once that one is over.
+  bool overTheHand = false;
+  WaitUntil(
+      "the level's popup",
+      [&] {
+        overTheHand |= Shows("Level up!") && DealtIntoALiveHand();
+        if (ItsThePlayersTurn()) checkOrCall();
+        return Shows("Level up!");
+      },
+      120s);
+  EXPECT_FALSE(overTheHand);
+  // The hands played meanwhile may have reached the next level, whose popup follows this one.
+  const QPointer<QQuickItem> closing = Find("Level up!");
   Click("ContinueButton");
   Run(0.5s);
-  EXPECT_FALSE(Shows("Level up!"));
+  EXPECT_TRUE(closing.isNull());
   EXPECT_EQ(AppState(), KSTState::ROOM);
 }
 
@@ -260,7 +379,7 @@ TEST_F(TablePopupsJourney, AnOfferOfChipsThatGivesWayToTheDealKeepsItsTimeForWhe
       120s);
   // Longer than the offer runs: the player lets the turn run out, as one who does not see it would.
   WaitUntil(
-      "the player's hand to be over for them", [&] { return !InALiveHand() || AppState() != KSTState::ROOM; }, 120s);
+      "the player's hand to be over", [&] { return !DealtIntoALiveHand() || AppState() != KSTState::ROOM; }, 120s);
   EXPECT_EQ(AppState(), KSTState::ROOM);
   WaitFor("BustoBuyButton", 10s);
   // What it showed as it went, or the second that was running out then.

@@ -11,7 +11,7 @@ PopupsWaitForTheHand::PopupsWaitForTheHand(IPopupService& popups, PokerModel& po
 }
 
 void PopupsWaitForTheHand::Follow() {
-  if (!TurnPending()) {
+  if (!DealtInALiveHand()) {
     _watchingTheTable.Cancel();
     _hold.Cancel();
     return;
@@ -21,9 +21,10 @@ void PopupsWaitForTheHand::Follow() {
   _watchingTheTable = _frames.On(Phase::LateUpdate, [this] { Follow(); });
 }
 
-bool PopupsWaitForTheHand::TurnPending() const {
+bool PopupsWaitForTheHand::DealtInALiveHand() const {
   const GameStatePtr& hand = _poker.State();
-  return _orchestrator.State() == KSTState::ROOM && hand && !hand->hand_has_ended && hand->playing && hand->stack > 0;
+  // Dealt in stays true through a fold and an all-in: a popup then would cover the run-out and the showdown.
+  return _orchestrator.State() == KSTState::ROOM && hand && !hand->hand_has_ended && hand->dealt_into_round;
 }
 
 }  // namespace vorlix

@@ -1,4 +1,4 @@
-// Holds back what the game opens of itself while the player has a turn to come in a live hand at the table.
+// Holds back what the game opens of itself while the player is dealt into a live hand at the table.
 #pragma once
 
 #include "modules/poker/PokerModel.h"
@@ -8,15 +8,16 @@
 
 namespace vorlix {
 
-/// Folding, going all in, the hand's end or leaving the table lets them through; a popup of that kind that is open at
-/// the deal gives way until then, so that no turn runs out behind it.
+/// The hand's end or leaving the table lets them through, not a fold or an all-in, whose run-out and showdown are
+/// the player's to watch; the table then keeps them back while it draws the result. A popup of that kind that is open
+/// at the deal gives way until then, so that no turn runs out behind it.
 class PopupsWaitForTheHand {
 public:
   PopupsWaitForTheHand(IPopupService& popups, PokerModel& poker, IOrchestrator& orchestrator, FrameLoop& frames);
 
 private:
   void Follow();
-  bool TurnPending() const;
+  bool DealtInALiveHand() const;
 
   IPopupService& _popups;
   PokerModel& _poker;

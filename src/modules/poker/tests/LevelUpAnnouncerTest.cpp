@@ -52,6 +52,7 @@ RewardModel Reward(const char* balanceType, int amount) {
 
 /// The own seat is 1.
 struct Hand {
+  bool dealtIn = true;
   bool playing = true;
   std::int64_t stack = 5000;
   bool ended = false;
@@ -64,6 +65,7 @@ protected:
     auto state = std::make_shared<GameStateDTO>();
     state->seat = 1;
     state->hand = {CardDTO{}, CardDTO{}};
+    state->dealt_into_round = hand.dealtIn;
     state->playing = hand.playing;
     state->sitted = true;
     state->stack = hand.stack;
@@ -96,7 +98,7 @@ TEST_F(LevelUpAnnouncerTest, SumsTheRewardsOfTheMainProgressionOnlyInAPopupThatT
   EXPECT_THAT(balances.loaded, ElementsAre("default", "gold"));
 }
 
-TEST_F(LevelUpAnnouncerTest, UnaskedPopupsAreHeldWhileThePlayerHasTurnsToComeInALiveHandAtTheTable) {
+TEST_F(LevelUpAnnouncerTest, UnaskedPopupsAreHeldWhileThePlayerIsDealtIntoALiveHandAtTheTable) {
   struct Case {
     const char* what;
     const char* state;
@@ -106,8 +108,12 @@ TEST_F(LevelUpAnnouncerTest, UnaskedPopupsAreHeldWhileThePlayerHasTurnsToComeInA
   for (const Case& at : {
            Case{"in the hand", KSTState::ROOM, {}, true},
            Case{"in the hand, at the turn", KSTState::ROOM, {.activeSeat = 1}, true},
-           Case{"folded", KSTState::ROOM, {.playing = false}, false},
-           Case{"all in", KSTState::ROOM, {.stack = 0}, false},
+           Case{"folded, the hand played on", KSTState::ROOM, {.playing = false}, true},
+           Case{"all in, the board to come", KSTState::ROOM, {.stack = 0}, true},
+           Case{"not dealt in, as on joining mid-hand or sitting out",
+                KSTState::ROOM,
+                {.dealtIn = false, .playing = false},
+                false},
            Case{"between hands", KSTState::ROOM, {.ended = true}, false},
            Case{"back on the dashboard, the last table's hand unfinished", KSTState::DASHBOARD, {}, false},
        }) {
@@ -124,11 +130,12 @@ TEST_F(LevelUpAnnouncerTest, UnaskedPopupsAreHeldWhileThePlayerHasTurnsToComeInA
 TEST_F(LevelUpAnnouncerTest, TheHoldIsKeptOnceThroughTheHandAndEndsWhenThePlayerLeavesTheTable) {
   See({});
   See({.activeSeat = 1});
-  See({.activeSeat = 3});
+  See({.stack = 0, .activeSeat = 3});
+  See({.playing = false});
   Step(10);
   EXPECT_EQ(popups.holds, 1);
 
-  // Leaving the table lets them through as well as folding would, though no snapshot says so.
+  // Leaving the table lets them through as well as the hand's end would, though no snapshot says so.
   orchestrator.state = KSTState::LOADING_DASHBOARD;
   Step();
   EXPECT_EQ(popups.holds, 0);

@@ -161,30 +161,52 @@ TEST_F(PopupTest, AnUnaskedPopupMadeAsAHoldBeginsGivesWayAtOnceAndANewScreenTake
 TEST_F(PopupTest, AHeldPopupWaitsForWhatThePlayerOpenedAndIsNeverOverIt) {
   Popups().ShowUnaskedModalScreen("NotePopup");
   Settle();
-  std::optional<Subscription> hold = Popups().HoldUnasked();
-  Settle();
 
-  // The hold ends while the player's question is on its way, and then while it is open: the note waits.
-  Popups().ShowYesNoDialog("Leave the table?", "", "YES", "NO", Note("yes"), Note("no"));
-  hold.reset();
-  Settle();
-  EXPECT_FALSE(Shows("NotePopup"));
-  EXPECT_TRUE(CanClick("NO"));
-  Click("NO");
-  Settle();
-  EXPECT_TRUE(CanClick("NotePopup/CloseButton"));
+  // The hold ends while the player's question is on its way, or once it is open: the note that gave way waits.
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open ? "open" : "on its way");
+    std::optional<Subscription> hold = Popups().HoldUnasked();
+    Settle();
+    ASSERT_FALSE(Shows("NotePopup"));
+    Popups().ShowYesNoDialog("Leave the table?", "", "YES", "NO", Note("yes"), Note("no"));
+    if (open) {
+      Settle();
+      ASSERT_TRUE(CanClick("NO"));
+    }
+    hold.reset();
+    Settle();
+    EXPECT_FALSE(Shows("NotePopup"));
+    EXPECT_TRUE(CanClick("NO"));
+    Click("NO");
+    Settle();
+    EXPECT_TRUE(CanClick("NotePopup/CloseButton"));
+  }
   Click("NotePopup/CloseButton");
   Settle();
+  calls.clear();
 
-  // Nor does a new one open over the player's.
-  Popups().ShowMessageDialog("Gift redeemed!", "", "OK");
-  Popups().ShowUnaskedModalScreen("NotePopup", {}, Note("unasked"));
-  Settle();
-  EXPECT_THAT(calls, ElementsAre("no"));
-  EXPECT_TRUE(CanClick("OK"));
-  Click("OK");
-  Settle();
-  EXPECT_THAT(calls, ElementsAre("no", "unasked"));
+  // Nor does a new one open over the player's: asked for as the player's is on its way, or held while it is open.
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open ? "open" : "on its way");
+    Popups().ShowMessageDialog("Gift redeemed!", "", "OK");
+    std::optional<Subscription> hold;
+    if (open) {
+      Settle();
+      hold = Popups().HoldUnasked();
+    }
+    Popups().ShowUnaskedModalScreen("NotePopup", {}, Note("unasked"));
+    Settle();
+    hold.reset();
+    Settle();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(CanClick("OK"));
+    Click("OK");
+    Settle();
+    EXPECT_THAT(calls, ElementsAre("unasked"));
+    Click("NotePopup/CloseButton");
+    Settle();
+    calls.clear();
+  }
 }
 
 TEST_F(PopupTest, APopupThatGivesWayAsItClosesIsGoneWhenTheHoldEnds) {
@@ -194,7 +216,11 @@ TEST_F(PopupTest, APopupThatGivesWayAsItClosesIsGoneWhenTheHoldEnds) {
   std::optional<Subscription> hold = Popups().HoldUnasked();
   Settle();
   hold.reset();
-  Settle();
+  // Not even for the rest of its closing.
+  for (int frame = 0; frame < 40; ++frame) {
+    Step();
+    ASSERT_FALSE(Shows("NotePopup")) << frame;
+  }
   EXPECT_FALSE(Shows("NotePopup") || Model().ModalState());
 }
 

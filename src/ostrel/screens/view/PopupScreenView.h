@@ -49,6 +49,8 @@ public:
   /// Silences the buttons, plays the closing animation if there is one, and then destroys the popup.
   Q_INVOKABLE void StartClosePopup();
   void ClosePopup() { Destroy(); }
+  /// Its closing has begun: it takes no more clicks and goes at the end of its animation.
+  bool IsClosing() const { return _closing; }
   /// The back key presses this button while it is active; by default, the close button.
   void SetMappedBackButton(Button* button) { _mappedBackButton = button; }
 

@@ -284,10 +284,16 @@ void ScreenManager::ShowNextPopup() {
 
 void ScreenManager::GiveWay() {
   if (!_currentQueuedPopup || !_currentQueuedPopupUnasked) return;
-  _popupThatGaveWay = _currentQueuedPopup;
-  _popupThatGaveWayId = _currentQueuedPopupId;
-  _popupThatGaveWay->setVisible(false);
-  _darkOverlay.Hide(_popupThatGaveWay);
+  _currentQueuedPopup->setVisible(false);
+  _darkOverlay.Hide(_currentQueuedPopup);
+  auto& view = RootView<PopupScreenView>(_currentQueuedPopup);
+  // One that the player has just closed goes now: hidden, its closing would wait, and it would come back to end it.
+  if (view.IsClosing()) {
+    view.ClosePopup();
+  } else {
+    _popupThatGaveWay = _currentQueuedPopup;
+    _popupThatGaveWayId = _currentQueuedPopupId;
+  }
   ForgetQueuedPopup();
   ShowNextPopup();
 }
