@@ -61,6 +61,7 @@ private:
   bool ReadFrame(bool& delivered);
   bool ReadHead();
   void FinishFrame(bool& delivered);
+  void CloseInTurn();
   void Deliver(std::string message);
   void SendFrame(std::uint8_t opcode, std::string_view payload);
   void Fail(std::uint16_t code, std::string reason);
