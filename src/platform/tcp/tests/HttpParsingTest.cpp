@@ -235,22 +235,19 @@ TEST_F(HttpParsingTest, AConnectionTakesNoMoreThanItsBoundIntoMemory) {
 }
 
 TEST_F(HttpParsingTest, ASocketTakesNoMoreThanItsReadIntoMemory) {
-  constexpr std::size_t Message = 60 << 10;
-  TcpHost tight(loop, 0,
-                {.Buffered = 100 << 10,
-                 .RequestBody = 64 << 10,
-                 .SocketMessage = 64 << 10,
-                 .SocketRead = 4 << 10,
-                 .Machines = 1});
+  // A connection may hold a whole request, far more than a socket reads at a time, and a few reads fill the host.
+  TcpHost tight(loop, 0, {.Buffered = 32 << 10, .RequestBody = 64 << 10, .SocketRead = 4 << 10, .Machines = 1});
   tight.Serve(server);
   Wire crowd(tight.Port());
   crowd.Send(SocketRequest);
   ASSERT_TRUE(Until([&] { return crowd.Heard().starts_with("HTTP/1.1 101"); }));
 
-  // What waits behind the message being received stays in the kernel.
-  for (int each = 0; each < 16; ++each) crowd.SendFrame(1, std::string(Message, 'm'));
-  ASSERT_TRUE(Until([&] { return server.messages.size() == 16 || !crowd.IsOpen(); }));
+  // Its messages are handled one at a time, and what waits behind the next stays in the kernel.
+  constexpr int Messages = 2000;
+  for (int each = 0; each < Messages; ++each) crowd.SendFrame(1, fmt::format("{:040}", each));
+  ASSERT_TRUE(Until([&] { return std::ssize(server.messages) == Messages || !crowd.IsOpen(); }));
   EXPECT_TRUE(crowd.IsOpen());
+  EXPECT_EQ(server.messages.back(), fmt::format("{:040}", Messages - 1));
 }
 
 TEST_F(HttpParsingTest, ALargeAnswerLeavesAsItsReaderTakesItFromOneCopy) {
