@@ -17,15 +17,19 @@ public:
   HttpResponse Handle(const HttpRequest&) override { return {.Status = 200}; }
 };
 
-struct Host {
-  Host() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
-    host.Serve(server);
-  }
+QCoreApplication& Application() {
+  static int argc = 1;
+  static char name[] = "bench";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication application(argc, argv);
+  return application;
+}
 
+struct Host {
+  Host() { host.Serve(server); }
+
+  /// Before the host, whose sockets need it.
+  QCoreApplication& application = Application();
   SystemClock clock;
   FrameLoop loop{clock};
   Nothing server;
