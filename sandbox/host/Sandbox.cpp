@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/crypto/Crypto.h"
-#include "sandbox/host/internal/AssetHost.h"
 
 namespace vorlix::sandbox {
 namespace {
@@ -91,12 +90,13 @@ Sandbox::Sandbox(const SandboxOptions& options, FrameLoop& loop)
                 .TestersPrivileges = options.TestersPrivileges,
                 .Seed = options.Seed},
                loop.Clock()),
-      _matches(MatchSettingsOf(options, _secrets), loop, _backend.Accounts()) {}
+      _matches(MatchSettingsOf(options, _secrets), loop, _backend.Accounts()),
+      _assets(options.DeliveryFolder) {}
 
 HttpResponse Sandbox::Handle(const HttpRequest& request) {
   const std::string_view path = UrlParts::Of(request.Url).Path;
   if (request.Method == "GET" && path.starts_with(AssetsPath)) {
-    return ServeAsset(_options.DeliveryFolder, path.substr(AssetsPath.size()));
+    return _assets.Serve(path.substr(AssetsPath.size()));
   }
   return MatchServer::Serves(request) ? _matches.Handle(request) : _backend.Handle(request);
 }

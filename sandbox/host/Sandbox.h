@@ -6,6 +6,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
 #include "sandbox/backend/Backend.h"
+#include "sandbox/host/internal/AssetHost.h"
 #include "sandbox/match/MatchServer.h"
 
 namespace vorlix::sandbox {
@@ -62,6 +63,7 @@ private:
   Settings _secrets;
   Backend _backend;
   MatchServer _matches;
+  AssetHost _assets;
 };
 
 }  // namespace vorlix::sandbox

@@ -1,6 +1,7 @@
 // HTTP requests and answers, and the client that carries them.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct HttpResponse {
   HttpHeaders Headers;
   /// Says what went wrong, for every status but 2xx.
   std::string Error;
+  /// A server's large bytes that many answers share, in place of `Body`: a host sends them as they stand, and a
+  /// client never sees this, only `Body`.
+  std::shared_ptr<const std::string> SharedBody;
 
   bool Succeeded() const { return Status >= 200 && Status < 300; }
 };

@@ -137,6 +137,7 @@ HttpResponse InProcessNetwork::Exchange(HttpRequest request, const Fault& fault)
   }
 
   HttpResponse response = Answer(*server, request);
+  if (response.SharedBody) response.Body = *std::exchange(response.SharedBody, nullptr);
   if (fault.kind == Fault::Kind::AnswerLost) return {.Error = "Connection closed"};
   if (fault.kind == Fault::Kind::GarbledBody) response.Body = fault.response.Body;
   return response;

@@ -17,39 +17,18 @@
 
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Text.h"
+#include "platform/tcp/internal/AnswerStream.h"
 #include "platform/tcp/internal/HostedWebSocket.h"
+#include "platform/tcp/internal/RequestHead.h"
 
 namespace vorlix {
 namespace {
 
-constexpr std::string_view HeadEnd = "\r\n\r\n";
-
-std::optional<HttpRequest> ParseHead(std::string_view head) {
-  const std::vector<std::string> lines = text::Split(head, '\n');
-  const std::vector<std::string> words = text::Split(text::Trim(lines.front()), ' ');
-  if (words.size() != 3 || !words[1].starts_with('/') || !words[2].starts_with("HTTP/1.")) return std::nullopt;
-
-  HttpRequest request{.Method = words[0], .Url = words[1]};
-  for (const std::string_view line : std::span(lines).subspan(1)) {
-    const std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos) return std::nullopt;
-    request.Headers.emplace_back(line.substr(0, colon), text::Trim(line.substr(colon + 1)));
-  }
-  return request;
-}
-
-void Write(QTcpSocket& socket, const HttpResponse& response) {
-  std::string bytes = fmt::format("HTTP/1.1 {} {}\r\nContent-Length: {}\r\n", response.Status,
-                                  response.Succeeded() ? "OK" : "Error", response.Body.size());
-  for (const auto& [name, value] : response.Headers) bytes += fmt::format("{}: {}\r\n", name, value);
-  bytes += "\r\n" + response.Body;
-  socket.write(bytes.data(), std::ssize(bytes));
-}
-
-/// Answers and hangs up: after a request that was not read to its end, the next one cannot be found.
+/// Answers and hangs up: after a request that was not read to its end, the next one cannot be found. A refusal is
+/// small, and goes whole.
 void Refuse(QTcpSocket& socket, HttpResponse response) {
   response.Headers.emplace_back("Connection", "close");
-  Write(socket, response);
+  AnswerStream(std::move(response)).Pump(socket, std::numeric_limits<std::int64_t>::max());
   socket.disconnectFromHost();
 }
 
@@ -206,6 +185,12 @@ private:
     /// When the request now coming began, or the connection if nothing has been read of it.
     Seconds Begun{};
     Subscription Deadline;
+    /// What has come of the next request's head, taken out of the connection's buffer; and once it has ended, what
+    /// it asks for, while its body comes.
+    HeadScanner Head{0, 0};
+    std::optional<ParsedHead> Asked;
+    /// The answer that its reader is taking.
+    std::optional<AnswerStream> Out;
   };
 
   /// One peer address, and what it holds of each budget.
@@ -381,8 +366,9 @@ private:
     // An answer has been taken whole, so the next request may be read.
     connect(&socket, &QTcpSocket::bytesWritten, this, [this, socket = &socket] {
       Metered(*socket, [&] {
-        Hold(*socket, socket->bytesAvailable() + socket->bytesToWrite());
-        if (socket->bytesToWrite() == 0) RunIsolated([&] { Serve(*socket); });
+        const bool handed = PumpAnswer(*socket);
+        Hold(*socket, HeldBy(*socket));
+        if (handed && socket->bytesToWrite() == 0) RunIsolated([&] { Serve(*socket); });
       });
     });
     connect(&socket, &QTcpSocket::readyRead, this,
@@ -391,6 +377,7 @@ private:
     holder.Of = &machine;
     holder.Http.Arrival = _arrivals++;
     holder.Http.Begun = _loop.Clock().RealTime();
+    holder.Http.Head = HeadScanner(_limits.RequestHead, _limits.HeadLines);
     machine.Members.insert(&socket);
     ++machine.Connections;
     ++_connections;
@@ -610,24 +597,24 @@ private:
   void Serve(QTcpSocket& socket) {
     if (const auto known = _holders.find(&socket); known == _holders.end() || known->second.Socket) return;
     bool answered = false;
-    while (socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() == 0 && MayRead(socket) &&
-           TakeRequest(socket)) {
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() == 0 && !IsAnswering(socket) &&
+           MayRead(socket) && TakeRequest(socket)) {
       answered = true;
     }
     // An upgraded connection may be gone already, and is a socket's own business anyway.
     const auto found = _holders.find(&socket);
     if (found == _holders.end() || found->second.Socket) return;
     if (socket.state() != QAbstractSocket::ConnectedState) return;
-    Hold(socket, socket.bytesAvailable() + socket.bytesToWrite());
+    Hold(socket, HeldBy(socket));
     if (!_holders.contains(&socket)) return;
     Holder& holder = _holders.at(&socket);
     Visit& visit = holder.Http;
     // A request sent with those answered before it waits its turn within their deadline.
     if (holder.Waiting && visit.Now == Phase::Answering) return;
-    const Phase now = socket.bytesToWrite() > 0     ? Phase::Answering
-                      : socket.bytesAvailable() > 0 ? Phase::Requesting
-                      : visit.Now == Phase::Fresh   ? Phase::Fresh
-                                                    : Phase::Idle;
+    const Phase now = socket.bytesToWrite() > 0 || visit.Out                      ? Phase::Answering
+                      : socket.bytesAvailable() > 0 || !visit.Head.Head().empty() ? Phase::Requesting
+                      : visit.Now == Phase::Fresh                                 ? Phase::Fresh
+                                                                                  : Phase::Idle;
     // The first request's time runs from the connection's start, and more of a request buys no more. The answers to
     // requests that were sent together share one deadline, so that a reader cannot take each a little at a time.
     const bool continues = answered ? visit.Now == Phase::Answering && now == Phase::Answering
@@ -661,40 +648,81 @@ private:
     Drop(socket);
   }
 
-  /// Answers one request if it has arrived whole; true when another may follow. A body's declared length is judged
-  /// as soon as the head has come.
+  /// Answers one request if it has arrived whole; true when another may follow. The head is taken line by line as it
+  /// comes and read once it has ended, and a body's declared length is judged then.
   bool TakeRequest(QTcpSocket& socket) {
-    const std::string start = socket.peek(_limits.RequestHead).toStdString();
-    const std::size_t headSize = start.find(HeadEnd);
-    if (headSize == std::string::npos) {
-      if (std::ssize(start) == _limits.RequestHead) Refuse(socket, 431, "The request's head is too large");
-      return false;
+    Visit& visit = _holders.at(&socket).Http;
+    HeadScanner& head = visit.Head;
+    // A line at a time, so that nothing of what follows the head leaves the connection's buffer.
+    std::array<char, 4096> line{};
+    while (head.Now() == HeadScanner::Progress::Partial && socket.bytesAvailable() > 0) {
+      const qint64 size = socket.readLine(line.data(), std::ssize(line));
+      if (size <= 0) break;
+      head.Feed(std::string_view(line.data(), static_cast<std::size_t>(size)));
     }
-    auto request = ParseHead(std::string_view(start).substr(0, headSize));
-    if (request) request->Peer = socket.peerAddress().toString().toStdString();
-    const std::string_view length = request ? FindHeader(request->Headers, "Content-Length") : "";
-    const auto bodySize = length.empty() ? 0 : text::Parse<std::size_t>(length);
-    if (!request || !bodySize || !FindHeader(request->Headers, "Transfer-Encoding").empty()) {
-      Refuse(socket, 400, "The request is malformed");
-    } else if (std::cmp_greater(*bodySize, _limits.RequestBody)) {
-      Refuse(socket, 413, "The request is too large");
-    } else if (text::EqualsIgnoringCase(FindHeader(request->Headers, "Upgrade"), "websocket")) {
-      if (*bodySize != 0) {
+    switch (head.Now()) {
+      case HeadScanner::Progress::Partial: return false;
+      case HeadScanner::Progress::TooLarge: Refuse(socket, 431, "The request's head is too large"); return false;
+      case HeadScanner::Progress::TooManyLines:
+        Refuse(socket, 431, "The request's head has too many lines");
+        return false;
+      case HeadScanner::Progress::Whole: break;
+    }
+    if (!visit.Asked) {
+      visit.Asked =
+          ParseRequestHead(head.Head(), static_cast<std::uint64_t>(std::max<std::int64_t>(_limits.RequestBody, 0)));
+      visit.Asked->Request.Peer = socket.peerAddress().toString().toStdString();
+    }
+    ParsedHead& asked = *visit.Asked;
+    const HttpRequest& request = asked.Request;
+    if (asked.Refusal != 0) {
+      Refuse(socket, asked.Refusal, asked.Reason);
+    } else if (text::EqualsIgnoringCase(FindHeader(request.Headers, "Upgrade"), "websocket")) {
+      if (asked.BodySize != 0) {
         Refuse(socket, 400, "A request for a socket has no body");
       } else if (!AwaitsTurn(socket)) {
-        Upgrade(socket, *request, headSize + HeadEnd.size());
+        Upgrade(socket, request);
       }
-    } else if (std::cmp_greater_equal(socket.bytesAvailable(), headSize + HeadEnd.size() + *bodySize)) {
+    } else if (std::cmp_greater_equal(socket.bytesAvailable(), asked.BodySize)) {
       if (AwaitsTurn(socket)) return false;
-      socket.skip(static_cast<qint64>(headSize + HeadEnd.size()));
-      request->Body = socket.read(static_cast<qint64>(*bodySize)).toStdString();
-      Write(socket, Answer(*_server, *request));
-      return true;
+      HttpRequest whole = std::move(asked.Request);
+      whole.Body = socket.read(static_cast<qint64>(asked.BodySize)).toStdString();
+      visit.Asked.reset();
+      head.Clear();
+      HttpResponse response = Answer(*_server, whole);
+      if (!_holders.contains(&socket)) return false;
+      _holders.at(&socket).Http.Out.emplace(std::move(response));
+      return PumpAnswer(socket);
     }
     return false;
   }
 
-  void Upgrade(QTcpSocket& socket, const HttpRequest& request, std::size_t requestSize) {
+  /// Hands the connection more of its answer as its reader takes it; true once the whole answer has been handed over.
+  bool PumpAnswer(QTcpSocket& socket) {
+    const auto found = _holders.find(&socket);
+    if (found == _holders.end() || found->second.Socket) return false;
+    std::optional<AnswerStream>& out = found->second.Http.Out;
+    if (out && out->Pump(socket, _limits.AnswerWindow)) out.reset();
+    return !out;
+  }
+
+  bool IsAnswering(const QTcpSocket& socket) const {
+    const auto found = _holders.find(&socket);
+    return found != _holders.end() && found->second.Http.Out.has_value();
+  }
+
+  /// What a connection holds for its client: what came of its request, and what its reader has yet to take of the
+  /// answer that is its own.
+  std::int64_t HeldBy(const QTcpSocket& socket) const {
+    std::int64_t held = socket.bytesAvailable() + socket.bytesToWrite();
+    if (const auto found = _holders.find(&socket); found != _holders.end()) {
+      const Visit& visit = found->second.Http;
+      held += visit.Head.Held() + (visit.Out ? visit.Out->Held() : 0);
+    }
+    return held;
+  }
+
+  void Upgrade(QTcpSocket& socket, const HttpRequest& request) {
     const std::string_view key = FindHeader(request.Headers, "Sec-WebSocket-Key");
     if (request.Method != "GET" || key.empty() ||
         text::ToLower(FindHeader(request.Headers, "Connection")).find("upgrade") == std::string::npos) {
@@ -715,7 +743,6 @@ private:
     }
     if (auto refusal = _server->RefuseSocket(request)) return Refuse(socket, std::move(*refusal));
 
-    socket.skip(static_cast<qint64>(requestSize));
     const QByteArray accept =
         QCryptographicHash::hash(QByteArray::fromStdString(std::string(key) + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11"),
                                  QCryptographicHash::Sha1)

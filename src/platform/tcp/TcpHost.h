@@ -39,13 +39,17 @@ struct ConnectionLimits {
   /// and messages not yet taken. Past it the largest holders are closed. A socket's unsent messages have a bound of
   /// their own, `IWebSocket::MaxUnsentSize`.
   std::int64_t Buffered = 96 << 20;
-  /// A request's head; a longer one is refused.
+  /// A request's head, and its header lines; a longer one is refused.
   std::int64_t RequestHead = 32 << 10;
+  int HeadLines = 100;
   /// A request's body or a socket's message that a client declares longer is refused when its head comes.
   std::int64_t RequestBody = IServer::MaxRequestSize;
   std::int64_t SocketMessage = IServer::MaxRequestSize;
   /// What a socket reads at a time: its frames are taken out of this as they come.
   std::int64_t SocketRead = 64 << 10;
+  /// How far an answer runs ahead of its reader in the connection's write buffer; the rest waits where it is, and a
+  /// body that many answers share is never copied for one.
+  std::int64_t AnswerWindow = 64 << 10;
   /// The time that the host may spend on one machine, in its handlers and in its own work for that machine (accepting,
   /// reading, answering, closing, opening a socket), before the machine has to pay it back; it pays back at its share
   /// of a second per second. The machines with a request or message waiting are served one item at a time, the one

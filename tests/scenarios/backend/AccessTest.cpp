@@ -325,7 +325,7 @@ TEST_F(AccessTest, NoPathLeavesTheAssetFolder) {
   sandboxOptions.DeliveryFolder = sandboxOptions.DataFolder / "delivery";
   files::Write(sandboxOptions.DeliveryFolder / "main/a b", "bytes");
   Restart();
-  EXPECT_EQ(server->Handle({.Url = "/assets/main/a%20b?fresh=1"}).Body, "bytes");
+  EXPECT_EQ(*server->Handle({.Url = "/assets/main/a%20b?fresh=1"}).SharedBody, "bytes");
 
   const std::string absolute = (sandboxOptions.DataFolder / "secrets.json").string();
   for (const std::string& path : std::vector<std::string>{

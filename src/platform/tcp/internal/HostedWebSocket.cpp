@@ -21,11 +21,18 @@ enum CloseCode : std::uint16_t {
 
 constexpr std::int64_t MaxControlPayload = 125;
 
-bool IsUtf8(const std::string& bytes) {
+bool IsUtf8(std::string_view bytes) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   // The decoding is lazy: it happens when the result becomes a string.
   const QString decoded = decoder.decode(QByteArrayView(bytes.data(), std::ssize(bytes)));
   return !decoder.hasError();
+}
+
+/// The codes that a peer may send in a close frame: those defined for the protocol's own use save the ones that
+/// only stand for a missing code (1005, 1006, 1015), and those for libraries and applications.
+bool MaySend(std::uint16_t code) {
+  return (code >= 1000 && code <= 1014 && code != 1004 && code != 1005 && code != 1006) ||
+         (code >= 3000 && code <= 4999);
 }
 
 }  // namespace
@@ -173,6 +180,11 @@ bool HostedWebSocket::ReadHead() {
     length = 0;
     for (int at = 2; at < 2 + lengthBytes; ++at) length = length << 8 | static_cast<std::uint8_t>(head[at]);
   }
+  // The most significant bit of a 64-bit length must be 0: such a frame breaks the protocol, whatever it would hold.
+  if (lengthBytes == 8 && (length >> 63) != 0) {
+    Fail(ProtocolError, "The frame's length is malformed");
+    return false;
+  }
   const bool control = opcode >= CloseFrame;
   if (control ? opcode > Pong || !final || length > MaxControlPayload
               : opcode > Binary || (opcode == Continuation) != (_messageOpcode != 0)) {
@@ -202,11 +214,7 @@ void HostedWebSocket::FinishFrame(bool& delivered) {
   if (frame.Opcode == Ping) {
     SendFrame(Pong, _control);
   } else if (frame.Opcode == CloseFrame) {
-    // The client's code goes back to it, and the closing is orderly.
-    const std::string code = _control.substr(0, 2);
-    if (IsOpen()) SendFrame(CloseFrame, code);
-    ReportClosed("");
-    _wire->disconnectFromHost();
+    CloseInTurn();
   } else if (frame.Final && frame.Opcode < CloseFrame) {
     const std::uint8_t opcode = std::exchange(_messageOpcode, 0);
     std::string message = std::exchange(_message, {});
@@ -226,6 +234,21 @@ void HostedWebSocket::Queue(std::string message) {
   _pending = std::move(message);
   Account();
   _books->AwaitTurn(*_wire);
+}
+
+/// A valid code goes back to the client, and the closing is orderly; a close frame that breaks the rules fails the
+/// connection instead.
+void HostedWebSocket::CloseInTurn() {
+  if (_control.size() == 1) return Fail(ProtocolError, "The close frame's code is cut short");
+  if (_control.size() >= 2) {
+    const auto code = static_cast<std::uint16_t>(static_cast<std::uint8_t>(_control[0]) << 8 |
+                                                 static_cast<std::uint8_t>(_control[1]));
+    if (!MaySend(code)) return Fail(ProtocolError, "The close code may not be sent");
+    if (!IsUtf8(std::string_view(_control).substr(2))) return Fail(InvalidText, "The close reason is not UTF-8");
+  }
+  if (IsOpen()) SendFrame(CloseFrame, _control.substr(0, 2));
+  ReportClosed("");
+  _wire->disconnectFromHost();
 }
 
 void HostedWebSocket::Deliver(std::string message) {

@@ -67,6 +67,7 @@ private:
   bool ReadHead();
   void FinishFrame(bool& delivered);
   void Queue(std::string message);
+  void CloseInTurn();
   void Deliver(std::string message);
   void SendFrame(std::uint8_t opcode, std::string_view payload);
   void Fail(std::uint16_t code, std::string reason);
