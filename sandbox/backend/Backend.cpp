@@ -46,7 +46,8 @@ public:
         _testersPrivileges(options.TestersPrivileges),
         _router(options.Keys, options.TestersPrivileges, _sessions, _clock) {
     _router.Serve(_users, _devices, _featureConfig, _legal, _balance, _progression, _poker, _analytics, _promotions,
-                  _catalogue, _orders, _hourlyBonus, _dailyBonus, _scratchers, _gifts, _challenges, _leaderboards);
+                  _catalogue, _orders, _hourlyBonus, _dailyBonus, _scratchers, _gifts, _challenges, _leaderboards,
+                  _accounts);
   }
 
   HttpResponse Handle(const HttpRequest& request) {

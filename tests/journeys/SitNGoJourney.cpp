@@ -3,6 +3,7 @@
 #include "modules/leaderboard/view/LeaderboardViews.h"
 #include "modules/poker/IPokerService.h"
 #include "modules/poker/PokerModel.h"
+#include "modules/poker/PokerTasks.h"
 #include "ostrel/orchestration/KSTState.h"
 #include "ostrel/utils/FormattingTools.h"
 #include "platform/storage/Preferences.h"
@@ -12,6 +13,9 @@ namespace vorlix {
 namespace {
 
 constexpr const char* RejoinOffer = "You have an ongoing Sit and Go. Do you want to re-join?";
+constexpr const char* ReturnedWord =
+    "Our servers restarted while you had chips in play, so the Sit-n-Go or table that held them could not go on. The "
+    "10K they held is back in your balance.";
 
 class SitNGoJourney : public TableTest {
 protected:
@@ -35,6 +39,28 @@ protected:
     Click("TableMenuButton");
     Click("LobbyButton");
     WaitFor(title);
+  }
+
+  /// Sits in a Sit-n-Go through the lobby, leaves it once it has started and will not re-join it yet.
+  std::string LeaveAStartedSitNGo() {
+    EnterSitNGo();
+    WaitForTheStart();
+    const std::string matchId = Service<PokerModel>().State()->match_id;
+    LeaveByTheMenu("Leave the table?");
+    Click("YES");
+    WaitForState(KSTState::DASHBOARD);
+    WaitFor(RejoinOffer, 60s);
+    Click("No");
+    Click("OK");
+    return matchId;
+  }
+
+  /// The game and its servers stop, and start again; on the way back the dashboard is reached.
+  void RestartAll() {
+    Quit();
+    StopSandbox();
+    StartSandbox();
+    Launch();
   }
 };
 
@@ -162,6 +188,57 @@ TEST_F(SitNGoJourney, ASeatLeftInPlayPlaysOnAndItsPlaceIsToldOnComingBack) {
   EXPECT_EQ(TextOf("SitNGoPlace"), "5");
   EXPECT_EQ(TextOf("SitNGoPrize"), FormattingTools::FormatCoins(prize, CoinFormat::B_M_K_C, DecimalAmount::Single));
   EXPECT_FALSE(Service<Preferences>().HasKey(IPokerService::LastPlayerTournamentPrefKey));
+}
+
+// A restart of the servers cuts a Sit-n-Go off and gives its buy-in back; the game tells of the chips once, on the way
+// to the dashboard, and no more.
+TEST_F(SitNGoJourney, ABuyInGivenBackByARestartIsToldOnce) {
+  const std::string user = UserId();
+  const std::int64_t before = BackendBalance("chip");
+  LeaveAStartedSitNGo();
+  ASSERT_EQ(BackendBalance("chip"), before - 10'000);
+
+  RestartAll();
+  EXPECT_EQ(sandbox->BackDoor().Balance(user, "chip"), before);
+  WaitFor(ReturnedWord, 120s);
+  Run(0.6s);
+  Snapshot("sng-returned-after-restart");
+  EXPECT_FALSE(Shows(RejoinOffer));
+  Click("OK");
+  WaitUntil("a usable dashboard", [&] { return IsOnUsableDashboard(); });
+  WaitForShownBalance("chip");
+
+  Launch();
+  WaitUntil(
+      "a usable dashboard", [&] { return IsOnUsableDashboard(); }, 120s);
+  Run(5s);
+  EXPECT_FALSE(Shows(ReturnedWord));
+  EXPECT_FALSE(Shows(RejoinOffer));
+}
+
+// A Sit-n-Go that came to its end while the player was away has nothing given back when the servers restart, and the
+// game says nothing of chips that came back.
+TEST_F(SitNGoJourney, ASitNGoThatEndedBeforeARestartTellsOfNoChipsBack) {
+  const std::string matchId = LeaveAStartedSitNGo();
+  WaitUntil(
+      "the seat to go out",
+      [&] {
+        const std::optional<sandbox::SeatTruth> seat = OwnSeat();
+        if (seat && seat->Stack > 1) sandbox->TablesBackDoor().SetStack(matchId, seat->Number, 1);
+        return !seat;
+      },
+      600s);
+
+  RestartAll();
+  WaitForState(KSTState::DASHBOARD);
+  WaitUntil(
+      "the gone Sit-n-Go to be forgotten",
+      [&] { return !Service<Preferences>().HasKey(CheckForUnfinishedTournamentTask::DeclinedTournamentPrefKey); },
+      120s);
+  WaitUntil("a usable dashboard", [&] { return IsOnUsableDashboard(); });
+  Run(5s);
+  EXPECT_FALSE(Shows(ReturnedWord));
+  EXPECT_FALSE(Shows(RejoinOffer));
 }
 
 // The boards count every hand won and the gigs only those at cash tables, as the gigs' help tells.

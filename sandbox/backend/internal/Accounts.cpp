@@ -35,12 +35,28 @@ Accounts::Accounts(Database& database, const PokerService& poker, const Sessions
   _database.Define(R"(CREATE TABLE IF NOT EXISTS stakes (
                         id TEXT PRIMARY KEY,
                         user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE,
+                        chips INTEGER NOT NULL);
+                      CREATE TABLE IF NOT EXISTS returned_stakes (
+                        user_id TEXT PRIMARY KEY REFERENCES users ON DELETE CASCADE,
                         chips INTEGER NOT NULL))");
   Transaction transaction(_database);
   for (const Row& stake : _database.Select("DELETE FROM stakes RETURNING user_id, chips")) {
     _wallets.Credit(stake.Text(0), {Chip, stake.Int(1)});
+    // Kept until the owner's game has read it, so that chips which came back unasked can be explained.
+    _database.Run("INSERT INTO returned_stakes VALUES (?, ?) ON CONFLICT DO UPDATE SET chips = chips + excluded.chips",
+                  {stake.Text(0), stake.Int(1)});
   }
   transaction.Commit();
+}
+
+std::vector<Route> Accounts::Routes() {
+  return {{"POST", "/poker/v1/stakes/returned/claim", Mode::User, 4_KiB,
+           std::bind_front(&Accounts::ClaimReturnedStakes, this)}};
+}
+
+Json Accounts::ClaimReturnedStakes(const ApiCall& call) {
+  const auto returned = _database.First("DELETE FROM returned_stakes WHERE user_id = ? RETURNING chips", {call.UserId});
+  return {{"chips", returned ? returned->Int(0) : 0}};
 }
 
 std::optional<BackendSession> Accounts::FindSession(const std::string& sessionToken) {

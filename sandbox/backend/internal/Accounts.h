@@ -3,6 +3,7 @@
 
 #include "sandbox/backend/internal/Sessions.h"
 #include "sandbox/backend/internal/Wallets.h"
+#include "sandbox/backend/internal/core/Route.h"
 #include "sandbox/backend/internal/services/PokerService.h"
 #include "sandbox/match/IAccounts.h"
 
@@ -10,7 +11,7 @@ namespace vorlix::sandbox::backend {
 
 class Accounts final : public IAccounts {
 public:
-  /// Returns the stakes that the last run left open.
+  /// Returns the stakes that the last run left open, and keeps a word of it for each owner.
   Accounts(Database& database, const PokerService& poker, const Sessions& sessions, Profiles& profiles,
            Wallets& wallets);
 
@@ -27,7 +28,11 @@ public:
   void CashOut(const Stake& stake) override;
   void RecordSitAndGo(const std::string& userId, int position, std::int64_t prize) override;
 
+  /// Tells a player, once, how many chips the last starts gave back from seats that were still open.
+  std::vector<Route> Routes();
+
 private:
+  Json ClaimReturnedStakes(const ApiCall& call);
   void ChangeStats(const std::string& userId, const Callback<Json&>& change);
 
   Database& _database;

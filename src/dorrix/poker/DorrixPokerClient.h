@@ -53,6 +53,9 @@ struct DorrixPoker : ServiceApi {
       {"sitAndGoConfigSearch", Get, "/poker/v1/sitandgo/configuration/search", {"query"}}};
   AsUser<PokerV1SitAndGoConfigsModel()> getAvailableSiteAndGoConfig{this,
       {"getAvailableSiteAndGoConfig", Get, "/poker/v1/sitandgo/configuration/available/search", {"query"}}};
+  /// Tells once: what it answers is not told again.
+  AsUser<PokerV1ReturnedStakesModel()> claimReturnedStakes{this,
+      {"claimReturnedStakes", Post, "/poker/v1/stakes/returned/claim"}};
   AsMaster<void(PokerV1AnalyticEventModel)> postAnalyticEvent{this,
       {"postAnalyticEvent", Post, "/poker/v1/analytic/event/save"}};
   AsMaster<PokerV1AnalyticEventsModel()> analyticEventSearch{this,

@@ -180,6 +180,12 @@ struct PokerV1StatsModel {
   JSON_FIELDS(users)
 };
 
+/// Chips that a restart of the servers gave back from the player's open seats, since the game last asked; 0 when none.
+struct PokerV1ReturnedStakesModel {
+  std::int64_t chips = 0;
+  JSON_FIELDS(chips)
+};
+
 struct PokerV1AnalyticEventModel {
   Text eventGroup;
   Text eventCode;

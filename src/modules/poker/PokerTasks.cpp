@@ -6,6 +6,7 @@
 #include "ostrel/orchestration/KSTState.h"
 #include "ostrel/screens/IPopupService.h"
 #include "ostrel/screens/IScreenManager.h"
+#include "ostrel/utils/FormattingTools.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Text.h"
 #include "platform/storage/Preferences.h"
@@ -14,12 +15,18 @@ namespace vorlix {
 
 CheckForUnfinishedTournamentTask::CheckForUnfinishedTournamentTask(TaskPtr sequenceOnNoReconnection,
                                                                    IPokerService& poker, IPopupService& popups,
-                                                                   IScreenManager& screens, Preferences& preferences)
+                                                                   IScreenManager& screens, Preferences& preferences,
+                                                                   IAuthenticationService& authentication,
+                                                                   const dorrix::DorrixContext& backend,
+                                                                   DORRIXTools& tools)
     : _sequenceOnNoReconnection(std::move(sequenceOnNoReconnection)),
       _poker(poker),
       _popups(popups),
       _screens(screens),
-      _preferences(preferences) {}
+      _preferences(preferences),
+      _authentication(authentication),
+      _backend(backend),
+      _tools(tools) {}
 
 void CheckForUnfinishedTournamentTask::Execute() {
   TimedAbstractTask::Execute();
@@ -38,12 +45,32 @@ void CheckForUnfinishedTournamentTask::OnMatchFound() {
                           _run.Guard([this] { Rejoin(); }), _run.Guard([this] { Decline(); }));
 }
 
+// A Sit-n-Go that has gone either ended or was cut off when the servers restarted, and its chips look the same in the
+// balance: a prize can equal the buy-in. Only the backend knows that it gave open seats back at its start, so the word
+// comes from it, and says no more than it knows. A backend that cannot tell leaves the player without a word.
 void CheckForUnfinishedTournamentTask::OnMatchNotFound() {
-  _screens.HideSpinner();
   // First, as the follow-up may lead straight to a table, which would try the stored match.
   _preferences.DeleteKey(IPokerService::LastPlayerTournamentPrefKey);
   _preferences.DeleteKey(DeclinedTournamentPrefKey);
-  RunFollowUp();
+  _preferences.Save();
+  const NetworkSession& session = _authentication.CurrentSession();
+  if (!session.IsValid()) return TellOfReturnedChips(0);
+  _backend.claimReturnedStakes(
+      session.SessionToken(),
+      _tools.Judged(_run.Guard([this](const auto& result) { TellOfReturnedChips(result.Model->chips); }),
+                    _run.Guard([this] { TellOfReturnedChips(0); })));
+}
+
+void CheckForUnfinishedTournamentTask::TellOfReturnedChips(std::int64_t chips) {
+  _screens.HideSpinner();
+  if (chips <= 0) return RunFollowUp();
+  _popups.ShowMessageDialog(
+      "Chips returned",
+      "Our servers restarted while you had chips in play, so the Sit-n-Go or table that held them could not go on. "
+      "The " +
+          FormattingTools::FormatCoins(chips, CoinFormat::B_M_K_C, DecimalAmount::Single) +
+          " they held is back in your balance.",
+      "OK", _run.Guard([this] { RunFollowUp(); }));
 }
 
 void CheckForUnfinishedTournamentTask::Rejoin() {

@@ -1,8 +1,11 @@
 // What the app's states do on the way to a table and back.
 #pragma once
 
+#include "dorrix/poker/DorrixPokerClient.h"
 #include "modules/poker/IPokerService.h"
 #include "modules/poker/PokerProductsModel.h"
+#include "ostrel/authentication/IAuthenticationService.h"
+#include "ostrel/backend/DORRIXTools.h"
 #include "ostrel/orchestration/AbstractTask.h"
 
 namespace vorlix {
@@ -14,19 +17,23 @@ class IUserService;
 class Preferences;
 
 /// Offers to re-join the Sit-n-Go that the player left running. Unless the player does, it runs the given sequence.
+/// When that Sit-n-Go has gone, it tells of the chips that a restart of the servers gave back from open seats.
 class CheckForUnfinishedTournamentTask final : public TimedAbstractTask {
 public:
   /// A Sit-n-Go that the player would not re-join yet: offered again, but not joined in place of a lobby's choice.
   static constexpr const char* DeclinedTournamentPrefKey = "declined_tournament";
 
   CheckForUnfinishedTournamentTask(TaskPtr sequenceOnNoReconnection, IPokerService& poker, IPopupService& popups,
-                                   IScreenManager& screens, Preferences& preferences);
+                                   IScreenManager& screens, Preferences& preferences,
+                                   IAuthenticationService& authentication, const dorrix::DorrixContext& backend,
+                                   DORRIXTools& tools);
 
   void Execute() override;
 
 private:
   void OnMatchFound();
   void OnMatchNotFound();
+  void TellOfReturnedChips(std::int64_t chips);
   void Rejoin();
   void Decline();
   void RunFollowUp();
@@ -36,6 +43,9 @@ private:
   IPopupService& _popups;
   IScreenManager& _screens;
   Preferences& _preferences;
+  IAuthenticationService& _authentication;
+  dorrix::DorrixPokerClient _backend;
+  DORRIXTools& _tools;
   std::string _matchId;
 };
 
