@@ -15,7 +15,8 @@ std::vector<Route> AnalyticsService::Routes() {
 std::vector<Json> AnalyticsService::Tail() const {
   std::vector<Json> events;
   for (const Row& row : _database.Select("SELECT event FROM events ORDER BY sequence")) {
-    events.push_back(Json::parse(row.Text(0)));
+    // Each is what a client sent, less its credentials.
+    events.push_back(ParseBoundedJson<Json>(row.Text(0)));
   }
   return events;
 }
