@@ -75,6 +75,9 @@ MatchSettings MatchSettingsOf(const SandboxOptions& options, const Settings& sec
                                   {"match.pauses.waitingRoom", &pauses.WaitingRoom}}) {
     *time = Seconds(options.Tuning.GetNumber(key, time->count()));
   }
+  BotTableLimits& tables = settings.BotTables;
+  tables.Budget = static_cast<int>(options.Tuning.GetNumber("match.botTables.budget", tables.Budget));
+  tables.Machines = static_cast<int>(options.Tuning.GetNumber("match.botTables.machines", tables.Machines));
   return settings;
 }
 

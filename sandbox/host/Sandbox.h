@@ -27,7 +27,8 @@ struct SandboxOptions {
   /// game.
   bool TestersPrivileges = false;
   /// The match server's settings, all optional, in seconds: "match.seatHold", "match.sitOutLimit" and "match.pauses."
-  /// with "botMove", "newCards", "handEnd", "potPayout" or "waitingRoom".
+  /// with "botMove", "newCards", "handEnd", "potPayout" or "waitingRoom"; and, as counts, "match.botTables.budget" and
+  /// "match.botTables.machines".
   Settings Tuning;
   std::filesystem::path SeedFolder = SharedContentFolder() / "sandbox";
   std::filesystem::path DeliveryFolder = SharedContentFolder() / "delivery";

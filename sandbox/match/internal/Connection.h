@@ -1,6 +1,8 @@
 // One client's socket, and who is behind it.
 #pragma once
 
+#include <optional>
+
 #include "platform/net/WebSocket.h"
 #include "sandbox/match/internal/JsonObject.h"
 #include "sandbox/match/internal/Protocol.h"
@@ -26,8 +28,10 @@ public:
   const std::string& Machine() const { return _machine; }
   /// Whether the player's latest turn, at any table, was a move of their own rather than one that ran out. Until
   /// their first turn nobody can tell a player from a guest who only holds a seat.
-  bool PlaysTheirTurns() const { return _playsTheirTurns; }
-  void NoteTurn(bool played) { _playsTheirTurns = played; }
+  bool PlaysTheirTurns() const { return _latestTurnPlayed.value_or(false); }
+  /// Whether the player's latest turn, at any table, ran out: they have had a first turn, and let it go.
+  bool LetTheirLatestTurnRunOut() const { return _latestTurnPlayed == false; }
+  void NoteTurn(bool played) { _latestTurnPlayed = played; }
 
   void Listen(Callback<const std::string&> received, Action closed);
   void SendEnvelope(const JsonObject& envelope) const;
@@ -40,7 +44,7 @@ private:
   std::string _backendSession;
   std::string _playerKey;
   std::string _machine;
-  bool _playsTheirTurns = false;
+  std::optional<bool> _latestTurnPlayed;
   std::unique_ptr<IWebSocket> _socket;
   Subscriptions _subscriptions;
 };

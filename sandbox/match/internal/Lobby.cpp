@@ -154,8 +154,35 @@ Table& Lobby::TableFor(const Connection& player, const Config& config, const Sea
     if (fits && (!shared || table->Players() > shared->Players())) shared = table.get();
   }
   if (shared && !request.NeedsOwnTable()) return *shared;
-  if (request.FillsWithBots()) MakeRoomForBotTable(player);
+  if (request.FillsWithBots()) {
+    switch (MakeRoomForBotTable(player)) {
+      case Room::Made: break;
+      case Room::ShareFull:
+        throw Refusal("Your machine holds all the tables that bots fill that it may; try again later");
+      case Room::BudgetFull:
+        // A newcomer who lets their turn run out costs such a table one turn, and then sits out.
+        if (!request.NeedsOwnTable()) {
+          if (Table* const strangers = StrangersTableFor<Kind>(player, config.Format.Id)) return *strangers;
+        }
+        throw Refusal("All the tables that bots fill are in play; try again in a few minutes");
+    }
+  }
   return *_tables.emplace_back(std::make_unique<Kind>(config, request, _house));
+}
+
+/// Of those where people play, the one with the fewest newcomers who have yet to show that they play, so that each
+/// costs the fewest; then the liveliest.
+template <class Kind>
+Table* Lobby::StrangersTableFor(const Connection& player, const std::string& formatId) const {
+  Table* found = nullptr;
+  for (const auto& table : _tables) {
+    const bool fits =
+        dynamic_cast<Kind*>(table.get()) && table->State().Format.Id == formatId && table->TakesAStranger(player);
+    if (!fits) continue;
+    const auto rank = [](const Table& each) { return std::pair(-each.OnTrial(), each.Players()); };
+    if (!found || rank(*table) > rank(*found)) found = table.get();
+  }
+  return found;
 }
 
 Table* Lobby::FindTable(const std::function<bool(Table&)>& condition) const {
@@ -186,7 +213,7 @@ void Lobby::CloseDesertedTables() {
 /// Past the machine's share its own idle table gives way; past the budget an idle one of anybody's, else one of the
 /// machine that holds the most, if it holds more than the player's and one. Of those, the one that has seen no player
 /// longest. Nobody who plays is stood up for a newcomer who may not have a table.
-void Lobby::MakeRoomForBotTable(const Connection& player) {
+Lobby::Room Lobby::MakeRoomForBotTable(const Connection& player) {
   const BotTableLimits& limits = _house.Settings.BotTables;
   std::vector<Table*> botTables;
   std::map<std::string, int> held;
@@ -201,7 +228,7 @@ void Lobby::MakeRoomForBotTable(const Connection& player) {
   }
   const int own = held[player.Machine()];
   const bool overShare = own >= limits.Share();
-  if (!overShare && std::ssize(botTables) < limits.Budget) return;
+  if (!overShare && std::ssize(botTables) < limits.Budget) return Room::Made;
 
   const auto longestUnplayed = [&](const std::function<bool(const Table&)>& may) {
     Table* found = nullptr;
@@ -218,11 +245,9 @@ void Lobby::MakeRoomForBotTable(const Connection& player) {
       givesWay = longestUnplayed([&](const Table& table) { return table.Holds(most->first); });
     }
   }
-  if (!givesWay) {
-    throw Refusal(overShare ? "Your machine holds all the tables that bots fill that it may; try again later"
-                            : "All the tables that bots fill are in play; try again in a few minutes");
-  }
+  if (!givesWay) return overShare ? Room::ShareFull : Room::BudgetFull;
   Close(*givesWay);
+  return Room::Made;
 }
 
 void Lobby::Close(Table& table) {

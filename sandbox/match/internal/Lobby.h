@@ -36,9 +36,13 @@ private:
   Table& RequireTable(std::string_view matchId) const;
   void ReleaseSeats(const Connection& player, const Table* except = nullptr);
   void CloseDesertedTables();
-  /// Keeps the tables that bots fill within their budget and the machine's share before one opens for the player, or
-  /// throws a `Refusal`.
-  void MakeRoomForBotTable(const Connection& player);
+  enum class Room { Made, BudgetFull, ShareFull };
+  /// Keeps the tables that bots fill within their budget and the machine's share before one opens for the player;
+  /// closes nothing unless a table may open.
+  Room MakeRoomForBotTable(const Connection& player);
+  /// Where a bot's seat goes to the player when no table may open for them, if anywhere.
+  template <class Kind>
+  Table* StrangersTableFor(const Connection& player, const std::string& formatId) const;
   void Close(Table& table);
 
   House _house;

@@ -87,11 +87,28 @@ bool Table::Holds(const std::string& machine) const {
 }
 
 bool Table::IsIdle(Seconds grace) const {
-  if (Now() - _lastPlayedAt < grace) return false;
-  return std::ranges::none_of(_state.Seats, [this](const auto& entry) {
+  return std::ranges::none_of(_state.Seats, [&](const auto& entry) {
     const Seat& seat = entry.second;
-    return !seat.Bot && seat.Link && seat.Link->PlaysTheirTurns() && WillBeDealtIn(seat);
+    if (seat.Bot || seat.LatestTurn == Seat::Turn::RanOut) return false;
+    if (seat.Link && seat.Link->PlaysTheirTurns() && WillBeDealtIn(seat)) return true;
+    // The grace covers the wait for a first turn, and a hand sat out after a move of one's own; not one who has let
+    // their latest turn, here or elsewhere, run out.
+    return Now() - seat.SeenAt < grace && !(seat.Link && seat.Link->LetTheirLatestTurnRunOut());
   });
+}
+
+bool Table::TakesAStranger(const Connection& newcomer) const {
+  // A bot stays beside, so that the table deals on once the newcomer sits out.
+  if (_request.NeedsOwnTable() || !FillsWithBots() || !HasRoom() || (IsFull() && _state.BotCount() < 2)) return false;
+  return std::ranges::any_of(_state.Seats, [&](const auto& entry) {
+    const Seat& seat = entry.second;
+    return !seat.Bot && seat.PlayerKey != newcomer.PlayerKey() && seat.Link && seat.Link->PlaysTheirTurns() &&
+           WillBeDealtIn(seat);
+  });
+}
+
+int Table::OnTrial() const {
+  return static_cast<int>(std::ranges::count_if(_state.Seats, [](const auto& entry) { return entry.second.OnTrial; }));
 }
 
 void Table::StandEveryoneUp() {
@@ -126,11 +143,16 @@ void Table::Join(const std::shared_ptr<Connection>& player, const std::string& l
   if (!held && (!HasRoom() || (_everJoined && _request.NeedsOwnTable()))) throw Refusal("The match is full");
   Seat& seat = held ? *held : Admit(*player);
   _everJoined = true;
-  _lastPlayedAt = Now();
+  _lastPlayedAt = seat.SeenAt = Now();
   TakeOver(seat, *player);
   seat.Link = player;
   seat.PlayerKey = player->PlayerKey();
   seat.Machine = player->Machine();
+  if (!held) {
+    seat.OnTrial = !player->PlaysTheirTurns() && std::ranges::any_of(_state.Seats, [&](const auto& entry) {
+      return &entry.second != &seat && !entry.second.Bot && entry.second.Machine != seat.Machine;
+    });
+  }
   seat.DroppedAt.reset();
   seat.Abandoned = false;
 

@@ -44,9 +44,14 @@ public:
   bool FillsWithBots() const { return _request.FillsWithBots(); }
   /// Whether a person of that machine sits here.
   bool Holds(const std::string& machine) const;
-  /// Nobody here plays: nobody sits in whose latest turn was their own, and no person has sat down or played a turn of
-  /// their own within the grace.
+  /// Nobody here plays: nobody sits in whose latest turn was their own, and nobody waits within the grace for a first
+  /// turn, or sits out a hand after a move of their own. One who has let their latest turn run out keeps no table.
   bool IsIdle(Seconds grace) const;
+  /// Whether a bot here may give its seat, or a free one be taken, by a newcomer who has yet to show that they play,
+  /// when no table may open for them: somebody plays here.
+  bool TakesAStranger(const Connection& newcomer) const;
+  /// How many sit here who have yet to show that they play beside people of other machines.
+  int OnTrial() const;
   /// When a person last sat down here or played a turn of their own.
   Seconds LastPlayedAt() const { return _lastPlayedAt; }
   /// Stands every person up with the chips that they brought or won, as if the hand in play had not been dealt, and

@@ -104,8 +104,13 @@ void Table::TimeOut() {
   Seat& seat = _state.Seats.at(_state.ActiveSeat());
   if (seat.Bot) return PlayBot();
   if (seat.Link) seat.Link->NoteTurn(/*played=*/false);
+  seat.LatestTurn = Seat::Turn::RanOut;
   if (SitsOutAfterTimeOut(seat)) seat.SitsOutNextDeal = true;
-  CheckOrFold(*_state.Hand);
+  if (seat.SitsOutNextDeal && seat.OnTrial) {
+    _state.Hand->Act(seat.Number, {Move::Kind::Fold});
+  } else {
+    CheckOrFold(*_state.Hand);
+  }
   // A time-out that folded leaves nothing to play in this hand: the seat sits out at once, so that its player sees it
   // and can sit back in while the next deal is still to come.
   if (seat.SitsOutNextDeal && !_state.IsPlaying(seat)) SetSittingIn(seat, false);
@@ -128,7 +133,9 @@ void Table::Act(Seat& seat, Move move) {
   if (!_state.Hand || !_state.Hand->Act(mover.Number, move)) return SendSnapshot(seat);
   // A player who makes their own move is back.
   if (&mover == &seat) {
-    _lastPlayedAt = Now();
+    _lastPlayedAt = seat.SeenAt = Now();
+    seat.LatestTurn = Seat::Turn::Own;
+    seat.OnTrial = false;
     seat.SitsOutNextDeal = false;
     seat.Link->NoteTurn(/*played=*/true);
   }

@@ -32,6 +32,14 @@ struct Seat {
   int BankTime = 0;
 
   // The rest is about people.
+  enum class Turn { None, Own, RanOut };
+  /// The latest turn of this seat's player at this table.
+  Turn LatestTurn = Turn::None;
+  /// When the player sat down or came back, or last played a turn of their own here.
+  Seconds SeenAt{};
+  /// Sat down beside a person of another machine before showing that they play their turns: a turn of theirs that runs
+  /// out folds, and the seat sits out from that hand, so that such a newcomer costs the others one turn at most.
+  bool OnTrial = false;
   std::string PlayerKey;
   /// Where the player's latest connection came from.
   std::string Machine;

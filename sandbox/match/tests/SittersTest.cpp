@@ -95,12 +95,12 @@ protected:
     Restart();
   }
 
-  std::vector<WireClient*> Crowd(int count, int firstAddress = 1) {
+  std::vector<WireClient*> Crowd(int count, int firstAddress = 1, const std::string& configId = "") {
     std::vector<WireClient*> crowd;
     for (int index = 0; index < count; ++index) {
       crowd.push_back(&Person(fmt::format("guest {}", firstAddress + index), 50'000,
                               fmt::format("127.0.1.{}", firstAddress + index)));
-      EXPECT_TRUE(crowd.back()->Play(""));
+      EXPECT_TRUE(crowd.back()->Play(configId));
       Run(1s);
     }
     return crowd;
@@ -131,10 +131,21 @@ protected:
     });
   }
 
-  bool IsSeated(const WireClient& player) {
-    return std::ranges::any_of(server->BackDoor().Tables(), [&](const TableTruth& table) {
-      return std::ranges::count(table.Seats, player.UserId, &SeatTruth::UserId) > 0;
-    });
+  bool IsSeated(const WireClient& player) { return TableOf(player).has_value(); }
+
+  std::optional<TableTruth> TableOf(const WireClient& player) {
+    for (const TableTruth& table : server->BackDoor().Tables()) {
+      if (std::ranges::count(table.Seats, player.UserId, &SeatTruth::UserId) > 0) return table;
+    }
+    return std::nullopt;
+  }
+
+  /// Whether a person of another machine than the player's sits at the player's table.
+  bool SitsBesideAStranger(const WireClient& player) {
+    const auto table = TableOf(player);
+    return table && std::ranges::any_of(table->Seats, [&](const SeatTruth& seat) {
+             return !seat.IsBot && seat.UserId != player.UserId;
+           });
   }
 
   static std::string Refusal(WireClient& player, const std::string& configId = "") {
@@ -186,12 +197,79 @@ TEST_F(BotTablesTest, NobodyWhoPlaysGivesWayButTheMachineThatHoldsMoreThanItsPar
   ASSERT_EQ(IsSeated(own) + IsSeated(ownToo), 1);
   const WireClient& gone = IsSeated(own) ? ownToo : own;
   EXPECT_EQ(accounts.balances.at(gone.UserId), worth.at(gone.UserId)) << "what it had bet in the hand came back";
-  // And now nobody holds more than another and one.
+  // And now nobody holds more than another and one: a newcomer takes a bot's place where somebody plays.
   WireClient& bob = Person("bob", 50'000, "127.0.0.4");
-  EXPECT_THAT(Refusal(bob), testing::HasSubstr("in play"));
+  ASSERT_TRUE(bob.Play(""));
+  EXPECT_EQ(server->BackDoor().Tables().size(), 8U);
+  EXPECT_TRUE(SitsBesideAStranger(bob));
   for (WireClient* const player : players) {
     if (player != &own && player != &ownToo) EXPECT_TRUE(IsSeated(*player)) << player->UserId;
   }
+}
+
+TEST_F(BotTablesTest, PastTheBudgetANewcomerTakesABotsPlaceWherePeoplePlayAndCostsItOneTurnAtATime) {
+  // Eight machines, each at a table of its own, all playing their turns: none of them may give way.
+  const std::vector<WireClient*> crowd = Crowd(8, 1, "ring");
+  RunPlaying(1min, crowd);
+  ASSERT_EQ(server->BackDoor().Tables().size(), 8U);
+
+  WireClient& ann = Person("ann", 50'000, "127.0.0.3");
+  ASSERT_TRUE(ann.Play("ring"));
+  EXPECT_EQ(server->BackDoor().Tables().size(), 8U);
+  EXPECT_TRUE(SitsBesideAStranger(ann));
+  const Seconds seated = clock.RealTime();
+  ASSERT_TRUE(RunPlaying(1min, crowd, [&] { return HasTheTurn(ann); })) << "no turn within a minute";
+  EXPECT_LE(clock.RealTime() - seated, 30s);
+
+  // She never moves, and sits back in after each turn that runs out. The others check where they can, so that a
+  // turn that ran out and checked would leave her more turns in that hand; as the button goes round she has the big
+  // blind's free option once.
+  server->BackDoor().SteerBots([](int, const holdem::SeatView&) { return holdem::Move{holdem::Move::Kind::Call}; });
+  std::map<int, int> turnsInHand;
+  bool hadTheTurn = false;
+  RunPlaying(5min, crowd, [&] {
+    const auto table = TableOf(ann);
+    if (!table) return true;
+    const bool hasTheTurn = HasTheTurn(ann);
+    if (hasTheTurn && !hadTheTurn) ++turnsInHand[table->HandsDealt];
+    hadTheTurn = hasTheTurn;
+    ann.Send(Sit, {{"value", true}});
+    return false;
+  });
+  ASSERT_TRUE(IsSeated(ann));
+  EXPECT_GE(turnsInHand.size(), 6U);
+  for (const auto& [hand, turns] : turnsInHand) EXPECT_EQ(turns, 1) << "hand " << hand;
+}
+
+TEST_F(BotTablesTest, ATableIsIdleOnceItsSittersFirstTurnHasRunOut) {
+  std::vector<WireClient*> crowd;
+  std::set<const WireClient*> hadTheTurn;
+  const WireClient* ranOut = nullptr;
+  const auto watch = [&] {
+    Run(0.5s);
+    for (const WireClient* const sitter : crowd) {
+      if (HasTheTurn(*sitter)) {
+        hadTheTurn.insert(sitter);
+      } else if (hadTheTurn.contains(sitter) && !ranOut) {
+        ranOut = sitter;
+      }
+    }
+  };
+  const Seconds seated = clock.RealTime();
+  for (int index = 1; index <= 8; ++index) {
+    crowd.push_back(&Person(fmt::format("guest {}", index), 50'000, fmt::format("127.0.1.{}", index)));
+    ASSERT_TRUE(crowd.back()->Play(""));
+    watch();
+  }
+  WireClient& ann = Person("ann", 50'000, "127.0.0.3");
+  EXPECT_THAT(Refusal(ann, "ring"), testing::HasSubstr("in play"));
+
+  while (!ranOut && clock.RealTime() - seated < 2min) watch();
+  ASSERT_TRUE(ranOut);
+  ASSERT_LT(clock.RealTime() - seated, 1min) << "within the grace of whoever sat down last";
+  ASSERT_TRUE(ann.Play("ring"));
+  EXPECT_FALSE(IsSeated(*ranOut));
+  EXPECT_EQ(server->BackDoor().Tables().size(), 8U);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ public:
   Event<const std::exception&> ConnectionFailed;
   /// The player still has a hand in play, in the match that `PokerModel::TargetMatchId` now names.
   Event<const std::exception&> JoinRejected;
+  /// The server has answered a request for a seat with a refusal, in words meant for the player; the connection holds.
+  Event<const std::string&> SeatRefused;
   Event<> TournamentStarted;
   Event<const std::vector<PlayerDTO>&> TournamentPlayersUpdated;
   Event<const TournamentResultsDTO&> TournamentEnded;

@@ -169,6 +169,7 @@ void PokerService::ContinueSearch(Search search) {
 }
 
 void PokerService::JoinOffered(const Search& search, const AsyncResult<std::string>& answer) {
+  if (answer.Error && answer.Error->IsAnswer()) return ReportRefusal(*answer.Error);
   if (answer.Error) return ReportError(*answer.Error);
   PlayResponseDTO offer;
   try {
@@ -428,6 +429,15 @@ void PokerService::ReportError(const std::exception& error) {
   LogServerError(error);
   Call(std::exchange(_pendingFailure, {}), error.what());
   ConnectionFailed.Raise(error);
+}
+
+/// The socket is still up, so nothing is to be reconnected: the player is told why, and no failure is reported.
+void PokerService::ReportRefusal(const std::exception& error) {
+  SetStatus(Disconnected);
+  _seatedIn.clear();
+  LogServerError(error);
+  _pendingFailure = {};
+  SeatRefused.Raise(error.what());
 }
 
 void PokerService::ReportRejection(const std::exception& error) {

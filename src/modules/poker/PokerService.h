@@ -89,6 +89,7 @@ private:
 
   Failure Expect(Failure failed);
   void ReportError(const std::exception& error);
+  void ReportRefusal(const std::exception& error);
   void ReportRejection(const std::exception& error);
 
   AppServices _app;

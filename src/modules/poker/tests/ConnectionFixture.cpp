@@ -32,7 +32,7 @@ void ScriptedMatchServer::Receive(const Json& envelope) {
   };
   if (const Json rpc = envelope.value("rpc", Json()); !rpc.is_null()) {
     heard.push_back(fmt::format("rpc {} {}", rpc.value("id", ""), rpc.value("payload", "")));
-    answer("rpc", {{"payload", rpcAnswer}});
+    rpcRefusal ? answer("error", {{"code", 3}, {"message", *rpcRefusal}}) : answer("rpc", {{"payload", rpcAnswer}});
   } else if (const Json join = envelope.value("match_join", Json()); !join.is_null()) {
     heard.push_back(fmt::format("join {} {}", join.value("match_id", ""), join.value("metadata", Json()).dump()));
     joinsFail ? answer("error", {{"message", "Full"}}) : answer("match", join);

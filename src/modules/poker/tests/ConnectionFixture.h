@@ -28,6 +28,8 @@ public:
   std::chrono::seconds sessionLength = 10min;
   std::optional<HttpResponse> socketRefusal;
   std::string rpcAnswer = R"({"match_id": "m1", "valid": true})";
+  /// Answers each call with an error in these words, in place of `rpcAnswer`.
+  std::optional<std::string> rpcRefusal;
   bool joinsFail = false;
   bool answersPings = true;
   /// Runs right after a join has been answered.

@@ -55,6 +55,18 @@ TEST_F(PokerServiceTest, AnOfferThatIsNotValidOrNotReadableIsReported) {
   EXPECT_THAT(events, ElementsAre("JoinRejected", StartsWith("failed"), "ConnectionFailed"));
 }
 
+TEST_F(PokerServiceTest, ARefusedSeatIsToldInTheServersWordsAndLeavesTheConnectionUp) {
+  const Subscription refused =
+      poker.SeatRefused.Subscribe([this](const std::string& why) { events.push_back("refused: " + why); });
+  server.rpcRefusal = "All the tables are in play";
+  Find();
+  EXPECT_THAT(events, ElementsAre("refused: All the tables are in play"));
+  server.rpcRefusal.reset();
+  Find();
+  EXPECT_EQ(events.back(), "complete");
+  EXPECT_EQ(server.socketsOpened, 1);
+}
+
 TEST_F(PokerServiceTest, ThreeRefusedJoinsFailTheFind) {
   server.joinsFail = true;
   Find();

@@ -76,6 +76,7 @@ void PokerTablePresenter::Dispose() {
 void PokerTablePresenter::SubscribeFailures() {
   _connectionFailed = _poker.ConnectionFailed.Subscribe([this](const std::exception&) { OnConnectionFailed(); });
   _joinRejected = _poker.JoinRejected.Subscribe([this](const std::exception&) { OnJoinRejected(); });
+  _seatRefused = _poker.SeatRefused.Subscribe([this](const std::string& reason) { OnSeatRefused(reason); });
 }
 
 void PokerTablePresenter::FindRoom() {
@@ -154,7 +155,7 @@ void PokerTablePresenter::UpdateBigBlindOnProfile() {
 }
 
 void PokerTablePresenter::RemoveHandlers() {
-  for (Subscription* handler : {&_connectionFailed, &_joinRejected, &_kicked, &_state, &_tournamentEnded,
+  for (Subscription* handler : {&_connectionFailed, &_joinRejected, &_seatRefused, &_kicked, &_state, &_tournamentEnded,
                                 &_reconnecting, &_reconnected, &_progress, &_terminated}) {
     handler->Cancel();
   }
@@ -171,6 +172,13 @@ void PokerTablePresenter::OnLoginError(const std::string& failure) {
   OrlundLog::LogError(failure);
   _signals.Fire(PokerTablePopupSignal{.Action = "LOGIN_ERROR", .AddPokerData = false});
   ShowEndDialog("Connection issue", "We can't reach the server. Try later.");
+}
+
+/// The server's own words tell the player why, such as that every table is taken; the connection itself is fine.
+void PokerTablePresenter::OnSeatRefused(const std::string& reason) {
+  RemoveHandlers();
+  OrlundLog::LeaveBreadcrumbTrail("PokerTablePresenter::OnSeatRefused");
+  ShowEndDialog("No seat for now", reason);
 }
 
 void PokerTablePresenter::OnKickedByTimeout() {

@@ -41,6 +41,7 @@ private:
   void OnKickedByTimeout();
   void OnConnectionFailed();
   void OnJoinRejected();
+  void OnSeatRefused(const std::string& reason);
   void OnMatchTerminated();
   void OnTournamentEnded(const TournamentResultsDTO& results);
   void ShowEndDialog(const std::string& title, const std::string& text);
@@ -57,7 +58,7 @@ private:
   Preferences& _preferences;
   bool _firstPlay = true;
 
-  Subscription _connectionFailed, _joinRejected, _progress, _reconnecting, _reconnected;
+  Subscription _connectionFailed, _joinRejected, _seatRefused, _progress, _reconnecting, _reconnected;
   Subscription _state, _kicked, _tournamentEnded, _terminated;
 };
 

@@ -95,7 +95,7 @@ void MatchSocket::Receive(const std::string& text) {
 
   const auto request = _unanswered.extract(TextOf(envelope, "cid"));
   if (!request) return;
-  if (envelope.contains("error")) return request.mapped()(MatchError(TextOf(envelope["error"], "message")));
+  if (envelope.contains("error")) return request.mapped()(MatchError::Answered(TextOf(envelope["error"], "message")));
   request.mapped()(AsyncResult<Json>(std::move(envelope)));
 }
 
