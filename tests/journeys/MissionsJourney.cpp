@@ -68,7 +68,7 @@ TEST_F(MissionsJourney, ARivalsRowOnTheLeaderboardOpensTheirProfile) {
   Snapshot("leaderboard");
   Click("PotTab");
   Run(1s);
-  EXPECT_TRUE(Shows("BIGGEST POT"));
+  EXPECT_TRUE(Shows("BIGGEST POT THIS WEEK"));
   Click("RiverQueen");
   WaitFor("ProfileNickname");
   Run(1s);
