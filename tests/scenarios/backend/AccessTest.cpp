@@ -333,7 +333,7 @@ TEST_F(AccessTest, ALeaderboardsPageCostsWhatItHoldsNotWhatTheBoardHolds) {
     }
     return best;
   };
-  constexpr int Rivals = 1'500;
+  constexpr int Rivals = 300;
   static_assert(8 * Rivals > LeaderboardService::MaxDepth);
   const auto small = costs(Rivals);
   const auto large = costs(8 * Rivals);
@@ -344,7 +344,9 @@ TEST_F(AccessTest, ALeaderboardsPageCostsWhatItHoldsNotWhatTheBoardHolds) {
   EXPECT_EQ(top[0]["score"], 8 * Rivals - 1);
   EXPECT_EQ(top[2]["position"], 3);
   EXPECT_EQ(top[2]["user"]["profile"]["nickname"], fmt::format("Rival{}", 8 * Rivals - 3));
-  const Json deepest = Json::parse(server->Handle(Signed("GET", board + "?limit=200&skip=9990", "")).Body)["data"];
+  const Json deepest = Json::parse(
+      server->Handle(Signed("GET", board + fmt::format("?limit=200&skip={}", LeaderboardService::MaxDepth - 10), ""))
+          .Body)["data"];
   ASSERT_EQ(deepest.size(), 10u);
   EXPECT_EQ(deepest[9]["position"], LeaderboardService::MaxDepth);
 

@@ -20,7 +20,7 @@ public:
   /// The most ranks that one answer holds, whatever its query asks; the game asks for 100.
   static constexpr std::int64_t MaxPage = 200;
   /// The most ranks that are listed from the top; a page past them is empty, so that no skip walks the whole board.
-  static constexpr std::int64_t MaxDepth = 10'000;
+  static constexpr std::int64_t MaxDepth = 2'000;
 
 private:
   struct RivalScore {
