@@ -5,6 +5,7 @@
 #include "dorrix/leaderboard/DorrixLeaderboardClient.h"
 #include "dorrix/poker/DorrixPokerClient.h"
 #include "dorrix/progression/DorrixProgressionClient.h"
+#include "sandbox/backend/internal/core/Database.h"
 #include "sandbox/backend/internal/services/LeaderboardService.h"
 #include "sandbox/backend/internal/services/UsersService.h"
 #include "tests/scenarios/backend/BackendTest.h"
@@ -311,7 +312,7 @@ TEST_F(AccessTest, ALeaderboardsPageCostsWhatItHoldsNotWhatTheBoardHolds) {
     const char* Page;
     const char* Query;
   } cases[] = {
-      {"the top", "?limit=10&skip=0"},
+      {"the top", "?limit=1&skip=0"},
       {"past what is listed", "?limit=4000000000&skip=4000000000"},
   };
   const std::string board = "/leaderboard/v1/ranks/global-vlx/all/pot/weekly";
@@ -338,6 +339,12 @@ TEST_F(AccessTest, ALeaderboardsPageCostsWhatItHoldsNotWhatTheBoardHolds) {
   const auto small = costs(Rivals);
   const auto large = costs(8 * Rivals);
 
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    SCOPED_TRACE(cases[index].Page);
+    EXPECT_LT(static_cast<double>(large[index].count()) / small[index].count(), 3)
+        << small[index].count() << " ns and " << large[index].count();
+  }
+
   // What the game shows is as it was: the best first, and ranks that follow on.
   const Json top = Json::parse(server->Handle(Signed("GET", board + "?limit=3&skip=0", "")).Body)["data"];
   ASSERT_EQ(top.size(), 3u);
@@ -350,11 +357,18 @@ TEST_F(AccessTest, ALeaderboardsPageCostsWhatItHoldsNotWhatTheBoardHolds) {
   ASSERT_EQ(deepest.size(), 10u);
   EXPECT_EQ(deepest[9]["position"], LeaderboardService::MaxDepth);
 
-  for (std::size_t index = 0; index < std::size(cases); ++index) {
-    SCOPED_TRACE(cases[index].Page);
-    EXPECT_LT(static_cast<double>(large[index].count()) / small[index].count(), 3)
-        << small[index].count() << " ns and " << large[index].count();
+  // A board of some thousands sorts quickly enough to hide among the rest of a request, so its plan is read too.
+  server.reset();
+  sandbox::backend::Database store(sandboxOptions.DataFolder / "backend.sqlite");
+  std::string plan;
+  for (const auto& row : store.Select(R"(EXPLAIN QUERY PLAN SELECT scores.user_id, scores.score, users.profile
+                                         FROM scores JOIN users ON users.id = scores.user_id
+                                         WHERE board = 'pot' AND interval = 'weekly' AND start = 0
+                                         ORDER BY score DESC, user_id LIMIT 10 OFFSET 10)")) {
+    plan += row.Text(3) + "\n";
   }
+  EXPECT_THAT(plan, HasSubstr("COVERING INDEX")) << plan;
+  EXPECT_THAT(plan, testing::Not(HasSubstr("TEMP B-TREE"))) << plan;
 }
 
 TEST_F(AccessTest, ASearchLooksForABoundedNumberOfPlayers) {
