@@ -112,7 +112,11 @@ Json Profiles::Get(const std::string& userId) const {
 }
 
 Json Profiles::GetPublic(const std::string& userId) const {
-  const Json profile = Get(userId);
+  return PublicOf(Require(userId).Text(0));
+}
+
+Json Profiles::PublicOf(const std::string& stored) {
+  const Json profile = ParseBoundedJson<Json>(stored);
   Json shown = Json::object();
   for (const char* const attribute : PublicAttributes) {
     if (profile.contains(attribute)) shown[attribute] = profile[attribute];

@@ -23,6 +23,8 @@ public:
   Json Get(const std::string& userId) const;
   /// What other players may see.
   Json GetPublic(const std::string& userId) const;
+  /// What other players may see of a profile as it is stored, for those who read users with other rows.
+  static Json PublicOf(const std::string& stored);
   UtcTime Created(const std::string& userId) const;
 
   /// Merges objects member by member; a null removes its attribute. Gives the whole profile.

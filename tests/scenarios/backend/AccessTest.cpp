@@ -5,6 +5,7 @@
 #include "dorrix/leaderboard/DorrixLeaderboardClient.h"
 #include "dorrix/poker/DorrixPokerClient.h"
 #include "dorrix/progression/DorrixProgressionClient.h"
+#include "sandbox/backend/internal/core/Database.h"
 #include "sandbox/backend/internal/services/LeaderboardService.h"
 #include "sandbox/backend/internal/services/UsersService.h"
 #include "tests/scenarios/backend/BackendTest.h"
@@ -40,6 +41,23 @@ protected:
     EXPECT_EQ(response.Status, status) << response.Body;
     EXPECT_TRUE(Json::parse(response.Body).contains("message"));
     EXPECT_EQ(ChipsGained(), 0);
+  }
+
+  /// Restarts the sandbox with this many rivals on every board, and signs a new guest in to it.
+  void SeedRivals(int count) {
+    const std::filesystem::path seed = folder.Path() / fmt::format("seed-{}", count);
+    std::filesystem::copy(sandboxOptions.SeedFolder, seed);
+    const Json rival = Json::parse(files::Read(seed / "rivals.json").value()).front();
+    Json rivals = Json::array();
+    for (int index = 0; index < count; ++index) {
+      rivals.push_back(rival);
+      rivals.back()["nickname"] = fmt::format("Rival{}", index);
+      rivals.back()["scores"]["pot"] = index;
+    }
+    files::Write(seed / "rivals.json", rivals.dump());
+    sandboxOptions.SeedFolder = seed;
+    Restart();
+    me = SignInAsGuest(fmt::format("device-{}", count));
   }
 
   std::string chips = "/balance/v1/balance/dorrix/kst/user/" + me.Id + "/chip";
@@ -266,18 +284,7 @@ TEST_F(AccessTest, EachOperationTakesABodyNoLargerThanItNeeds) {
 
 TEST_F(AccessTest, ALeaderboardsPageIsBoundedWhateverItsQueryAsks) {
   // A board of more rivals than a page holds.
-  const std::filesystem::path seed = folder.Path() / "seed";
-  std::filesystem::copy(sandboxOptions.SeedFolder, seed);
-  const Json rival = Json::parse(files::Read(seed / "rivals.json").value()).front();
-  Json rivals = Json::array();
-  for (int index = 0; index < 3 * sandbox::backend::LeaderboardService::MaxPage; ++index) {
-    rivals.push_back(rival);
-    rivals.back()["nickname"] = fmt::format("Rival{}", index);
-  }
-  files::Write(seed / "rivals.json", rivals.dump());
-  sandboxOptions.SeedFolder = seed;
-  Restart();
-  me = SignInAsGuest("another-device");
+  SeedRivals(3 * sandbox::backend::LeaderboardService::MaxPage);
 
   const std::string board = "/leaderboard/v1/ranks/global-vlx/all/pot/weekly";
   const auto ask = [&](const std::string& query) { return server->Handle(Signed("GET", board + query, "")); };
@@ -294,6 +301,74 @@ TEST_F(AccessTest, ALeaderboardsPageIsBoundedWhateverItsQueryAsks) {
     SCOPED_TRACE(query);
     EXPECT_EQ(ask(query).Status, 400);
   }
+}
+
+// A page reads its own rows in the order of an index: eight times the board may cost a log more, where a page that
+// sorted the board, put every rival on it again or walked a skip past its end would cost up to eight times. A skip
+// within what is listed costs its steps through the index, up to the depth that is listed.
+TEST_F(AccessTest, ALeaderboardsPageCostsWhatItHoldsNotWhatTheBoardHolds) {
+  using sandbox::backend::LeaderboardService;
+  const struct {
+    const char* Page;
+    const char* Query;
+  } cases[] = {
+      {"the top", "?limit=1&skip=0"},
+      {"past what is listed", "?limit=4000000000&skip=4000000000"},
+  };
+  const std::string board = "/leaderboard/v1/ranks/global-vlx/all/pot/weekly";
+  const auto costs = [&](int rivals) {
+    SeedRivals(rivals);
+    std::vector<std::chrono::nanoseconds> best;
+    for (const auto& [page, query] : cases) {
+      const HttpRequest request = Signed("GET", board + query, "");
+      // The first ask of a period puts the rivals on its boards.
+      EXPECT_EQ(server->Handle(request).Status, 200);
+      auto least = std::chrono::nanoseconds::max();
+      for (int round = 0; round < 3; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        const HttpResponse response = server->Handle(request);
+        least = std::min(least, std::chrono::steady_clock::now() - start);
+        EXPECT_EQ(response.Status, 200) << response.Body;
+      }
+      best.push_back(least);
+    }
+    return best;
+  };
+  constexpr int Rivals = 300;
+  static_assert(8 * Rivals > LeaderboardService::MaxDepth);
+  const auto small = costs(Rivals);
+  const auto large = costs(8 * Rivals);
+
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    SCOPED_TRACE(cases[index].Page);
+    EXPECT_LT(static_cast<double>(large[index].count()) / small[index].count(), 3)
+        << small[index].count() << " ns and " << large[index].count();
+  }
+
+  // What the game shows is as it was: the best first, and ranks that follow on.
+  const Json top = Json::parse(server->Handle(Signed("GET", board + "?limit=3&skip=0", "")).Body)["data"];
+  ASSERT_EQ(top.size(), 3u);
+  EXPECT_EQ(top[0]["score"], 8 * Rivals - 1);
+  EXPECT_EQ(top[2]["position"], 3);
+  EXPECT_EQ(top[2]["user"]["profile"]["nickname"], fmt::format("Rival{}", 8 * Rivals - 3));
+  const Json deepest = Json::parse(
+      server->Handle(Signed("GET", board + fmt::format("?limit=200&skip={}", LeaderboardService::MaxDepth - 10), ""))
+          .Body)["data"];
+  ASSERT_EQ(deepest.size(), 10u);
+  EXPECT_EQ(deepest[9]["position"], LeaderboardService::MaxDepth);
+
+  // A board of some thousands sorts quickly enough to hide among the rest of a request, so its plan is read too.
+  server.reset();
+  sandbox::backend::Database store(sandboxOptions.DataFolder / "backend.sqlite");
+  std::string plan;
+  for (const auto& row : store.Select(R"(EXPLAIN QUERY PLAN SELECT scores.user_id, scores.score, users.profile
+                                         FROM scores JOIN users ON users.id = scores.user_id
+                                         WHERE board = 'pot' AND interval = 'weekly' AND start = 0
+                                         ORDER BY score DESC, user_id LIMIT 10 OFFSET 10)")) {
+    plan += row.Text(3) + "\n";
+  }
+  EXPECT_THAT(plan, HasSubstr("COVERING INDEX")) << plan;
+  EXPECT_THAT(plan, testing::Not(HasSubstr("TEMP B-TREE"))) << plan;
 }
 
 TEST_F(AccessTest, ASearchLooksForABoundedNumberOfPlayers) {

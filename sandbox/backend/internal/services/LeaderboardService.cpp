@@ -39,8 +39,16 @@ LeaderboardService::LeaderboardService(const Field& seed, Database& database, Pr
                         start INTEGER NOT NULL,
                         user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE,
                         score INTEGER NOT NULL,
-                        PRIMARY KEY (board, interval, start, user_id)))");
+                        PRIMARY KEY (board, interval, start, user_id));
+                      CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (board, interval, start, score DESC, user_id);
+                      CREATE TABLE IF NOT EXISTS rivals_placed (
+                        interval TEXT NOT NULL,
+                        start INTEGER NOT NULL,
+                        PRIMARY KEY (interval, start)))");
   Transaction transaction(_database);
+  // Each run places the rivals of its seed once more in every period that is asked for, so that rivals that the seed
+  // gained since are on the boards of the period that is under way.
+  _database.Run("DELETE FROM rivals_placed");
   for (const Field& rival : seed.UniqueBy("nickname").Items()) AddRival(rival);
   transaction.Commit();
 }
@@ -74,25 +82,32 @@ Json LeaderboardService::Ranks(const ApiCall& call) {
   const Interval& interval = Require(Intervals, &Interval::Name, call.Path.at("interval"), "period");
   const Period period = interval.PeriodOf(_clock.UtcNow());
   const std::int64_t start = ToUnixSeconds(period.Start);
-  for (const RivalScore& rival : _rivalScores) {
-    _database.Run("INSERT OR IGNORE INTO scores SELECT ?, ?, ?, id, ? FROM users WHERE id = ?",
-                  {rival.Board, interval.Name, start, rival.Score, rival.UserId});
-  }
+  PlaceRivals(interval.Name, start);
 
   if (board.Name == ChipsBoard) RecordChips(call.UserId);
 
-  // Nobody has friends here, so that scope holds the player alone. A larger page than the bound gets the bound's.
+  // Nobody has friends here, so that scope holds the player alone. A larger page than the bound gets the bound's, and
+  // no page reaches past the depth that is listed.
   const bool showsAll = call.Path.at("scope") == "all";
   const std::int64_t skip = ReadCount(call, "skip");
-  const std::vector<Row> rows = _database.Select(
-      R"(SELECT user_id, score FROM scores WHERE board = ? AND interval = ? AND start = ? AND (? OR user_id = ?)
-         ORDER BY score DESC, user_id LIMIT ? OFFSET ?)",
-      {board.Name, interval.Name, start, std::int64_t{showsAll}, call.UserId,
-       std::min(ReadCount(call, "limit"), MaxPage), skip});
+  const std::int64_t limit = std::min({ReadCount(call, "limit"), MaxPage, std::max<std::int64_t>(MaxDepth - skip, 0)});
+  // The index of ranks gives the rows in their order, so that a page steps over its skip and reads its own rows
+  // without sorting the board; each row's profile comes with it.
+  const std::vector<Row> rows = showsAll
+                                    ? _database.Select(R"(SELECT scores.user_id, scores.score, users.profile
+                                     FROM scores JOIN users ON users.id = scores.user_id
+                                     WHERE board = ? AND interval = ? AND start = ?
+                                     ORDER BY score DESC, user_id LIMIT ? OFFSET ?)",
+                                                       {board.Name, interval.Name, start, limit, skip})
+                                    : _database.Select(R"(SELECT scores.user_id, scores.score, users.profile
+                                     FROM scores JOIN users ON users.id = scores.user_id
+                                     WHERE board = ? AND interval = ? AND start = ? AND user_id = ?
+                                     LIMIT ? OFFSET ?)",
+                                                       {board.Name, interval.Name, start, call.UserId, limit, skip});
 
   Json ranks = Json::array();
   for (std::int64_t position = skip + 1; const Row& row : rows) {
-    const Json user{{"_id", row.Text(0)}, {"profile", _profiles.GetPublic(row.Text(0))}};
+    const Json user{{"_id", row.Text(0)}, {"profile", Profiles::PublicOf(row.Text(2))}};
     ranks.push_back({{"position", position++}, {"score", row.Int(1)}, {"user", user}});
   }
   return {{"path", MainProgression},
@@ -121,6 +136,15 @@ Json LeaderboardService::Post(const ApiCall& call) {
     }
   }
   return Json::object();
+}
+
+void LeaderboardService::PlaceRivals(std::string_view interval, std::int64_t start) {
+  // The mark is undone with the rows if the request fails.
+  if (!_database.Run("INSERT OR IGNORE INTO rivals_placed VALUES (?, ?)", {interval, start})) return;
+  for (const RivalScore& rival : _rivalScores) {
+    _database.Run("INSERT OR IGNORE INTO scores SELECT ?, ?, ?, id, ? FROM users WHERE id = ?",
+                  {rival.Board, interval, start, rival.Score, rival.UserId});
+  }
 }
 
 void LeaderboardService::RecordChips(const std::string& userId) {

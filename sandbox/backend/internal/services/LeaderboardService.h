@@ -19,6 +19,8 @@ public:
 
   /// The most ranks that one answer holds, whatever its query asks; the game asks for 100.
   static constexpr std::int64_t MaxPage = 200;
+  /// The most ranks that are listed from the top; a page past them is empty, so that no skip walks the whole board.
+  static constexpr std::int64_t MaxDepth = 2'000;
 
 private:
   struct RivalScore {
@@ -31,6 +33,8 @@ private:
   Json Post(const ApiCall& call);
 
   void AddRival(const Field& rival);
+  /// Puts the rivals on every board of the period, the first time that it is asked for.
+  void PlaceRivals(std::string_view interval, std::int64_t start);
   /// Puts the user's chips as they hold them now on the board of most chips.
   void RecordChips(const std::string& userId);
 
