@@ -1,5 +1,6 @@
 // What the table tells a player is what happened: when a seat that sat out is dealt in again, who won a split pot and
-// with which cards, what a move was when its unmatched part went back, and whose cards a seat shows.
+// with which cards, what a move was when its unmatched part went back, whose cards a seat shows, and that a new deal
+// leaves none of the last hand's cards in sight.
 #include <atomic>
 #include <set>
 
@@ -240,6 +241,59 @@ TEST_F(WhatHappenedJourney, ANewPlayerInTheSeatOfOneWhoWentBrokeShowsNoneOfTheir
       },
       120s);
   EXPECT_TRUE(replaced);
+}
+
+TEST_F(WhatHappenedJourney, TheCardsShownAtAShowdownAreGoneOnceTheNextHandsTurnGlows) {
+  // Five seats, the player on the first: everybody calls down to a showdown, so that the player's and the rivals'
+  // cards lie face up when the next hand is dealt.
+  sandbox->TablesBackDoor().SteerBots([](int, const SeatView&) { return Move{Move::Kind::Call}; });
+  sandbox->TablesBackDoor().RigNextDeal({.Holes = {{1, CardsNamed("AC 3D")},
+                                                   {3, CardsNamed("JD JC")},
+                                                   {5, CardsNamed("10S 10H")},
+                                                   {6, CardsNamed("2D 4H")},
+                                                   {8, CardsNamed("6D 8C")}},
+                                         .Board = CardsNamed("KS QD 9C 7H 5S")});
+  EnterTable(5);
+  PokerModel& model = Model();
+  PokerTableView& table = Table();
+  PlayUntil("the showdown drawn", [&] { return model.HandHasEnded() && !table.IsUpdating(); });
+  const std::string shown = model.State()->hand_id;
+  const auto faceUpInSight = [&] {
+    std::vector<std::string> cards;
+    for (const PokerSeatView* const seat : table.seats) {
+      for (const PlayerCardView* const card : seat->FaceUpCards()) {
+        if (seat->IsVisible() && card->highlight != PlayerCardView::Hidden) {
+          cards.push_back(seat->nameText->toStdString() + ":" + card->Card().rank + card->Card().suit);
+        }
+      }
+    }
+    return cards;
+  };
+  ASSERT_GE(faceUpInSight().size(), 4u) << "the rivals' cards were not shown at the showdown";
+  ASSERT_TRUE(Shows("OwnCard1"));
+
+  // Frame by frame into the next hand: wherever a turn glows, only the new hand's cards are in sight.
+  int glowingFrames = 0;
+  WaitUntil(
+      "the next hand's turn",
+      [&] {
+        const GameStatePtr state = model.State();
+        if (state->hand_id == shown) return false;
+        const bool glows =
+            *table.ownSeat->highlighted ||
+            std::ranges::any_of(table.seats, [](const PokerSeatView* seat) { return *seat->highlighted; });
+        if (!glows) return false;
+        ++glowingFrames;
+        EXPECT_EQ(faceUpInSight(), std::vector<std::string>{}) << "frame " << glowingFrames;
+        if (Shows("OwnCard1")) {
+          const CardDTO& own = table.ownHand->card1->Card();
+          EXPECT_TRUE(state->hand.size() >= 2 && own.rank == state->hand[0].rank && own.suit == state->hand[0].suit)
+              << "the last hand's " << own.rank << own.suit << " beside the new hand's turn, frame " << glowingFrames;
+        }
+        return glowingFrames >= 30 || (!table.IsUpdating() && glowingFrames > 0);
+      },
+      120s);
+  Snapshot("table-next-deal");
 }
 
 }  // namespace

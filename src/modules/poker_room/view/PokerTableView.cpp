@@ -104,6 +104,7 @@ void PokerTableView::Refresh() {
   _stateArrivedAt = Loop().Clock().RealTime();
   if (_model->IsStartingNewHand()) {
     ClearMoves();
+    ClearShownCards();
     _resultOnShow = false;
   }
   ShowMoves();
@@ -262,6 +263,14 @@ void PokerTableView::ClearMoves() {
   _movesStreet = PokerModel::StreetName::PreFlop;
   for (PokerSeatView* const seat : seats) seat->ClearMove();
   ownSeat->ClearMove();
+}
+
+// The last showdown's cards leave before the new hand's pot and turn are drawn, not once the deal has flown back.
+void PokerTableView::ClearShownCards() {
+  for (PokerSeatView* const seat : seats) {
+    for (PlayerCardView* const card : seat->FaceUpCards()) card->Hide();
+  }
+  ownHand->SetState(HandState::Hidden, {});
 }
 
 void PokerTableView::ShowFaceUp(PokerSeatView& seat, const std::vector<CardDTO>& cards,

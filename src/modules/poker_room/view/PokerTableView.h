@@ -83,6 +83,7 @@ private:
   /// Ends the moves of the street before, once the cards of a new one are in view.
   void EndStreetMoves();
   void ClearMoves();
+  void ClearShownCards();
   Routine CardDealing(std::shared_ptr<std::vector<PlayerCardView*>> faceUp);
   Routine PotWinners(std::shared_ptr<std::vector<PlayerCardView*>> faceUp);
   void HighlightWinningCards(const PotDTO& pot, std::vector<PlayerCardView*>& faceUp);
