@@ -5,6 +5,7 @@
 #include "modules/levels/view/LevelViews.h"
 #include "modules/poker/PokerModel.h"
 #include "ostrel/balance/IBalanceModel.h"
+#include "ostrel/progressions/ProgressionsModel.h"
 #include "ostrel/screen_model/IScreenModel.h"
 #include "tests/journeys/TableTest.h"
 
@@ -129,6 +130,27 @@ protected:
       Run(0.05s);
     }
     EXPECT_TRUE(acted);
+  }
+
+  /// Leaves the table as the player does: the table's menu, LOBBY and YES.
+  void LeaveByTheMenu() {
+    Click("TableMenuButton");
+    Click("LobbyButton");
+    WaitFor("Leave the table?");
+    Click("YES");
+    WaitForState(KSTState::DASHBOARD);
+  }
+
+  /// The level's popup comes once, there, and one click closes it for good.
+  void ExpectTheLevelUpOnceOnTheDashboard(const std::optional<std::string>& level = {}) {
+    WaitUntil(
+        "the level's popup", [&] { return LevelUpInView().has_value(); }, 30s);
+    EXPECT_EQ(AppState(), KSTState::DASHBOARD);
+    if (level) EXPECT_EQ(LevelUpInView(), level);
+    Click("ContinueButton");
+    WaitUntilGone("Level up!");
+    Run(3s);
+    EXPECT_FALSE(Shows("Level up!"));
   }
 };
 
@@ -331,6 +353,44 @@ TEST_F(TablePopupsJourney, AHeldLevelUpWaitsUntilTheTableMenuAndTheQuestionFromI
   Run(0.5s);
   EXPECT_TRUE(closing.isNull());
   EXPECT_EQ(AppState(), KSTState::ROOM);
+}
+
+TEST_F(TablePopupsJourney, ALevelReachedAsThePlayerLeavesWhileTheResultIsReadOpensOnTheDashboard) {
+  LetTheFirstHandEarnALevel();
+  EnterTable();
+  LetTheBotsPlayOn();
+  bool reached = false;
+  const Subscription levelUps = Service<IProgressionsModel>().ProgressionLevelUp.Subscribe(
+      [&](const std::string&, const std::vector<RewardModel>&) { reached = true; });
+  WaitUntil(
+      "the first hand's level, held while its result is read",
+      [&] {
+        if (ItsThePlayersTurn()) CheckOrCall();
+        return reached;
+      },
+      120s);
+  ASSERT_FALSE(Shows("Level up!"));
+  LeaveByTheMenu();
+  ExpectTheLevelUpOnceOnTheDashboard();
+}
+
+TEST_F(TablePopupsJourney, ALevelUpThatGaveWayToAHandComesBackOnTheDashboardWhenThePlayerLeavesInThatHand) {
+  LetTheFirstHandEarnALevel();
+  EnterTable();
+  LetTheBotsPlayOn();
+  WaitUntil(
+      "the first hand's level",
+      [&] {
+        if (ItsThePlayersTurn() && !LevelUpInView()) CheckOrCall();
+        return LevelUpInView().has_value();
+      },
+      120s);
+  const std::string level = *LevelUpInView();
+  WaitUntil(
+      "the next hand dealt to the player", [&] { return DealtIntoALiveHand() && ItsThePlayersTurn(); }, 120s);
+  ASSERT_FALSE(Shows("Level up!"));
+  LeaveByTheMenu();
+  ExpectTheLevelUpOnceOnTheDashboard(level);
 }
 
 TEST_F(TablePopupsJourney, AnOfferOfChipsThatGivesWayToTheDealKeepsItsTimeForWhenItComesBack) {
