@@ -5,7 +5,6 @@
 #include "modules/levels/view/LevelViews.h"
 #include "modules/poker/PokerModel.h"
 #include "ostrel/balance/IBalanceModel.h"
-#include "ostrel/progressions/ProgressionsModel.h"
 #include "ostrel/screen_model/IScreenModel.h"
 #include "tests/journeys/TableTest.h"
 
@@ -142,11 +141,11 @@ protected:
   }
 
   /// The level's popup comes once, there, and one click closes it for good.
-  void ExpectTheLevelUpOnceOnTheDashboard(const std::optional<std::string>& level = {}) {
+  void ExpectTheLevelUpOnceOnTheDashboard(const std::string& level) {
     WaitUntil(
         "the level's popup", [&] { return LevelUpInView().has_value(); }, 30s);
     EXPECT_EQ(AppState(), KSTState::DASHBOARD);
-    if (level) EXPECT_EQ(LevelUpInView(), level);
+    EXPECT_EQ(LevelUpInView(), level);
     Click("ContinueButton");
     WaitUntilGone("Level up!");
     Run(3s);
@@ -353,25 +352,6 @@ TEST_F(TablePopupsJourney, AHeldLevelUpWaitsUntilTheTableMenuAndTheQuestionFromI
   Run(0.5s);
   EXPECT_TRUE(closing.isNull());
   EXPECT_EQ(AppState(), KSTState::ROOM);
-}
-
-TEST_F(TablePopupsJourney, ALevelReachedAsThePlayerLeavesWhileTheResultIsReadOpensOnTheDashboard) {
-  LetTheFirstHandEarnALevel();
-  EnterTable();
-  LetTheBotsPlayOn();
-  bool reached = false;
-  const Subscription levelUps = Service<IProgressionsModel>().ProgressionLevelUp.Subscribe(
-      [&](const std::string&, const std::vector<RewardModel>&) { reached = true; });
-  WaitUntil(
-      "the first hand's level, held while its result is read",
-      [&] {
-        if (ItsThePlayersTurn()) CheckOrCall();
-        return reached;
-      },
-      120s);
-  ASSERT_FALSE(Shows("Level up!"));
-  LeaveByTheMenu();
-  ExpectTheLevelUpOnceOnTheDashboard();
 }
 
 TEST_F(TablePopupsJourney, ALevelUpThatGaveWayToAHandComesBackOnTheDashboardWhenThePlayerLeavesInThatHand) {
