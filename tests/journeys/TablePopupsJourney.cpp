@@ -130,6 +130,27 @@ protected:
     }
     EXPECT_TRUE(acted);
   }
+
+  /// Leaves the table as the player does: the table's menu, LOBBY and YES.
+  void LeaveByTheMenu() {
+    Click("TableMenuButton");
+    Click("LobbyButton");
+    WaitFor("Leave the table?");
+    Click("YES");
+    WaitForState(KSTState::DASHBOARD);
+  }
+
+  /// The level's popup comes once, there, and one click closes it for good.
+  void ExpectTheLevelUpOnceOnTheDashboard(const std::string& level) {
+    WaitUntil(
+        "the level's popup", [&] { return LevelUpInView().has_value(); }, 30s);
+    EXPECT_EQ(AppState(), KSTState::DASHBOARD);
+    EXPECT_EQ(LevelUpInView(), level);
+    Click("ContinueButton");
+    WaitUntilGone("Level up!");
+    Run(3s);
+    EXPECT_FALSE(Shows("Level up!"));
+  }
 };
 
 TEST_F(TablePopupsJourney, TheTopUpQuestionGivesWayToTheDealAndComesBackWhenThePlayersHandIsOver) {
@@ -331,6 +352,25 @@ TEST_F(TablePopupsJourney, AHeldLevelUpWaitsUntilTheTableMenuAndTheQuestionFromI
   Run(0.5s);
   EXPECT_TRUE(closing.isNull());
   EXPECT_EQ(AppState(), KSTState::ROOM);
+}
+
+TEST_F(TablePopupsJourney, ALevelUpThatGaveWayToAHandComesBackOnTheDashboardWhenThePlayerLeavesInThatHand) {
+  LetTheFirstHandEarnALevel();
+  EnterTable();
+  LetTheBotsPlayOn();
+  WaitUntil(
+      "the first hand's level",
+      [&] {
+        if (ItsThePlayersTurn() && !LevelUpInView()) CheckOrCall();
+        return LevelUpInView().has_value();
+      },
+      120s);
+  const std::string level = *LevelUpInView();
+  WaitUntil(
+      "the next hand dealt to the player", [&] { return DealtIntoALiveHand() && ItsThePlayersTurn(); }, 120s);
+  ASSERT_FALSE(Shows("Level up!"));
+  LeaveByTheMenu();
+  ExpectTheLevelUpOnceOnTheDashboard(level);
 }
 
 TEST_F(TablePopupsJourney, AnOfferOfChipsThatGivesWayToTheDealKeepsItsTimeForWhenItComesBack) {

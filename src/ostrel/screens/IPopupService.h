@@ -3,6 +3,7 @@
 
 #include <any>
 #include <string>
+#include <utility>
 
 #include "platform/runtime/Callback.h"
 #include "platform/runtime/Subscription.h"
@@ -56,6 +57,12 @@ public:
   /// pass the held ones.
   virtual void ShowUnaskedModalScreen(const std::string& screenName, std::any paramsObject = {},
                                       Action screenShownCallback = {}, bool hasOwnDarkOverlay = false) = 0;
+  /// The same for news of the player's own that holds wherever they go, such as a level gained: a new screen keeps it
+  /// waiting, or hidden if it had given way, and it shows there once no hold is kept. `CloseAllModalScreens` drops it.
+  virtual void ShowUnaskedNews(const std::string& screenName, std::any paramsObject = {},
+                               Action screenShownCallback = {}, bool hasOwnDarkOverlay = false) {
+    ShowUnaskedModalScreen(screenName, std::move(paramsObject), std::move(screenShownCallback), hasOwnDarkOverlay);
+  }
   /// Kept while the player must not be interrupted, as in a hand at a table.
   virtual Subscription HoldUnasked() = 0;
 

@@ -35,7 +35,7 @@ void LevelUpAnnouncer::Announce(const std::string& id, const std::vector<RewardM
     _balances.LoadBalanceAsync();
     _balances.LoadBalanceAsync(KSTBalanceType::GOLD);
   });
-  _popups.ShowUnaskedModalScreen("LevelUp_popup", gained, shown, /*hasOwnDarkOverlay=*/true);
+  _popups.ShowUnaskedNews("LevelUp_popup", gained, shown, /*hasOwnDarkOverlay=*/true);
   _signals.Fire(LevelUpSignal{.ChipsGained = gained.Chips, .GoldGained = gained.Gold});
 }
 

@@ -106,7 +106,7 @@ Routine ScreenManager::CleanMemory() {
 // Screens
 
 void ScreenManager::ShowScreen(const std::string& screenName) {
-  CloseAllModalScreens();
+  CloseModalScreensOfTheScreen();
   InstantiateScreen(
       screenName, {.Instantiated = [this, screenName](QQuickItem* screen) { OnScreenInstantiated(screenName, screen); },
                    .Ready = [this](QQuickItem*) { OnScreenReady(); }});
@@ -192,6 +192,13 @@ void ScreenManager::ShowUnaskedModalScreen(const std::string& screenName, std::a
   if (!_modalState && !_loadingModalScreen) ShowNextPopup();
 }
 
+void ScreenManager::ShowUnaskedNews(const std::string& screenName, std::any paramsObject, Action screenShownCallback,
+                                    bool hasOwnDarkOverlay) {
+  _popupQueue.push_back(
+      {screenName, true, std::move(paramsObject), std::move(screenShownCallback), hasOwnDarkOverlay, true, true});
+  if (!_modalState && !_loadingModalScreen) ShowNextPopup();
+}
+
 Subscription ScreenManager::HoldUnasked() {
   if (_unaskedHolds++ == 0) GiveWay();
   // In the next frame: whoever takes up from the same event what the last hold let go of holds first.
@@ -238,6 +245,7 @@ void ScreenManager::OnPopupReady(const PopupRequest& request, QQuickItem* popup)
     _currentQueuedPopup = popup;
     _currentQueuedPopupId = request.Id;
     _currentQueuedPopupUnasked = request.IsUnasked;
+    _currentQueuedPopupLasts = request.Lasts;
   } else {
     _currentNonQueuedModalScreens.push_back(popup);
   }
@@ -261,6 +269,7 @@ void ScreenManager::OnPopupClosed(QQuickItem* popup) {
   if (popup == _popupThatGaveWay) {
     _popupThatGaveWay.clear();
     _popupThatGaveWayId.clear();
+    _popupThatGaveWayLasts = false;
   }
   ShowNextPopup();
 }
@@ -269,6 +278,7 @@ void ScreenManager::ForgetQueuedPopup() {
   _currentQueuedPopup.clear();
   _currentQueuedPopupId.clear();
   _currentQueuedPopupUnasked = false;
+  _currentQueuedPopupLasts = false;
 }
 
 void ScreenManager::ShowNextPopup() {
@@ -293,6 +303,7 @@ void ScreenManager::GiveWay() {
   } else {
     _popupThatGaveWay = _currentQueuedPopup;
     _popupThatGaveWayId = _currentQueuedPopupId;
+    _popupThatGaveWayLasts = _currentQueuedPopupLasts;
   }
   ForgetQueuedPopup();
   ShowNextPopup();
@@ -302,6 +313,7 @@ void ScreenManager::BringBackPopupThatGaveWay() {
   _currentQueuedPopup = std::exchange(_popupThatGaveWay, nullptr);
   _currentQueuedPopupId = std::exchange(_popupThatGaveWayId, {});
   _currentQueuedPopupUnasked = true;
+  _currentQueuedPopupLasts = std::exchange(_popupThatGaveWayLasts, false);
   _currentQueuedPopup->setVisible(true);
   if (!RootView<PopupScreenView>(_currentQueuedPopup).HasOwnDarkOverlay) _darkOverlay.Show(*_currentQueuedPopup);
   SetModalState(true);
@@ -312,10 +324,46 @@ void ScreenManager::CloseAllModalScreens() {
   for (QQuickItem* const popup : std::exchange(_currentNonQueuedModalScreens, {})) _assets.DestroyInstance(popup);
   _assets.DestroyInstance(std::exchange(_popupThatGaveWay, nullptr));
   _popupThatGaveWayId.clear();
+  _popupThatGaveWayLasts = false;
   if (!_currentQueuedPopup) return;
   _assets.DestroyInstance(_currentQueuedPopup);
   ForgetQueuedPopup();
   SetModalState(false);
+}
+
+void ScreenManager::CloseModalScreensOfTheScreen() {
+  // The news waits on: leaving a table while a hand or its result held it back must not lose it.
+  const bool dropsTheQueue = CurrentPopupOnTopTransform() || _popupThatGaveWay;
+  std::deque<PopupRequest> kept;
+  for (PopupRequest& request : _popupQueue) {
+    if (request.Lasts || !dropsTheQueue) kept.push_back(std::move(request));
+  }
+  _popupQueue.clear();
+  ObjectRef gaveWay;
+  const std::string gaveWayId = _popupThatGaveWayId;
+  if (_popupThatGaveWayLasts) gaveWay = std::exchange(_popupThatGaveWay, nullptr);
+  ObjectRef open;
+  const std::string openId = _currentQueuedPopupId;
+  if (_currentQueuedPopupLasts) {
+    open = _currentQueuedPopup;
+    ForgetQueuedPopup();
+  }
+
+  CloseAllModalScreens();
+
+  _popupQueue = std::move(kept);
+  if (gaveWay) {
+    _popupThatGaveWay = gaveWay;
+    _popupThatGaveWayId = gaveWayId;
+    _popupThatGaveWayLasts = true;
+  }
+  if (open) {
+    _currentQueuedPopup = open;
+    _currentQueuedPopupId = openId;
+    _currentQueuedPopupUnasked = _currentQueuedPopupLasts = true;
+    SetModalState(true);
+  }
+  if (!_modalState && !_loadingModalScreen) ShowNextPopup();
 }
 
 QQuickItem* ScreenManager::CurrentPopupOnTopTransform() const {

@@ -46,6 +46,8 @@ public:
                        bool hasOwnDarkOverlay) override;
   void ShowUnaskedModalScreen(const std::string& screenName, std::any paramsObject, Action screenShownCallback,
                               bool hasOwnDarkOverlay) override;
+  void ShowUnaskedNews(const std::string& screenName, std::any paramsObject, Action screenShownCallback,
+                       bool hasOwnDarkOverlay) override;
   Subscription HoldUnasked() override;
   void CloseAllModalScreens() override;
 
@@ -72,6 +74,8 @@ private:
     Action OnShownCallback;
     bool HasOwnDarkOverlay;
     bool IsUnasked = false;
+    /// News that a new screen keeps.
+    bool Lasts = false;
   };
 
   /// One template on its way. Exactly one of `Ready` and `Abandoned` is called: the second when the id is unknown, the
@@ -99,6 +103,8 @@ private:
   void OnPopupReady(const PopupRequest& request, QQuickItem* popup);
   void EndPopupLoading(const PopupRequest& request);
   void OnPopupClosed(QQuickItem* popup);
+  /// What a new screen takes away: all but the news, which shows on that screen in its turn.
+  void CloseModalScreensOfTheScreen();
   void ForgetQueuedPopup();
   void ShowNextPopup();
   /// What the game opens of itself waits out a hold, and whatever popup the player has opened or is opening.
@@ -130,9 +136,11 @@ private:
   ObjectRef _currentQueuedPopup;
   std::string _currentQueuedPopupId;
   bool _currentQueuedPopupUnasked = false;
+  bool _currentQueuedPopupLasts = false;
   /// Hidden, as it was when a hold began.
   ObjectRef _popupThatGaveWay;
   std::string _popupThatGaveWayId;
+  bool _popupThatGaveWayLasts = false;
   int _unaskedHolds = 0;
   std::vector<ObjectRef> _currentNonQueuedModalScreens;
   std::deque<PopupRequest> _popupQueue;
