@@ -158,6 +158,7 @@ public:
     const auto found = _holders.find(&socket);
     if (found == _holders.end() || found->second.Waiting) return;
     found->second.Waiting = true;
+    found->second.ReadySince = _loop.Clock().RealTime();
     Machine& machine = *found->second.Of;
     machine.Ready.push_back(&socket);
     _ready.insert(&machine);
@@ -221,8 +222,11 @@ private:
     /// Set once the connection has become a WebSocket.
     HostedWebSocket* Socket = nullptr;
     Visit Http;
-    /// It is among its machine's `Ready`.
+    /// It is among its machine's `Ready`, since this moment.
     bool Waiting = false;
+    Seconds ReadySince{};
+    /// Something has come from its client since it was accepted.
+    bool HasSent = false;
     /// Its whole request is being served in its turn.
     bool HasTurn = false;
   };
@@ -289,18 +293,24 @@ private:
   }
 
   /// Serves one request or message: of the machines with work waiting and within their shares, the one that owes
-  /// least, and at equal debt (to a grain) the one known longest.
+  /// least; at equal debt (to a grain) the one whose next item has waited a burst longer, so that a crowd known to the
+  /// host for long cannot keep a newcomer waiting at every tie; and within a burst the one known longest.
   void TakeTurn() {
     _turnCalled = false;
     const double share = WorkShareNow();
     Machine* chosen = nullptr;
     double least = 0;
+    double longest = 0;
     for (Machine* const machine : _ready) {
       if (machine->Paused) continue;
       const double owed = std::floor(Owed(*machine, share) / _limits.WorkGrain);
-      if (!chosen || owed < least || (owed == least && machine->Since < chosen->Since)) {
+      const double waited = std::floor((_loop.Clock().RealTime() - _holders.at(machine->Ready.front()).ReadySince) /
+                                       std::max(_limits.WorkBurst, Seconds{1e-3}));
+      if (!chosen || owed < least ||
+          (owed == least && (waited > longest || (waited == longest && machine->Since < chosen->Since)))) {
         chosen = machine;
         least = owed;
+        longest = waited;
       }
     }
     if (!chosen) return;
@@ -312,8 +322,9 @@ private:
     Metered(chosen->Name, [&] {
       if (holder.Socket) return holder.Socket->TakeTurn();
       holder.HasTurn = true;
+      // One that cannot be taken yet (its answer before it is still going out, or its machine was paused meanwhile)
+      // keeps its turn, and is taken when the connection is next served; nothing else would queue it again.
       Serve(socket);
-      if (const auto still = _holders.find(&socket); still != _holders.end()) still->second.HasTurn = false;
     });
     if (!_ready.empty()) CallTurn();
   }
@@ -636,7 +647,10 @@ private:
   }
 
   void Expire(QTcpSocket& socket) {
-    const Phase now = _holders.at(&socket).Http.Now;
+    const Holder& holder = _holders.at(&socket);
+    const Phase now = holder.Http.Now;
+    // A request that came whole in time and waits for its turn has done its part; the turns are bounded on their own.
+    if (now == Phase::Requesting && (holder.Waiting || holder.HasTurn)) return;
     if (now == Phase::Requesting && socket.state() == QAbstractSocket::ConnectedState) {
       Refuse(socket, 408, "The request did not arrive in time");
       socket.flush();

@@ -624,6 +624,25 @@ TEST_F(TcpHostTest, TheHostsOwnWorkAndAMessageWhoseHandlerDropsItsSocketAreMeter
   }
 }
 
+TEST_F(TcpHostTest, ARequestThatCameWholeAndWaitsForItsTurnIsNotTimedOut) {
+  ConnectionLimits quick = Limits;
+  quick.RequestDeadline = 0.5s;
+  TcpHost strict(loop, 0, quick);
+  strict.Serve(server);
+  server.work = 400ms;
+  // Two whole requests at once: whichever goes first puts its machine past its burst, and the other waits, whole,
+  // past its deadline for the machine to pay back its time.
+  std::deque<RawClient> crowd;
+  for (int connection = 0; connection < 2; ++connection) {
+    crowd.emplace_back(strict.Port(), "GET /heavy HTTP/1.1\r\n\r\n", true, Crowd);
+  }
+  ASSERT_TRUE(Until([&] { return AllSent(crowd) && server.worked == 1; }));
+  Settle();
+  Run(2s);
+  ASSERT_TRUE(Until([&] { return server.worked == 2; }));
+  for (RawClient& each : crowd) EXPECT_TRUE(Until([&] { return each.Heard().starts_with("HTTP/1.1 200"); }));
+}
+
 TEST_F(TcpHostTest, OneMachinesHeavyMessagesAndRequestsDoNotKeepAnothersPingWaiting) {
   server.work = 100ms;
   constexpr int Each = 40;
