@@ -307,6 +307,23 @@ TEST_F(TcpHostTest, WhereNoMachineHoldsMoreTheSocketSilentLongestGivesWayAndPong
   EXPECT_EQ(OpenOnes(crowd), Limits.Sockets - 1);
 }
 
+TEST_F(TcpHostTest, AFreshSilentConnectionGivesWayToAnotherMachineOnlyOnceItsFirstSegmentIsLate) {
+  std::deque<RawClient> silent;
+  for (int machine = 0; machine < Limits.Connections; ++machine)
+    silent.emplace_back(host.Port(), "", true, Spread(machine));
+  ASSERT_TRUE(Until([&] { return AllSent(silent); }));
+  Settle();
+
+  RawClient newcomer(host.Port(), WholeRequest, true, Player);
+  Settle();
+  EXPECT_EQ(newcomer.Heard(), "") << "a client whose first segment was lost would be reset";
+  EXPECT_EQ(OpenOnes(silent), Limits.Connections);
+
+  Run(std::max(Limits.FirstSegment, Limits.RequestMoment));
+  ASSERT_TRUE(Until([&] { return newcomer.Heard().starts_with("HTTP/1.1 200"); }));
+  EXPECT_EQ(OpenOnes(silent), Limits.Connections - 1);
+}
+
 TEST_F(TcpHostTest, WhenNoneMayGiveWayANewcomerIsServedLater) {
   std::deque<RawClient> halves;
   for (const auto& [machine, count] : {std::pair{Crowd, 4}, {Player, 4}, {Others, 2}}) {
