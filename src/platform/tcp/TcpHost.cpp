@@ -13,6 +13,7 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "platform/runtime/Console.h"
@@ -158,6 +159,7 @@ public:
     const auto found = _holders.find(&socket);
     if (found == _holders.end() || found->second.Waiting) return;
     found->second.Waiting = true;
+    found->second.ReadySince = _loop.Clock().RealTime();
     Machine& machine = *found->second.Of;
     machine.Ready.push_back(&socket);
     _ready.insert(&machine);
@@ -221,8 +223,11 @@ private:
     /// Set once the connection has become a WebSocket.
     HostedWebSocket* Socket = nullptr;
     Visit Http;
-    /// It is among its machine's `Ready`.
+    /// It is among its machine's `Ready`, since this moment.
     bool Waiting = false;
+    Seconds ReadySince{};
+    /// Something has come from its client since it was accepted.
+    bool HasSent = false;
     /// Its whole request is being served in its turn.
     bool HasTurn = false;
   };
@@ -289,18 +294,24 @@ private:
   }
 
   /// Serves one request or message: of the machines with work waiting and within their shares, the one that owes
-  /// least, and at equal debt (to a grain) the one known longest.
+  /// least; at equal debt (to a grain) the one whose next item has waited a burst longer, so that a crowd known to the
+  /// host for long cannot keep a newcomer waiting at every tie; and within a burst the one known longest.
   void TakeTurn() {
     _turnCalled = false;
     const double share = WorkShareNow();
     Machine* chosen = nullptr;
     double least = 0;
+    double longest = 0;
     for (Machine* const machine : _ready) {
       if (machine->Paused) continue;
       const double owed = std::floor(Owed(*machine, share) / _limits.WorkGrain);
-      if (!chosen || owed < least || (owed == least && machine->Since < chosen->Since)) {
+      const double waited = std::floor((_loop.Clock().RealTime() - _holders.at(machine->Ready.front()).ReadySince) /
+                                       std::max(_limits.WorkBurst, Seconds{1e-3}));
+      if (!chosen || owed < least ||
+          (owed == least && (waited > longest || (waited == longest && machine->Since < chosen->Since)))) {
         chosen = machine;
         least = owed;
+        longest = waited;
       }
     }
     if (!chosen) return;
@@ -312,8 +323,9 @@ private:
     Metered(chosen->Name, [&] {
       if (holder.Socket) return holder.Socket->TakeTurn();
       holder.HasTurn = true;
+      // One that cannot be taken yet (its answer before it is still going out, or its machine was paused meanwhile)
+      // keeps its turn, and is taken when the connection is next served; nothing else would queue it again.
       Serve(socket);
-      if (const auto still = _holders.find(&socket); still != _holders.end()) still->second.HasTurn = false;
     });
     if (!_ready.empty()) CallTurn();
   }
@@ -371,9 +383,12 @@ private:
         if (handed && socket->bytesToWrite() == 0) RunIsolated([&] { Serve(*socket); });
       });
     });
-    connect(&socket, &QTcpSocket::readyRead, this,
-            [this, socket = &socket] { Metered(*socket, [&] { RunIsolated([&] { Serve(*socket); }); }); });
+    connect(&socket, &QTcpSocket::readyRead, this, [this, socket = &socket] {
+      if (const auto found = _holders.find(socket); found != _holders.end()) found->second.HasSent = true;
+      Metered(*socket, [&] { RunIsolated([&] { Serve(*socket); }); });
+    });
     Holder& holder = _holders[&socket];
+    holder.HasSent = socket.bytesAvailable() > 0;
     holder.Of = &machine;
     holder.Http.Arrival = _arrivals++;
     holder.Http.Begun = _loop.Clock().RealTime();
@@ -397,9 +412,13 @@ private:
   }
 
   /// Closing a kept-alive connection between requests is always allowed; a fresh one may give way only if it has sent
-  /// nothing, even into the kernel's buffer.
-  bool MayGiveWay(QTcpSocket& socket, const Visit& visit) const {
-    return visit.Now == Phase::Idle || (visit.Now == Phase::Fresh && IsSilent(socket));
+  /// nothing. To another machine it gives way only once its client would have sent its first segment again, had it
+  /// been lost, so that an honest client is not reset for a lost segment.
+  bool MayGiveWay(const Holder& holder, bool toAnother) const {
+    const Visit& visit = holder.Http;
+    if (visit.Now == Phase::Idle) return true;
+    if (visit.Now != Phase::Fresh || holder.HasSent) return false;
+    return !toAnother || _loop.Clock().RealTime() - visit.Begun >= _limits.FirstSegment;
   }
 
   /// Whether one that gives way comes before another: the one of the machine holding more, then one kept alive, then
@@ -412,24 +431,37 @@ private:
 
   /// Makes room within a machine's own share. False when each of its connections has begun a request.
   bool GiveWayWithin(Machine& machine) {
-    QTcpSocket* chosen = nullptr;
-    for (QTcpSocket* const socket : machine.Members) {
-      const Holder& holder = _holders.at(socket);
-      if (holder.Socket || !MayGiveWay(*socket, holder.Http)) continue;
-      if (!chosen || GivesWayBefore(holder, _holders.at(chosen))) chosen = socket;
-    }
+    QTcpSocket* const chosen = Verified([&] { return FirstOf(machine.Members, false); });
     if (chosen) Drop(*chosen);
     return chosen != nullptr;
   }
 
   /// Of the connections that may give way, the one that goes first; none when each has begun a request.
   QTcpSocket* FirstToGiveWay() {
+    return Verified([&] { return FirstOf(_holders | std::views::keys, true); });
+  }
+
+  template <class Sockets>
+  QTcpSocket* FirstOf(Sockets&& sockets, bool toAnother) {
     QTcpSocket* chosen = nullptr;
-    for (const auto& [socket, holder] : _holders) {
-      if (holder.Socket || !MayGiveWay(*socket, holder.Http)) continue;
+    for (QTcpSocket* const socket : sockets) {
+      const Holder& holder = _holders.at(socket);
+      if (holder.Socket || !MayGiveWay(holder, toAnother)) continue;
       if (!chosen || GivesWayBefore(holder, _holders.at(chosen))) chosen = socket;
     }
     return chosen;
+  }
+
+  /// A fresh connection's first bytes may be in the kernel, not yet read: only the one chosen is asked, and one that
+  /// has sent is marked so, so that each connection is asked at most once before it gives way.
+  template <class Choice>
+  QTcpSocket* Verified(Choice&& choose) {
+    while (QTcpSocket* const chosen = choose()) {
+      Holder& holder = _holders.at(chosen);
+      if (holder.Http.Now != Phase::Fresh || IsSilent(*chosen)) return chosen;
+      holder.HasSent = true;
+    }
+    return nullptr;
   }
 
   /// Makes room in a full host for a newcomer from that machine: the machine that holds the most gives way first, and
@@ -469,7 +501,10 @@ private:
       if (!chosen || holder.Http.Begun < _holders.at(chosen).Http.Begun) chosen = socket;
     }
     if (!chosen) return nullptr;
-    const Seconds due = _holders.at(chosen).Http.Begun + _limits.RequestMoment - _loop.Clock().RealTime();
+    const Visit& oldest = _holders.at(chosen).Http;
+    const Seconds moment =
+        oldest.Now == Phase::Fresh ? std::max(_limits.RequestMoment, _limits.FirstSegment) : _limits.RequestMoment;
+    const Seconds due = oldest.Begun + moment - _loop.Clock().RealTime();
     if (due <= Seconds{0}) return chosen;
     if (!_lookAgain) {
       _lookAgain = _loop.After(due, [this] {
@@ -501,11 +536,13 @@ private:
       std::erase(machine.Ready, &socket);
       if (machine.Ready.empty()) _ready.erase(&machine);
     }
-    --(holder.Socket ? machine.Sockets : machine.Connections);
-    --(holder.Socket ? _sockets : _connections);
+    const bool wasSocket = holder.Socket != nullptr;
+    --(wasSocket ? machine.Sockets : machine.Connections);
+    --(wasSocket ? _sockets : _connections);
     _holders.erase(found);
     Review(machine);
-    if (_waiting.empty() && !_tcp.hasPendingConnections()) return;
+    // A socket's leaving makes no room for a connection, and looking again would only walk the holders once more.
+    if (wasSocket || (_waiting.empty() && !_tcp.hasPendingConnections())) return;
     QTimer::singleShot(0ms, this, [this] { TakeConnections(); });
   }
 
@@ -636,7 +673,10 @@ private:
   }
 
   void Expire(QTcpSocket& socket) {
-    const Phase now = _holders.at(&socket).Http.Now;
+    const Holder& holder = _holders.at(&socket);
+    const Phase now = holder.Http.Now;
+    // A request that came whole in time and waits for its turn has done its part; the turns are bounded on their own.
+    if (now == Phase::Requesting && (holder.Waiting || holder.HasTurn)) return;
     if (now == Phase::Requesting && socket.state() == QAbstractSocket::ConnectedState) {
       Refuse(socket, 408, "The request did not arrive in time");
       socket.flush();

@@ -16,6 +16,9 @@ struct ConnectionLimits {
   /// An honest request on loopback or a LAN arrives whole within milliseconds. In a full host where no machine holds
   /// more than its part, a begun request that has not arrived whole within this gives way before a newcomer waits.
   Seconds RequestMoment = 0.25s;
+  /// A fresh connection that has sent nothing gives way to another machine's newcomer only this long after it came:
+  /// past TCP's first retransmission, so that an honest client whose first segment was lost is not reset.
+  Seconds FirstSegment = 1s;
   /// For a kept-alive connection to begin its next request.
   Seconds IdleLimit = 60s;
   /// For an answer to be taken whole by its reader, and the answers to requests that came together share it. The next

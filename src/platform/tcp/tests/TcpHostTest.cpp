@@ -307,6 +307,23 @@ TEST_F(TcpHostTest, WhereNoMachineHoldsMoreTheSocketSilentLongestGivesWayAndPong
   EXPECT_EQ(OpenOnes(crowd), Limits.Sockets - 1);
 }
 
+TEST_F(TcpHostTest, AFreshSilentConnectionGivesWayToAnotherMachineOnlyOnceItsFirstSegmentIsLate) {
+  std::deque<RawClient> silent;
+  for (int machine = 0; machine < Limits.Connections; ++machine)
+    silent.emplace_back(host.Port(), "", true, Spread(machine));
+  ASSERT_TRUE(Until([&] { return AllSent(silent); }));
+  Settle();
+
+  RawClient newcomer(host.Port(), WholeRequest, true, Player);
+  Settle();
+  EXPECT_EQ(newcomer.Heard(), "") << "a client whose first segment was lost would be reset";
+  EXPECT_EQ(OpenOnes(silent), Limits.Connections);
+
+  Run(std::max(Limits.FirstSegment, Limits.RequestMoment));
+  ASSERT_TRUE(Until([&] { return newcomer.Heard().starts_with("HTTP/1.1 200"); }));
+  EXPECT_EQ(OpenOnes(silent), Limits.Connections - 1);
+}
+
 TEST_F(TcpHostTest, WhenNoneMayGiveWayANewcomerIsServedLater) {
   std::deque<RawClient> halves;
   for (const auto& [machine, count] : {std::pair{Crowd, 4}, {Player, 4}, {Others, 2}}) {
@@ -622,6 +639,25 @@ TEST_F(TcpHostTest, TheHostsOwnWorkAndAMessageWhoseHandlerDropsItsSocketAreMeter
     EXPECT_TRUE(Until([&] { return next.Heard().starts_with("HTTP/1.1 200"); }));
     Run(10s);
   }
+}
+
+TEST_F(TcpHostTest, ARequestThatCameWholeAndWaitsForItsTurnIsNotTimedOut) {
+  ConnectionLimits quick = Limits;
+  quick.RequestDeadline = 0.5s;
+  TcpHost strict(loop, 0, quick);
+  strict.Serve(server);
+  server.work = 400ms;
+  // Two whole requests at once: whichever goes first puts its machine past its burst, and the other waits, whole,
+  // past its deadline for the machine to pay back its time.
+  std::deque<RawClient> crowd;
+  for (int connection = 0; connection < 2; ++connection) {
+    crowd.emplace_back(strict.Port(), "GET /heavy HTTP/1.1\r\n\r\n", true, Crowd);
+  }
+  ASSERT_TRUE(Until([&] { return AllSent(crowd) && server.worked == 1; }));
+  Settle();
+  Run(2s);
+  ASSERT_TRUE(Until([&] { return server.worked == 2; }));
+  for (RawClient& each : crowd) EXPECT_TRUE(Until([&] { return each.Heard().starts_with("HTTP/1.1 200"); }));
 }
 
 TEST_F(TcpHostTest, OneMachinesHeavyMessagesAndRequestsDoNotKeepAnothersPingWaiting) {
