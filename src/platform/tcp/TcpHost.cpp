@@ -293,11 +293,21 @@ private:
         this, [this] { RunIsolated([this] { TakeTurn(); }); }, Qt::QueuedConnection);
   }
 
-  /// Serves one request or message: of the machines with work waiting and within their shares, the one that owes
-  /// least; at equal debt (to a grain) the one whose next item has waited a burst longer, so that a crowd known to the
-  /// host for long cannot keep a newcomer waiting at every tie; and within a burst the one known longest.
+  /// Serves turns one after another for up to a slice, so that the turns keep up with what a crowd's sockets bring in
+  /// one pass of the event loop; each turn still goes to the machine that should have it.
   void TakeTurn() {
     _turnCalled = false;
+    const auto begun = std::chrono::steady_clock::now();
+    bool served = true;
+    while (served && std::chrono::steady_clock::now() - begun < _limits.TurnSlice) served = TakeOneTurn();
+    if (!_ready.empty()) CallTurn();
+  }
+
+  /// Serves one request or message: of the machines with work waiting and within their shares, the one that owes
+  /// least; at equal debt (to a grain) the one whose next item has waited a burst longer, so that a crowd known to the
+  /// host for long cannot keep a newcomer waiting at every tie; and within a burst the one known longest. False when
+  /// none may be served now.
+  bool TakeOneTurn() {
     const double share = WorkShareNow();
     Machine* chosen = nullptr;
     double least = 0;
@@ -314,7 +324,7 @@ private:
         longest = waited;
       }
     }
-    if (!chosen) return;
+    if (!chosen) return false;
     QTcpSocket& socket = *chosen->Ready.front();
     chosen->Ready.pop_front();
     if (chosen->Ready.empty()) _ready.erase(chosen);
@@ -327,7 +337,7 @@ private:
       // keeps its turn, and is taken when the connection is next served; nothing else would queue it again.
       Serve(socket);
     });
-    if (!_ready.empty()) CallTurn();
+    return true;
   }
 
   /// A whole request waits for its machine's turn, unless this is it.

@@ -61,6 +61,8 @@ struct ConnectionLimits {
   /// Debts within one grain count as equal when the machines take turns, so that a seated player who has used a
   /// little still comes before a machine new to the host.
   Seconds WorkGrain = 1ms;
+  /// How long the host serves turns, one item after another, before it reads and accepts again.
+  Seconds TurnSlice = 5ms;
 
   /// Each budget above is shared among this many machines: one machine holds at most this part of each, so that
   /// sixteen machines at their shares take half the host, and the rest stays free for newcomers. Time is shared among
