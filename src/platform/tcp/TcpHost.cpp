@@ -210,6 +210,10 @@ private:
     Seconds Debt{};
     Seconds Settled{};
     Seconds LastWorked{-1e9};
+    /// When a connection of its last had to be closed while it held a place without using it: a request that did not
+    /// come whole in its time, or a connection that sent nothing. Its newcomers wait behind those of machines that
+    /// have not, so that a crowd that comes back as soon as it is cut does not keep a newcomer waiting.
+    Seconds LastCut{-1e9};
     /// Its sockets are not read, nor its requests handled, until it is back within its shares.
     bool Paused = false;
     Subscription Resumption;
@@ -239,11 +243,18 @@ private:
   Machine& MachineOf(const QTcpSocket& socket) {
     const std::string address = socket.peerAddress().toString().toStdString();
     if (const auto found = _machines.find(address); found != _machines.end()) return found->second;
-    // Machines that hold nothing and owe nothing are forgotten when another comes, so that the books stay small.
-    const double share = WorkShareNow();
-    std::erase_if(_machines, [&](const auto& entry) {
-      return entry.second.Members.empty() && entry.second.Queued.empty() && Owed(entry.second, share) <= Seconds{0};
-    });
+    // Machines that hold nothing, owe nothing and were not cut of late are forgotten, so that the books stay small;
+    // looked for only once the books have doubled, so that a crowd of new machines costs no walk each.
+    if (std::ssize(_machines) >= _sweepAt) {
+      const double share = WorkShareNow();
+      const Seconds now = _loop.Clock().RealTime();
+      std::erase_if(_machines, [&](const auto& entry) {
+        const Machine& machine = entry.second;
+        return machine.Members.empty() && machine.Queued.empty() && Owed(machine, share, now) <= Seconds{0} &&
+               !WasCut(machine, now);
+      });
+      _sweepAt = 2 * std::ssize(_machines) + 64;
+    }
     return Named(address);
   }
 
@@ -322,13 +333,14 @@ private:
   /// none may be served now.
   bool TakeOneTurn() {
     const double share = WorkShareNow();
+    const Seconds now = _loop.Clock().RealTime();
     Machine* chosen = nullptr;
     double least = 0;
     double longest = 0;
     for (Machine* const machine : _ready) {
       if (machine->Paused) continue;
-      const double owed = std::floor(Owed(*machine, share) / _limits.WorkGrain);
-      const double waited = std::floor((_loop.Clock().RealTime() - _holders.at(machine->Ready.front()).ReadySince) /
+      const double owed = std::floor(Owed(*machine, share, now) / _limits.WorkGrain);
+      const double waited = std::floor((now - _holders.at(machine->Ready.front()).ReadySince) /
                                        std::max(_limits.WorkBurst, Seconds{1e-3}));
       if (!chosen || owed < least ||
           (owed == least && (waited > longest || (waited == longest && machine->Since < chosen->Since)))) {
@@ -414,12 +426,14 @@ private:
     if (machine.Queued.empty()) _queuing.erase(&machine);
   }
 
-  /// The newcomer of the machine that holds the fewest connections comes in first, then that of the machine that owes
-  /// the least time: a machine new to the host, or one that has paid back, before a crowd that comes back for more.
+  /// The newcomer of a machine that was not cut of late comes in first, then that of the machine that holds the fewest
+  /// connections, then that of the one that owes the least time: a machine new to the host, or one that has paid back,
+  /// before a crowd that comes back for more.
   bool ComesInBefore(const Machine& one, const Machine& other) {
+    const Seconds now = _loop.Clock().RealTime();
+    if (WasCut(one, now) != WasCut(other, now)) return !WasCut(one, now);
     if (one.Connections != other.Connections) return one.Connections < other.Connections;
     const double share = WorkShareNow();
-    const Seconds now = _loop.Clock().RealTime();
     const Seconds owed = Owed(one, share, now);
     const Seconds otherOwed = Owed(other, share, now);
     if (owed != otherOwed) return owed < otherOwed;
@@ -643,10 +657,16 @@ private:
     if (!wasSocket) LookAgain();
   }
 
-  /// The work of closing goes on the books of the machine that gives way.
+  bool WasCut(const Machine& machine, Seconds now) const { return now - machine.LastCut < _limits.RequestDeadline; }
+
+  /// The work of closing goes on the books of the machine that gives way. Closing a connection kept alive between its
+  /// requests is no fault of its machine's.
   void Drop(QTcpSocket& socket) {
     const auto found = _holders.find(&socket);
     if (found == _holders.end()) return;
+    if (!found->second.Socket && found->second.Http.Now != Phase::Idle) {
+      found->second.Of->LastCut = _loop.Clock().RealTime();
+    }
     Metered(found->second.Of->Name, [&] {
       if (found->second.Socket) return found->second.Socket->GiveWay("The host gave way to others");
       Forget(socket);
@@ -947,6 +967,7 @@ private:
   std::optional<int> _blockedAt;
   std::uint64_t _arrivals = 0;
   std::uint64_t _known = 0;
+  std::ptrdiff_t _sweepAt = 64;
   /// The machines with work waiting for a turn.
   std::set<Machine*> _ready;
   bool _turnCalled = false;
