@@ -387,6 +387,7 @@ private:
     }
     if (_tcp.hasPendingConnections()) CallIntake();
     if (!_blockedAt) LetIn();
+    while (_unserved > _limits.Unserved) TurnAwayLast();
   }
 
   /// Room may have been made, or a holder may now give way: the newcomers that wait are looked at again.
@@ -396,7 +397,7 @@ private:
   }
 
   /// A newcomer waits among its machine's until it is let in; past its machine's share of those that wait it is turned
-  /// away, and past the budget the newcomer that would be let in last gives way.
+  /// away.
   void Enqueue(QTcpSocket& socket) {
     if (socket.state() != QAbstractSocket::ConnectedState) return socket.deleteLater();
     Machine& machine = MachineOf(socket);
@@ -410,14 +411,16 @@ private:
       // Whether a holder gives way for a newcomer depends only on what the newcomer's machine holds.
       if (_blockedAt && machine.Connections < *_blockedAt) _blockedAt.reset();
     });
-    if (_unserved > _limits.Unserved) {
-      Machine& last = *std::ranges::max(_queuing, [this](const Machine* one, const Machine* other) {
-        return ComesInBefore(*one, *other);
-      });
-      QTcpSocket& newest = *last.Queued.back().Socket;
-      Unqueue(last, false);
-      Metered(last.Name, [&] { TurnAway(newest, "The server holds all the connections it can"); });
-    }
+  }
+
+  /// Past the budget of those that wait, once those that may have been let in, the one that would be let in last gives
+  /// way: the newest of the machine that comes last.
+  void TurnAwayLast() {
+    Machine& last = *std::ranges::max(
+        _queuing, [this](const Machine* one, const Machine* other) { return ComesInBefore(*one, *other); });
+    QTcpSocket& newest = *last.Queued.back().Socket;
+    Unqueue(last, false);
+    Metered(last.Name, [&] { TurnAway(newest, "The server holds all the connections it can"); });
   }
 
   void Unqueue(Machine& machine, bool front = true) {
@@ -443,9 +446,8 @@ private:
   /// Lets the newcomers in, in their order, while there is room or a holder gives way for them.
   void LetIn() {
     while (!_queuing.empty()) {
-      Machine& machine = **std::ranges::min_element(_queuing, [this](const Machine* one, const Machine* other) {
-        return ComesInBefore(*one, *other);
-      });
+      Machine& machine = **std::ranges::min_element(
+          _queuing, [this](const Machine* one, const Machine* other) { return ComesInBefore(*one, *other); });
       QTcpSocket& next = *machine.Queued.front().Socket;
       if (next.state() != QAbstractSocket::ConnectedState) {
         Unqueue(machine);
