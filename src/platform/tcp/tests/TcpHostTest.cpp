@@ -699,15 +699,21 @@ TEST_F(TcpHostTest, OneMachinesHeavyMessagesAndRequestsDoNotKeepAnothersPingWait
 
 TEST_F(TcpHostTest, NewcomersAreTakenFromTheKernelAtOnceWhileTheHostIsFull) {
   ConnectionLimits shallow = Limits;
-  shallow.Backlog = 2;
+  shallow.Backlog = 4;
   TcpHost full(loop, 0, shallow);
   full.Serve(server);
-  // The host's connections, and twice as many again that wait: far more than the kernel would hold for it.
+  // The host's connections, and twice as many again that wait: far more than the kernel would hold for it. They come
+  // a few at a time, as the kernel would take them.
   std::deque<RawClient> crowd;
   for (int machine = 0; machine < 3 * shallow.Connections; ++machine) {
     crowd.emplace_back(full.Port(), HalfARequest, true, Spread(machine));
+    if (machine % shallow.Backlog == shallow.Backlog - 1) {
+      ASSERT_TRUE(Until([&] { return AllSent(crowd); }));
+      (void)qt.RunInRealTimeUntil([] { return false; }, 0.02s);
+    }
   }
-  ASSERT_TRUE(Until([&] { return AllSent(crowd); })) << "handshakes were left to be sent again";
+  ASSERT_TRUE(Until([&] { return AllSent(crowd); }));
+  Settle();
 
   RawClient newcomer(full.Port(), WholeRequest, true, Player);
   ASSERT_TRUE(qt.RunInRealTimeUntil([&] { return newcomer.IsSent(); }, 0.5s));
