@@ -7,10 +7,12 @@
 namespace vorlix::sandbox::backend {
 
 NewAccounts::NewAccounts(Database& database, const IClock& clock) : _database(database), _clock(clock) {
-  // `full_at` is when the machine's allowance will have refilled whole; a machine whose allowance is whole has no row.
+  // `full_at` is when the machine's allowance will have refilled whole; a machine whose allowance is whole has no row,
+  // and the index lets each new account sweep away only the rows that have become whole.
   _database.Define(R"(CREATE TABLE IF NOT EXISTS new_account_allowances (
                         machine TEXT PRIMARY KEY,
-                        full_at INTEGER NOT NULL))");
+                        full_at INTEGER NOT NULL);
+                      CREATE INDEX IF NOT EXISTS new_account_allowances_by_time ON new_account_allowances (full_at))");
 }
 
 void NewAccounts::Take(const std::string& machine) {

@@ -1,4 +1,5 @@
 // What a machine's refused new accounts cost the store, and what they leave in memory.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "sandbox/backend/Refusal.h"
@@ -58,6 +59,20 @@ TEST_F(NewAccountsTest, MemoryHoldsOnlyTheMachinesRefusedWithinARefill) {
   clock.Advance(HalfARefill);
   EXPECT_TRUE(Take("d"));
   EXPECT_EQ(allowances.RefusedMachines(), 0);
+}
+
+TEST_F(NewAccountsTest, AnAccountSweepsTheWholeAllowancesWithoutReadingTheRest) {
+  for (int machine = 0; machine < 200; ++machine) ASSERT_TRUE(Take(fmt::format("early-{}", machine)));
+  clock.Advance(NewAccounts::Refill);
+  for (int machine = 0; machine < 200; ++machine) ASSERT_TRUE(Take(fmt::format("late-{}", machine)));
+
+  const std::uint64_t scanned = database.FullScanSteps();
+  clock.Advance(NewAccounts::Refill / 2);
+  EXPECT_TRUE(Take("another"));
+  EXPECT_EQ(database.FullScanSteps(), scanned);
+  EXPECT_FALSE(database.First("SELECT 1 FROM new_account_allowances WHERE machine = 'early-0'"))
+      << "whole: its row went";
+  EXPECT_TRUE(database.First("SELECT 1 FROM new_account_allowances WHERE machine = 'late-0'"));
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ bool Database::Run(Sql sql, SqlValues values) {
 
 std::vector<Row> Database::Select(Sql sql, SqlValues values) {
   sqlite3_stmt* const statement = Prepared(sql);
-  const ScopeExit reset([statement] {
+  const ScopeExit reset([this, statement] {
+    _fullScanSteps += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
   });

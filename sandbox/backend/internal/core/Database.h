@@ -46,6 +46,9 @@ public:
   /// How many transactions have begun to change the store: one that only read, or was undone before it wrote, is not
   /// counted.
   std::uint64_t WritingTransactions() const { return _writingTransactions; }
+  /// How many rows statements have stepped over while reading whole tables: what a request does each time should find
+  /// its rows through an index, so that its cost does not grow with the store.
+  std::uint64_t FullScanSteps() const { return _fullScanSteps; }
 
 private:
   friend class Transaction;
@@ -64,6 +67,7 @@ private:
   /// A transaction has been asked for and begins before the first statement that writes.
   bool _beginsAtWrite = false;
   std::uint64_t _writingTransactions = 0;
+  std::uint64_t _fullScanSteps = 0;
 };
 
 /// Undoes everything since its construction, unless it was committed. The store's transaction begins at the first
