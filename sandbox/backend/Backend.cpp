@@ -84,6 +84,7 @@ public:
   }
   std::vector<Json> AnalyticsTail() override { return _analytics.Tail(); }
   void BoundNewAccounts(bool bounded) override { _newAccounts.SetBounded(bounded); }
+  std::uint64_t StoreTransactions() override { return _database.WritingTransactions(); }
 
 private:
   /// Once the change is stored, so that the match server sees it when it asks.

@@ -29,6 +29,9 @@ public:
   /// Whether each machine may make only a few new accounts an hour; on until a test that stands for many players on
   /// one address turns it off.
   virtual void BoundNewAccounts(bool bounded) = 0;
+  /// How many transactions have begun to change the store; a request that only reads, or is refused before it
+  /// writes, begins none.
+  virtual std::uint64_t StoreTransactions() = 0;
 };
 
 }  // namespace vorlix::sandbox

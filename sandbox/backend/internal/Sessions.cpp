@@ -18,6 +18,8 @@ Sessions::Sessions(Database& database, const IClock& clock) : _database(database
                       CREATE TABLE IF NOT EXISTS session_clocks (
                         digest TEXT PRIMARY KEY,
                         utc_offset INTEGER NOT NULL))");
+  // Each sign-in sweeps the sessions that have ended, so that it reads only those and not every session of a month.
+  _database.Define("CREATE INDEX IF NOT EXISTS sessions_by_expiry ON sessions (expires)");
 }
 
 std::string Sessions::Open(const std::string& userId, std::optional<std::chrono::seconds> clockOffset) {

@@ -108,6 +108,35 @@ TEST_F(AccountTest, AMachineMakesAHandfulOfGuestsAndAFewAnHourAfterThat) {
   for (int guest = 11; guest < 20; ++guest) EXPECT_EQ(signIn(fmt::format("crowd-{}", guest)).ResponseStatusCode(), 200);
 }
 
+// A crowd's refused guests would each cost the store a transaction, where the machine's next turn is known.
+TEST_F(AccountTest, AMachineOutOfNewAccountsIsRefusedWithoutTouchingTheStore) {
+  const auto signIn = [&](const std::string& device) {
+    return Ask(DorrixUsersClient(context).postUsersAuthenticate,
+               UserModel{.credentials = {{.type = "silent", .silentId = device}}});
+  };
+  const auto refusal = [&](const std::string& device) {
+    const auto result = signIn(device);
+    EXPECT_EQ(result.ResponseStatusCode(), 403) << result.Response.Json;
+    return result.DorrixError().code == 200050 ? result.DorrixError().message.value_or("") : "";
+  };
+  machine = "127.0.0.2";
+  for (int guest = 0; guest < 5; ++guest) EXPECT_EQ(signIn(fmt::format("crowd-{}", guest)).ResponseStatusCode(), 200);
+  const std::string first = refusal("crowd-5");
+  EXPECT_THAT(first, testing::HasSubstr("it may make another in 15 minutes"));
+
+  const std::uint64_t transactions = BackDoor().StoreTransactions();
+  for (int attempt = 0; attempt < 20; ++attempt) EXPECT_EQ(refusal(fmt::format("more-{}", attempt)), first);
+  EXPECT_EQ(BackDoor().StoreTransactions(), transactions);
+  EXPECT_EQ(signIn("crowd-0").ResponseStatusCode(), 200) << "a known guest of the machine signs in as ever";
+  EXPECT_EQ(BackDoor().StoreTransactions(), transactions + 1);
+
+  Skip(14min);
+  EXPECT_THAT(refusal("crowd-5"), testing::HasSubstr("it may make another in 1 minute"));
+  Skip(1min);
+  EXPECT_EQ(signIn("crowd-5").ResponseStatusCode(), 200);
+  EXPECT_THAT(refusal("crowd-6"), testing::HasSubstr("it may make another in 15 minutes"));
+}
+
 TEST_F(AccountTest, AnAdjustmentCountsOnceAndNeverOverdraws) {
   network.SetFaults([](const HttpRequest&) { return Fault{Fault::Kind::AnswerLost}; });
   EXPECT_EQ(Adjust(me, 500, "won").ResponseStatusCode(), 0);

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
 
 #include "platform/runtime/Console.h"
 #include "platform/runtime/ScopeExit.h"
@@ -93,12 +94,18 @@ bool Database::Run(Sql sql, SqlValues values) {
 
 std::vector<Row> Database::Select(Sql sql, SqlValues values) {
   sqlite3_stmt* const statement = Prepared(sql);
-  const ScopeExit reset([statement] {
+  const ScopeExit reset([this, statement] {
+    _fullScanSteps += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
   });
   for (int index = 1; const auto& value : values) {
     Check(std::visit([&](auto plain) { return Bind(statement, index++, plain); }, value));
+  }
+  if (_beginsAtWrite && !sqlite3_stmt_readonly(statement)) {
+    Check(sqlite3_exec(_connection.get(), "BEGIN", nullptr, nullptr, nullptr));
+    _beginsAtWrite = false;
+    ++_writingTransactions;
   }
 
   std::vector<Row> rows;
@@ -131,16 +138,22 @@ void Database::Check(int result) const {
 }
 
 Transaction::Transaction(Database& database) : _database(database) {
-  _database.Run("BEGIN");
+  if (!sqlite3_get_autocommit(_database._connection.get()) || _database._beginsAtWrite) {
+    throw std::logic_error("A transaction of the store began inside another");
+  }
+  _database._beginsAtWrite = true;
 }
 
 Transaction::~Transaction() {
+  _database._beginsAtWrite = false;
   sqlite3* const connection = _database._connection.get();
   if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Transaction::Commit() {
-  _database.Run("COMMIT");
+  _database._beginsAtWrite = false;
+  if (!sqlite3_get_autocommit(_database._connection.get()))
+    _database.Check(sqlite3_exec(_database._connection.get(), "COMMIT", nullptr, nullptr, nullptr));
 }
 
 }  // namespace vorlix::sandbox::backend

@@ -43,6 +43,13 @@ public:
   std::vector<Row> Select(Sql sql, SqlValues values = {});
   std::optional<Row> First(Sql sql, SqlValues values = {});
 
+  /// How many transactions have begun to change the store: one that only read, or was undone before it wrote, is not
+  /// counted.
+  std::uint64_t WritingTransactions() const { return _writingTransactions; }
+  /// How many rows statements have stepped over while reading whole tables: what a request does each time should find
+  /// its rows through an index, so that its cost does not grow with the store.
+  std::uint64_t FullScanSteps() const { return _fullScanSteps; }
+
 private:
   friend class Transaction;
 
@@ -57,9 +64,15 @@ private:
   std::filesystem::path _file;
   std::unique_ptr<sqlite3, Closer> _connection;
   std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> _statements;
+  /// A transaction has been asked for and begins before the first statement that writes.
+  bool _beginsAtWrite = false;
+  std::uint64_t _writingTransactions = 0;
+  std::uint64_t _fullScanSteps = 0;
 };
 
-/// Undoes everything since its construction, unless it was committed.
+/// Undoes everything since its construction, unless it was committed. The store's transaction begins at the first
+/// statement that writes, so that a request that only reads, or is refused before it writes, costs the store no
+/// transaction: one thread holds the store alone, so what was read before is still what it holds.
 class Transaction {
 public:
   explicit Transaction(Database& database);
