@@ -64,24 +64,19 @@ qint64 ReadBufferSize(const ConnectionLimits& limits) {
   return limits.RequestHead + limits.RequestBody;
 }
 
-/// Bounds each connection's read buffer from its first byte, also while it waits to be accepted.
+/// A newcomer reads nothing until it is let in: what it sends waits in the kernel, so that the newcomers that wait
+/// hold no memory of the host's.
 class BoundedTcpServer final : public QTcpServer {
-public:
-  explicit BoundedTcpServer(qint64 readBufferSize) : _readBufferSize(readBufferSize) {}
-
 protected:
   void incomingConnection(qintptr descriptor) override {
     auto* const socket = new QTcpSocket(this);
-    socket->setReadBufferSize(_readBufferSize);
+    socket->setReadBufferSize(1);
     if (!socket->setSocketDescriptor(descriptor)) {
       delete socket;
       return;
     }
     addPendingConnection(socket);
   }
-
-private:
-  qint64 _readBufferSize;
 };
 
 }  // namespace
@@ -106,7 +101,8 @@ public:
     const std::uint64_t files = FileLimit();
     _limits.Connections = AtMost(_limits.Connections, files / 4);
     _limits.Sockets = AtMost(_limits.Sockets, files / 2);
-    _tcp.setMaxPendingConnections(_limits.Unserved);
+    _limits.Unserved = AtMost(_limits.Unserved, files / 8);
+    _tcp.setMaxPendingConnections(std::max(_limits.TakenAtOnce, 1));
     _tcp.setListenBacklogSize(_limits.Backlog);
     if (!_tcp.listen(QHostAddress::LocalHost, static_cast<quint16>(port))) {
       throw std::runtime_error(fmt::format("Cannot listen on port {}: {}", port, _tcp.errorString().toStdString()));
@@ -129,9 +125,9 @@ public:
 
   void Serve(IServer& server) {
     _server = &server;
-    connect(&_tcp, &QTcpServer::newConnection, this, [this] { TakeConnections(); });
+    connect(&_tcp, &QTcpServer::newConnection, this, [this] { CallIntake(); });
     connect(&_tcp, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError) { RecoverFromAcceptError(); });
-    TakeConnections();
+    CallIntake();
   }
 
   bool MayRead(const QTcpSocket& socket) const override {
@@ -195,6 +191,12 @@ private:
     std::optional<AnswerStream> Out;
   };
 
+  /// A connection accepted from the kernel's queue, and when it came among all.
+  struct Newcomer {
+    QTcpSocket* Socket = nullptr;
+    std::uint64_t Arrival = 0;
+  };
+
   /// One peer address, and what it holds of each budget.
   struct Machine {
     std::string Name;
@@ -208,12 +210,18 @@ private:
     Seconds Debt{};
     Seconds Settled{};
     Seconds LastWorked{-1e9};
+    /// When a connection of its last had to be closed while it held a place without using it: a request that did not
+    /// come whole in its time, or a connection that sent nothing. Its newcomers wait behind those of machines that
+    /// have not, so that a crowd that comes back as soon as it is cut does not keep a newcomer waiting.
+    Seconds LastCut{-1e9};
     /// Its sockets are not read, nor its requests handled, until it is back within its shares.
     bool Paused = false;
     Subscription Resumption;
     std::set<QTcpSocket*> Members;
     /// Its members with a whole request or message waiting for a turn, in the order they came.
     std::deque<QTcpSocket*> Ready;
+    /// Its newcomers that wait to be let in, in the order they came.
+    std::deque<Newcomer> Queued;
   };
 
   /// A connection or a WebSocket, and what it holds.
@@ -235,11 +243,18 @@ private:
   Machine& MachineOf(const QTcpSocket& socket) {
     const std::string address = socket.peerAddress().toString().toStdString();
     if (const auto found = _machines.find(address); found != _machines.end()) return found->second;
-    // Machines that hold nothing and owe nothing are forgotten when another comes, so that the books stay small.
-    const double share = WorkShareNow();
-    std::erase_if(_machines, [&](const auto& entry) {
-      return entry.second.Members.empty() && Owed(entry.second, share) <= Seconds{0};
-    });
+    // Machines that hold nothing, owe nothing and were not cut of late are forgotten, so that the books stay small;
+    // looked for only once the books have doubled, so that a crowd of new machines costs no walk each.
+    if (std::ssize(_machines) >= _sweepAt) {
+      const double share = WorkShareNow();
+      const Seconds now = _loop.Clock().RealTime();
+      std::erase_if(_machines, [&](const auto& entry) {
+        const Machine& machine = entry.second;
+        return machine.Members.empty() && machine.Queued.empty() && Owed(machine, share, now) <= Seconds{0} &&
+               !WasCut(machine, now);
+      });
+      _sweepAt = 2 * std::ssize(_machines) + 64;
+    }
     return Named(address);
   }
 
@@ -253,22 +268,31 @@ private:
   }
 
   /// Runs some of the host's own work for a machine and puts its time on that machine's books. The machine is named by
-  /// its address, as the work may close the connection it came by.
+  /// its address, as the work may close the connection it came by. Work for another machine within it, such as a
+  /// connection that gives way for this one, goes on that machine's books, not on this one's.
   template <class Work>
   void Metered(const std::string& machine, Work&& work) {
-    if (_metering) return work();
+    using Clock = std::chrono::steady_clock;
     const std::string name = machine;
-    struct Slice {
-      bool& metering;
-      ~Slice() { metering = false; }
-    };
-    const auto begun = std::chrono::steady_clock::now();
+    Clock::duration own{};
     {
-      _metering = true;
-      const Slice slice{_metering};
+      // Put back whatever the work does, so that the slices around this one count only their own time.
+      struct Slice {
+        Listener& host;
+        Clock::duration& own;
+        const bool outermost = !std::exchange(host._metering, true);
+        const Clock::duration enclosing = std::exchange(host._nested, {});
+        const Clock::time_point begun = Clock::now();
+        ~Slice() {
+          const Clock::duration spent = Clock::now() - begun;
+          own = spent - host._nested;
+          host._nested = enclosing + spent;
+          if (outermost) host._metering = false;
+        }
+      } const slice{*this, own};
       work();
     }
-    Charge(name, std::chrono::steady_clock::now() - begun);
+    Charge(name, own);
   }
 
   template <class Work>
@@ -309,13 +333,14 @@ private:
   /// none may be served now.
   bool TakeOneTurn() {
     const double share = WorkShareNow();
+    const Seconds now = _loop.Clock().RealTime();
     Machine* chosen = nullptr;
     double least = 0;
     double longest = 0;
     for (Machine* const machine : _ready) {
       if (machine->Paused) continue;
-      const double owed = std::floor(Owed(*machine, share) / _limits.WorkGrain);
-      const double waited = std::floor((_loop.Clock().RealTime() - _holders.at(machine->Ready.front()).ReadySince) /
+      const double owed = std::floor(Owed(*machine, share, now) / _limits.WorkGrain);
+      const double waited = std::floor((now - _holders.at(machine->Ready.front()).ReadySince) /
                                        std::max(_limits.WorkBurst, Seconds{1e-3}));
       if (!chosen || owed < least ||
           (owed == least && (waited > longest || (waited == longest && machine->Since < chosen->Since)))) {
@@ -348,39 +373,118 @@ private:
     return true;
   }
 
-  void TakeConnections() {
-    while (true) {
-      if (_waiting.empty()) {
-        if (!_tcp.hasPendingConnections()) return;
-        _waiting.push_back(_tcp.nextPendingConnection());
+  /// Takes what the kernel holds, from the event loop and a bounded number at a time, and lets in whom it may.
+  void CallIntake() {
+    if (std::exchange(_intakeCalled, true)) return;
+    QMetaObject::invokeMethod(
+        this, [this] { RunIsolated([this] { Intake(); }); }, Qt::QueuedConnection);
+  }
+
+  void Intake() {
+    _intakeCalled = false;
+    for (int taken = 0; taken < std::max(_limits.TakenAtOnce, 1) && _tcp.hasPendingConnections(); ++taken) {
+      Enqueue(*_tcp.nextPendingConnection());
+    }
+    if (_tcp.hasPendingConnections()) CallIntake();
+    if (!_blockedAt) LetIn();
+    while (_unserved > _limits.Unserved) TurnAwayLast();
+  }
+
+  /// Room may have been made, or a holder may now give way: the newcomers that wait are looked at again.
+  void LookAgain() {
+    _blockedAt.reset();
+    if (_unserved > 0 || _tcp.hasPendingConnections()) CallIntake();
+  }
+
+  /// A newcomer waits among its machine's until it is let in; past its machine's share of those that wait it is turned
+  /// away.
+  void Enqueue(QTcpSocket& socket) {
+    if (socket.state() != QAbstractSocket::ConnectedState) return socket.deleteLater();
+    Machine& machine = MachineOf(socket);
+    Metered(machine.Name, [&] {
+      if (std::ssize(machine.Queued) >= _limits.Share(_limits.Unserved)) {
+        return TurnAway(socket, "This machine holds all the connections it may");
       }
-      QTcpSocket& next = *_waiting.front();
+      machine.Queued.push_back({.Socket = &socket, .Arrival = _arrivals++});
+      ++_unserved;
+      _queuing.insert(&machine);
+      // Whether a holder gives way for a newcomer depends only on what the newcomer's machine holds.
+      if (_blockedAt && machine.Connections < *_blockedAt) _blockedAt.reset();
+    });
+  }
+
+  /// Past the budget of those that wait, once those that may have been let in, the one that would be let in last gives
+  /// way: the newest of the machine that comes last.
+  void TurnAwayLast() {
+    Machine& last = *std::ranges::max(
+        _queuing, [this](const Machine* one, const Machine* other) { return ComesInBefore(*one, *other); });
+    QTcpSocket& newest = *last.Queued.back().Socket;
+    Unqueue(last, false);
+    Metered(last.Name, [&] { TurnAway(newest, "The server holds all the connections it can"); });
+  }
+
+  void Unqueue(Machine& machine, bool front = true) {
+    front ? machine.Queued.pop_front() : machine.Queued.pop_back();
+    --_unserved;
+    if (machine.Queued.empty()) _queuing.erase(&machine);
+  }
+
+  /// The newcomer of a machine that was not cut of late comes in first, then that of the machine that holds the fewest
+  /// connections, then that of the one that owes the least time: a machine new to the host, or one that has paid back,
+  /// before a crowd that comes back for more.
+  bool ComesInBefore(const Machine& one, const Machine& other) {
+    const Seconds now = _loop.Clock().RealTime();
+    if (WasCut(one, now) != WasCut(other, now)) return !WasCut(one, now);
+    if (one.Connections != other.Connections) return one.Connections < other.Connections;
+    const double share = WorkShareNow();
+    const Seconds owed = Owed(one, share, now);
+    const Seconds otherOwed = Owed(other, share, now);
+    if (owed != otherOwed) return owed < otherOwed;
+    return one.Queued.front().Arrival < other.Queued.front().Arrival;
+  }
+
+  /// Lets the newcomers in, in their order, while there is room or a holder gives way for them.
+  void LetIn() {
+    while (!_queuing.empty()) {
+      Machine& machine = **std::ranges::min_element(
+          _queuing, [this](const Machine* one, const Machine* other) { return ComesInBefore(*one, *other); });
+      QTcpSocket& next = *machine.Queued.front().Socket;
       if (next.state() != QAbstractSocket::ConnectedState) {
-        _waiting.pop_front();
+        Unqueue(machine);
         next.deleteLater();
         continue;
       }
-      Machine& machine = MachineOf(next);
       bool waits = false;
       Metered(machine.Name, [&] {
         if (machine.Connections >= _limits.Share(_limits.Connections) && !GiveWayWithin(machine)) {
-          _waiting.pop_front();
+          Unqueue(machine);
           return TurnAway(next, "This machine holds all the connections it may");
         }
-        // The rest wait until a connection leaves.
+        // The rest wait until a connection leaves, or one may give way.
         if (_connections >= _limits.Connections && !GiveWayFor(machine)) {
           waits = true;
           return;
         }
-        _waiting.pop_front();
+        Unqueue(machine);
         Admit(next, machine);
       });
-      if (waits) return;
+      if (waits) {
+        _blockedAt = machine.Connections;
+        // Whatever keeps them waiting, they are looked at again within a moment.
+        if (!_lookAgain) {
+          _lookAgain = _loop.After(_limits.RequestMoment, [this] {
+            _lookAgain = {};
+            LookAgain();
+          });
+        }
+        return;
+      }
     }
   }
 
   void Admit(QTcpSocket& socket, Machine& machine) {
     socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket.setReadBufferSize(ReadBufferSize(_limits));
     connect(&socket, &QTcpSocket::disconnected, this, [this, socket = &socket] {
       Metered(*socket, [&] { Forget(*socket); });
       socket->deleteLater();
@@ -519,7 +623,7 @@ private:
     if (!_lookAgain) {
       _lookAgain = _loop.After(due, [this] {
         _lookAgain = {};
-        TakeConnections();
+        LookAgain();
       });
     }
     return nullptr;
@@ -552,19 +656,26 @@ private:
     _holders.erase(found);
     Review(machine);
     // A socket's leaving makes no room for a connection, and looking again would only walk the holders once more.
-    if (wasSocket || (_waiting.empty() && !_tcp.hasPendingConnections())) return;
-    QTimer::singleShot(0ms, this, [this] { TakeConnections(); });
+    if (!wasSocket) LookAgain();
   }
 
+  bool WasCut(const Machine& machine, Seconds now) const { return now - machine.LastCut < _limits.RequestDeadline; }
+
+  /// The work of closing goes on the books of the machine that gives way. Closing a connection kept alive between its
+  /// requests is no fault of its machine's.
   void Drop(QTcpSocket& socket) {
     const auto found = _holders.find(&socket);
-    if (found != _holders.end() && found->second.Socket) {
-      return found->second.Socket->GiveWay("The host gave way to others");
+    if (found == _holders.end()) return;
+    if (!found->second.Socket && found->second.Http.Now != Phase::Idle) {
+      found->second.Of->LastCut = _loop.Clock().RealTime();
     }
-    Forget(socket);
-    socket.disconnect(this);
-    socket.abort();
-    socket.deleteLater();
+    Metered(found->second.Of->Name, [&] {
+      if (found->second.Socket) return found->second.Socket->GiveWay("The host gave way to others");
+      Forget(socket);
+      socket.disconnect(this);
+      socket.abort();
+      socket.deleteLater();
+    });
   }
 
   /// Closes the largest holders of the machines that hold the most, until what is held is within its budget.
@@ -586,9 +697,11 @@ private:
     machine.Settled = _loop.Clock().RealTime();
   }
 
-  Seconds Owed(const Machine& machine, double share) const {
+  Seconds Owed(const Machine& machine, double share) const { return Owed(machine, share, _loop.Clock().RealTime()); }
+
+  static Seconds Owed(const Machine& machine, double share, Seconds now) {
     if (machine.Debt <= Seconds{0}) return Seconds{0};
-    return std::max(Seconds{0}, machine.Debt - (_loop.Clock().RealTime() - machine.Settled) * share);
+    return std::max(Seconds{0}, machine.Debt - (now - machine.Settled) * share);
   }
 
   /// Each machine's part of a second, among the machines that have asked for time within the last one. Counted
@@ -676,6 +789,8 @@ private:
 
   void Arm(QTcpSocket& socket, Visit& visit, Phase now) {
     visit.Now = now;
+    // A connection kept alive may give way to a newcomer that waits.
+    if (now == Phase::Idle && _blockedAt) LookAgain();
     const Seconds limit = now == Phase::Answering ? _limits.AnswerDeadline
                           : now == Phase::Idle    ? _limits.IdleLimit
                                                   : _limits.RequestDeadline;
@@ -812,7 +927,7 @@ private:
     socket.setParent(nullptr);
     auto hosted = std::make_unique<HostedWebSocket>(_loop, std::unique_ptr<QTcpSocket>(&socket), *this, _limits);
     holder.Socket = hosted.get();
-    if (!_waiting.empty() || _tcp.hasPendingConnections()) QTimer::singleShot(0ms, this, [this] { TakeConnections(); });
+    LookAgain();
     _server->AcceptSocket(request, std::move(hosted));
   }
 
@@ -822,10 +937,12 @@ private:
   bool SocketGivesWayFor(const Machine& newcomer) {
     const auto biggest =
         std::ranges::max_element(_machines, {}, [](const auto& entry) { return entry.second.Sockets; });
-    HostedWebSocket* quietest = nullptr;
+    const Holder* quietest = nullptr;
     const auto consider = [&](QTcpSocket* socket) {
-      HostedWebSocket* const hosted = _holders.at(socket).Socket;
-      if (hosted && (!quietest || hosted->LastSpoke() < quietest->LastSpoke())) quietest = hosted;
+      const Holder& holder = _holders.at(socket);
+      if (holder.Socket && (!quietest || holder.Socket->LastSpoke() < quietest->Socket->LastSpoke())) {
+        quietest = &holder;
+      }
     };
     if (biggest != _machines.end() && biggest->second.Sockets > newcomer.Sockets + 1) {
       std::ranges::for_each(biggest->second.Members, consider);
@@ -833,7 +950,8 @@ private:
       for (const auto& entry : _holders) consider(entry.first);
     }
     if (!quietest) return false;
-    quietest->GiveWay("The host gave way to another machine");
+    HostedWebSocket& giver = *quietest->Socket;
+    Metered(quietest->Of->Name, [&] { giver.GiveWay("The host gave way to another machine"); });
     return true;
   }
 
@@ -842,22 +960,29 @@ private:
   IServer* _server = nullptr;
   std::map<std::string, Machine> _machines;
   std::map<QTcpSocket*, Holder, std::less<>> _holders;
-  /// Accepted, and waiting for room.
-  std::deque<QTcpSocket*> _waiting;
+  /// The machines with newcomers that wait to be let in, and how many wait in all.
+  std::set<Machine*> _queuing;
+  int _unserved = 0;
+  bool _intakeCalled = false;
+  /// Set when a newcomer of a machine holding so many connections found no room and none gave way for it; until room
+  /// is made or a holder may give way, only a newcomer of a machine holding fewer is looked at.
+  std::optional<int> _blockedAt;
   std::uint64_t _arrivals = 0;
   std::uint64_t _known = 0;
+  std::ptrdiff_t _sweepAt = 64;
   /// The machines with work waiting for a turn.
   std::set<Machine*> _ready;
   bool _turnCalled = false;
-  /// The host is in a slice of work that it meters.
+  /// The host is in a slice of work that it meters, and the time of the slices within it so far.
   bool _metering = false;
+  std::chrono::steady_clock::duration _nested{};
   double _share = 1.0;
   Seconds _shareCounted{};
   Subscription _lookAgain;
   int _connections = 0;
   int _sockets = 0;
   std::int64_t _held = 0;
-  BoundedTcpServer _tcp{ReadBufferSize(_limits)};
+  BoundedTcpServer _tcp;
 };
 
 TcpHost::TcpHost(FrameLoop& loop, int port, ConnectionLimits limits)

@@ -30,11 +30,15 @@ struct ConnectionLimits {
 
   /// Connections that have not become WebSockets; never more than a quarter of the files that the process may open.
   int Connections = 512;
-  /// Newcomers accepted that wait for room; past these the kernel holds them.
-  int Unserved = 8;
-  /// Newcomers that the kernel holds until the host takes them, so that a flood of connections from one machine does
-  /// not leave another's waiting for its handshake to be sent again.
+  /// Newcomers accepted that wait for room; never more than an eighth of the files. The host takes every newcomer
+  /// out of the kernel's queue as it comes, so that the queue never fills and drops a handshake that a client would
+  /// have to send again a second later; it lets them in in its own order instead: the newcomer of the machine that
+  /// holds the fewest connections and owes the least time first. Past the budget the one that would come in last
+  /// gives way, and a machine's newcomers past its share are turned away.
+  int Unserved = 1024;
+  /// Newcomers that the kernel holds until the host takes them, and that it takes at most in one pass.
   int Backlog = 1024;
+  int TakenAtOnce = 64;
   /// WebSockets; never more than half of those files. The rest stay free for the store, the assets and the newcomers
   /// that wait.
   int Sockets = 4096;

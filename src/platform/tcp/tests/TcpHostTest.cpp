@@ -589,5 +589,92 @@ TEST_F(TcpHostTest, OneMachinesHeavyMessagesAndRequestsDoNotKeepAnothersPingWait
   }
 }
 
+TEST_F(TcpHostTest, NewcomersAreTakenFromTheKernelAtOnceWhileTheHostIsFull) {
+  ConnectionLimits shallow = Limits;
+  shallow.Backlog = 4;
+  TcpHost full(loop, 0, shallow);
+  full.Serve(server);
+  // The host's connections, and twice as many again that wait: far more than the kernel would hold for it. They come
+  // a few at a time, as the kernel would take them.
+  std::deque<RawClient> crowd;
+  for (int machine = 0; machine < 3 * shallow.Connections; ++machine) {
+    crowd.emplace_back(full.Port(), HalfARequest, true, Spread(machine));
+    if (machine % shallow.Backlog == shallow.Backlog - 1) {
+      ASSERT_TRUE(Until([&] { return AllSent(crowd); }));
+      (void)qt.RunInRealTimeUntil([] { return false; }, 0.02s);
+    }
+  }
+  ASSERT_TRUE(Until([&] { return AllSent(crowd); }));
+  Settle();
+
+  RawClient newcomer(full.Port(), WholeRequest, true, Player);
+  ASSERT_TRUE(qt.RunInRealTimeUntil([&] { return newcomer.IsSent(); }, 0.5s));
+  for (int moment = 0; moment < 4 && newcomer.Heard().empty(); ++moment) {
+    Run(shallow.RequestMoment);
+    Settle();
+  }
+  EXPECT_TRUE(newcomer.Heard().starts_with("HTTP/1.1 200"));
+}
+
+TEST_F(TcpHostTest, ANewcomerOfAMachineThatHoldsLessOrWasNotCutComesInFirst) {
+  // The host is full of begun requests, one a machine, each begun a tenth of a second after the one before.
+  std::deque<RawClient> halves;
+  const Seconds first = loop.Clock().RealTime();
+  for (int machine = 0; machine < Limits.Connections; ++machine) {
+    halves.emplace_back(host.Port(), HalfARequest, true, Spread(machine));
+    ASSERT_TRUE(Until([&] { return AllSent(halves); }));
+    Run(0.1s);
+  }
+  // Each of those machines asks for one more, and then a newcomer of a machine that holds nothing. Each asks for an
+  // answer that it takes slowly, so that one let in keeps its place.
+  std::deque<RawClient> again;
+  for (int machine = 0; machine < Limits.Connections; ++machine) {
+    again.emplace_back(host.Port(), "GET /mid HTTP/1.1\r\n\r\n", false, Spread(machine));
+  }
+  ASSERT_TRUE(Until([&] { return AllSent(again); }));
+  RawClient newcomer(host.Port(), "GET /mid HTTP/1.1\r\n\r\n", false, Player);
+  ASSERT_TRUE(Until([&] { return newcomer.IsSent(); }));
+  Settle();
+  const auto answered = [&] { return std::ranges::count_if(again, &RawClient::HasHeardSome); };
+
+  // The oldest request's moment is up: it gives way to the newcomer, not to a crowd that came first.
+  Run(first + Limits.RequestMoment + 0.05s - loop.Clock().RealTime());
+  ASSERT_TRUE(Until([&] { return newcomer.HasHeardSome(); }));
+  EXPECT_FALSE(halves[0].IsOpen());
+  EXPECT_EQ(answered(), 0);
+
+  // The next gives way to a machine that holds one, not to the machine that was just cut.
+  Run(0.1s);
+  ASSERT_TRUE(Until([&] { return answered() == 1; }));
+  EXPECT_FALSE(again[0].HasHeardSome());
+  EXPECT_TRUE(again[1].HasHeardSome());
+}
+
+TEST_F(TcpHostTest, PastTheNewcomersBudgetTheOneThatWouldComeInLastGivesWay) {
+  ConnectionLimits few = Limits;
+  few.Unserved = 4;
+  TcpHost full(loop, 0, few);
+  full.Serve(server);
+  std::deque<RawClient> halves;
+  for (int machine = 0; machine < few.Connections; ++machine) {
+    halves.emplace_back(full.Port(), HalfARequest, true, Spread(machine));
+  }
+  ASSERT_TRUE(Until([&] { return AllSent(halves); }));
+  std::deque<RawClient> waiting;
+  for (int machine = 0; machine < few.Unserved; ++machine) {
+    waiting.emplace_back(full.Port(), WholeRequest, true, Spread(machine));
+  }
+  ASSERT_TRUE(Until([&] { return AllSent(waiting); }));
+  Settle();
+
+  // The newcomer's machine holds nothing: one of a machine that holds a connection gives way for it.
+  RawClient newcomer(full.Port(), WholeRequest, true, Player);
+  ASSERT_TRUE(Until([&] { return OpenOnes(waiting) == few.Unserved - 1; }));
+  EXPECT_TRUE(newcomer.IsOpen());
+  EXPECT_EQ(newcomer.Heard(), "");
+  const auto refused = std::ranges::find_if(waiting, [](const RawClient& c) { return !c.IsOpen(); });
+  EXPECT_TRUE(refused->Heard().starts_with("HTTP/1.1 503")) << refused->Heard();
+}
+
 }  // namespace
 }  // namespace vorlix
