@@ -254,13 +254,17 @@ TEST_F(TableJourney, TheDealerButtonCoversNoNameStackBetOrCardAtAnySeat) {
     kept.emplace_back(name + " bet", seat->betView);
     kept.emplace_back(name + " card", seat->faceUpCard1);
     kept.emplace_back(name + " card", seat->faceUpCard2);
-    for (const QQuickItem* const back : seat->findChildren<QQuickItem*>("SeatCardBack"))
-      kept.emplace_back(name + " card back", back);
+    // A repeater's cards are the seat's items, not its objects' children.
+    std::vector<const QQuickItem*> backs;
+    for (const QQuickItem* const item : seat->childItems()) {
+      if (item->objectName() == "SeatCardBack") backs.push_back(item);
+    }
+    ASSERT_EQ(backs.size(), 2u) << name;
+    for (const QQuickItem* const back : backs) kept.emplace_back(name + " card back", back);
   }
   kept.emplace_back("own hand", table.ownHand);
   kept.emplace_back("own name and stack", table.ownSeat->findChild<QQuickItem*>("SeatPlate"));
   kept.emplace_back("own bet", table.ownSeat->betView);
-  ASSERT_GE(kept.size(), 9u * 4 + 3);
 
   for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1600, 720}, {640, 360}}) {
     Resize(width, height);
