@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
   return vorlix::RunProgram({.Name = vorlix::Program,
                              .Summary = "Texas Hold'em against bots, or against friends on a shared sandbox.",
                              .Options = {{"--data-dir", "DIR", "keep the player's files here"},
-                                         {"--settings", "FILE", "read settings, and use the servers that they name"}}},
+                                         {"--settings", "FILE", "read settings, and use the servers that they name"}},
+                             // A player's terminal shows what went wrong; --verbose shows the rest.
+                             .ConsoleLevel = vorlix::LogType::Warning},
                             {argv + 1, argv + argc}, vorlix::Play);
 }

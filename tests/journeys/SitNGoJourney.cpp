@@ -35,6 +35,18 @@ protected:
     return std::nullopt;
   }
 
+  /// The seat left in the Sit-n-Go is kept down to its last chip, which its blinds take, until it is out.
+  void GoOutOf(const std::string& matchId) {
+    WaitUntil(
+        "the seat to go out",
+        [&] {
+          const std::optional<sandbox::SeatTruth> seat = OwnSeat();
+          if (seat && seat->Stack > 1) sandbox->TablesBackDoor().SetStack(matchId, seat->Number, 1);
+          return !seat;
+        },
+        600s);
+  }
+
   void LeaveByTheMenu(const std::string& title) {
     Click("TableMenuButton");
     Click("LobbyButton");
@@ -167,15 +179,7 @@ TEST_F(SitNGoJourney, ASeatLeftInPlayPlaysOnAndItsPlaceIsToldOnComingBack) {
   Click("No");
   Click("OK");
 
-  // The seat is down to its last chip, which its blinds take.
-  WaitUntil(
-      "the seat to go out",
-      [&] {
-        const std::optional<sandbox::SeatTruth> seat = OwnSeat();
-        if (seat && seat->Stack > 1) sandbox->TablesBackDoor().SetStack(matchId, seat->Number, 1);
-        return !seat;
-      },
-      600s);
+  GoOutOf(matchId);
   const std::int64_t prize = BackendBalance("chip") - (before - 10'000);
 
   Quit();
@@ -220,14 +224,7 @@ TEST_F(SitNGoJourney, ABuyInGivenBackByARestartIsToldOnce) {
 // game says nothing of chips that came back.
 TEST_F(SitNGoJourney, ASitNGoThatEndedBeforeARestartTellsOfNoChipsBack) {
   const std::string matchId = LeaveAStartedSitNGo();
-  WaitUntil(
-      "the seat to go out",
-      [&] {
-        const std::optional<sandbox::SeatTruth> seat = OwnSeat();
-        if (seat && seat->Stack > 1) sandbox->TablesBackDoor().SetStack(matchId, seat->Number, 1);
-        return !seat;
-      },
-      600s);
+  GoOutOf(matchId);
 
   RestartAll();
   WaitForState(KSTState::DASHBOARD);

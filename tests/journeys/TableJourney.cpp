@@ -237,6 +237,58 @@ TEST_F(TableJourney, NineSeatsFitFromFourByThreeToTwentyByNine) {
   }
 }
 
+// Wherever the dealer sits, its button lies clear of every seat's name, stack, bet and cards, shown or not yet, and of
+// the player's own cards, at each shape of window.
+TEST_F(TableJourney, TheDealerButtonCoversNoNameStackBetOrCardAtAnySeat) {
+  EnterTable();
+  WaitUntil(
+      "a full table", [&] { return Truth().HandsDealt > 0; }, 120s);
+  PokerTableView& table = Table();
+  const auto& button = Get<QQuickItem>("DealerButton");
+  const auto onScreen = [](const QQuickItem& item) { return item.mapRectToScene({0, 0, item.width(), item.height()}); };
+  std::vector<std::pair<std::string, const QQuickItem*>> kept;
+  for (int index = 0; index < std::ssize(table.seats); ++index) {
+    PokerSeatView* const seat = table.seats[static_cast<std::size_t>(index)];
+    const std::string name = seat->objectName().toStdString();
+    kept.emplace_back(name + " name and stack", seat->findChild<QQuickItem*>("SeatPlate"));
+    kept.emplace_back(name + " bet", seat->betView);
+    kept.emplace_back(name + " card", seat->faceUpCard1);
+    kept.emplace_back(name + " card", seat->faceUpCard2);
+    // A repeater's cards are the seat's items, not its objects' children.
+    std::vector<const QQuickItem*> backs;
+    for (const QQuickItem* const item : seat->childItems()) {
+      if (item->objectName() == "SeatCardBack") backs.push_back(item);
+    }
+    ASSERT_EQ(backs.size(), 2u) << name;
+    for (const QQuickItem* const back : backs) kept.emplace_back(name + " card back", back);
+  }
+  kept.emplace_back("own hand", table.ownHand);
+  kept.emplace_back("own name and stack", table.ownSeat->findChild<QQuickItem*>("SeatPlate"));
+  kept.emplace_back("own bet", table.ownSeat->betView);
+
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1600, 720}, {640, 360}}) {
+    Resize(width, height);
+    // While the player thinks, no snapshot moves the button back to the real dealer's seat.
+    WaitUntil(
+        "the player's turn", [&] { return CanClick("FoldButton"); }, 120s);
+    for (int position = 0; position < 9; ++position) {
+      for (int tries = 0; tries < 5; ++tries) {
+        table.dealerAnimator->SetInteger("Position", position);
+        Run(0.75s);
+        if (table.dealerAnimator->GetInteger("Position") == position) break;
+      }
+      ASSERT_EQ(table.dealerAnimator->GetInteger("Position"), position);
+      if (position == 1 && width == 1280) Snapshot("table-dealer-at-the-left");
+      for (const auto& [what, item] : kept) {
+        ASSERT_NE(item, nullptr) << what;
+        EXPECT_FALSE(onScreen(button).intersects(onScreen(*item)))
+            << "the button of dealer position " << position << " covers " << what << " at " << width << "x" << height;
+      }
+    }
+    Click(CanClick("CheckButton") ? "CheckButton" : "CallButton");
+  }
+}
+
 TEST_F(TableJourney, SittingOutAndBackInThenLeavingSettlesTheChips) {
   const std::int64_t before = BackendBalance("chip");
   EnterTable();

@@ -60,10 +60,11 @@ Subscription Console::Listen(Listener listener) {
   });
 }
 
-Subscription Console::PrintToStandardError() {
+Subscription Console::PrintToStandardError(LogType least) {
   auto logger = std::make_shared<spdlog::logger>("console", std::make_shared<spdlog::sinks::stderr_sink_st>());
   logger->set_pattern("%H:%M:%S.%e %L %v");
-  return Listen([logger, terminal = isatty(STDERR_FILENO) != 0](LogType type, std::string_view text) {
+  return Listen([logger, least, terminal = isatty(STDERR_FILENO) != 0](LogType type, std::string_view text) {
+    if (type < least) return;
     static constexpr spdlog::level::level_enum Levels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err,
                                                            spdlog::level::critical};
     logger->log(Levels[static_cast<int>(type)], spdlog::string_view_t(RenderColorTags(text, terminal)));

@@ -23,8 +23,9 @@ public:
   static void LogException(const std::exception_ptr& exception);
 
   static Subscription Listen(Listener listener);
-  /// Prints every line to standard error. "<color=...>" tags become colours on a terminal and are dropped elsewhere.
-  static Subscription PrintToStandardError();
+  /// Prints to standard error every line of type `least` or above. "<color=...>" tags become colours on a terminal
+  /// and are dropped elsewhere.
+  static Subscription PrintToStandardError(LogType least = LogType::Log);
 };
 
 /// Replaces "<color=NAME>" and "</color>" by terminal escapes, or by nothing.

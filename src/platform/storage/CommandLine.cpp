@@ -46,9 +46,14 @@ std::string CommandLine::Help(std::string_view program, std::string_view summary
 
 int RunProgram(const ProgramDescription& program, std::span<const char* const> arguments,
                const std::function<int(const CommandLine&)>& run) {
-  const Subscription printing = Console::PrintToStandardError();
+  std::vector<CommandLine::Option> options = program.Options;
+  const bool quiet = program.ConsoleLevel > LogType::Log;
+  if (quiet) options.push_back({"--verbose", "", "print every log line"});
+  // Outlives the try, so that what is logged while a failing run unwinds is still printed.
+  Subscription printing;
   try {
-    const CommandLine line(program.Options, arguments);
+    const CommandLine line(std::move(options), arguments);
+    printing = Console::PrintToStandardError(quiet && !line.Has("--verbose") ? program.ConsoleLevel : LogType::Log);
     if (!line.Has("--help")) return run(line);
     fmt::print("{}", line.Help(program.Name, program.Summary));
     return 0;

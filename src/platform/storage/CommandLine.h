@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Console.h"
+
 namespace vorlix {
 
 class CommandLine {
@@ -37,10 +39,13 @@ struct ProgramDescription {
   std::string_view Name;
   std::string_view Summary;
   std::vector<CommandLine::Option> Options;
+  /// The least type of line that standard error shows. Above `Log`, the program also takes "--verbose", which shows
+  /// every line.
+  LogType ConsoleLevel = LogType::Log;
 };
 
-/// The body of a main function: answers --help, logs to standard error, and turns an exception from `run` into one line
-/// and an exit status (2 for a `UsageError`).
+/// The body of a main function: answers --help, logs to standard error from the program's console level on, and turns
+/// an exception from `run` into one line and an exit status (2 for a `UsageError`).
 int RunProgram(const ProgramDescription& program, std::span<const char* const> arguments,
                const std::function<int(const CommandLine&)>& run);
 

@@ -6,19 +6,22 @@ import QtQml as Q
 PokerTableView {
     id: table
 
-    // Where each seat slot lies in the table's frame of 1280 by 720, and where its bet goes. Slot 8 is the player's
-    // own; the others run clockwise from it, leaving the corner of the controls free. The bets of the two seats beside
-    // the own one keep out of the banner over the own seat, and those of the two top seats grow away from each other.
+    // Where each seat slot lies in the table's frame of 1280 by 720, where its bet goes, and where the dealer button
+    // sits beside it (dx, dy from the slot). Slot 8 is the player's own; the others run clockwise from it, leaving the
+    // corner of the controls free. The bets of the two seats beside the own one keep out of the banner over the own
+    // seat, and those of the two top seats grow away from each other. The button keeps clear of every name plate, bet
+    // and card: above the avatar's outer side, where the shown cards and the move leave room, and beside the plate of
+    // the two lower seats, whose upper sides a neighbour's plate or their own bet takes.
     readonly property var slots: [
-        { x: 320, y: 420, bx: 420, by: 470 },
-        { x: 165, y: 350, bx: 260, by: 290 },
-        { x: 330, y: 165, bx: 430, by: 238 },
-        { x: 530, y: 110, bx: 545, by: 201, toLeft: true },
-        { x: 750, y: 110, bx: 735, by: 201, toLeft: false },
-        { x: 950, y: 165, bx: 865, by: 248 },
-        { x: 1115, y: 330, bx: 1030, by: 262 },
-        { x: 960, y: 420, bx: 880, by: 395 },
-        { x: 600, y: 560, bx: 705, by: 470 }
+        { x: 320, y: 420, bx: 420, by: 470, dx: -97, dy: 22 },
+        { x: 165, y: 350, bx: 260, by: 290, dx: -74, dy: -40 },
+        { x: 330, y: 165, bx: 430, by: 238, dx: -74, dy: -40 },
+        { x: 530, y: 110, bx: 545, by: 201, dx: -74, dy: -40, toLeft: true },
+        { x: 750, y: 110, bx: 735, by: 201, dx: -74, dy: -40, toLeft: false },
+        { x: 950, y: 165, bx: 865, by: 248, dx: -74, dy: -40 },
+        { x: 1115, y: 330, bx: 1030, by: 262, dx: -74, dy: -30 },
+        { x: 960, y: 420, bx: 880, by: 395, dx: 97, dy: 22 },
+        { x: 600, y: 560, bx: 705, by: 470, dx: -110, dy: 10 }
     ]
     readonly property point centre: Qt.point(640, 320)
     readonly property real gather: pileAnimator.state === "Gathering" ? Theme.easeOut(pileAnimator.progress) : 0
@@ -131,11 +134,11 @@ PokerTableView {
 
             // The dealer button glides to the dealer's seat.
             Rectangle {
+                objectName: "DealerButton"
                 readonly property int position: dealer.parameters.Position ?? 0
                 readonly property var slot: table.slots[(position + 8) % 9]
-                // On the edge of the dealer's avatar; beside the player's own cards.
-                x: slot.x - (position === 0 ? 110 : 66) - width / 2
-                y: slot.y + (position === 0 ? 10 : -8) - height / 2
+                x: slot.x + slot.dx - width / 2
+                y: slot.y + slot.dy - height / 2
                 width: 34; height: 34; radius: 17
                 color: "#ffffff"
                 border.width: 3

@@ -55,6 +55,7 @@ PokerSeatView {
         model: 2
         PlayingCard {
             required property int index
+            objectName: "SeatCardBack"
             visible: seat.faceDownShown && !seat.own
             width: 40
             x: seat.width / 2 + 14 + index * 14 + (1 - seat.dealt) * (640 - seat.slot.x)
@@ -158,6 +159,7 @@ PokerSeatView {
     // The name and the stack.
     Item {
         id: plate
+        objectName: "SeatPlate"
         width: 150
         // The own plate is taller, for the countdown that the own cards would hide on the ring.
         height: seat.own ? 62 : 50

@@ -74,5 +74,32 @@ TEST_F(StorageTest, ABadOptionIsNamed) {
   EXPECT_THAT([&] { port({"--port", "70000"}); }, ThrowsMessage<UsageError>(HasSubstr("70000")));
 }
 
+// A quiet program prints only warnings and errors, unless it is asked for every line; a program of the default level
+// prints every line and knows no such switch.
+TEST_F(StorageTest, AQuietProgramPrintsEveryLineOnlyWhenAskedTo) {
+  const auto printed = [](LogType level, std::vector<const char*> arguments) {
+    testing::internal::CaptureStderr();
+    const int status = RunProgram({.Name = "quiet", .ConsoleLevel = level}, arguments, [](const CommandLine&) {
+      Console::Log("a step went well");
+      Console::LogWarning("a step was slow");
+      Console::LogError("a step failed");
+      return 0;
+    });
+    std::string text = testing::internal::GetCapturedStderr();
+    return status == 0 ? text : "status " + std::to_string(status) + ": " + text;
+  };
+  const auto shows = [](std::vector<std::string_view> lines) {
+    std::vector<testing::Matcher<std::string>> each;
+    for (const std::string_view line : lines) each.push_back(HasSubstr(std::string(line)));
+    return testing::AllOfArray(each);
+  };
+  EXPECT_THAT(printed(LogType::Warning, {}),
+              testing::AllOf(shows({"a step was slow", "a step failed"}), testing::Not(HasSubstr("went well"))));
+  EXPECT_THAT(printed(LogType::Warning, {"--verbose"}),
+              shows({"a step went well", "a step was slow", "a step failed"}));
+  EXPECT_THAT(printed(LogType::Log, {}), shows({"a step went well", "a step was slow", "a step failed"}));
+  EXPECT_THAT(printed(LogType::Log, {"--verbose"}), HasSubstr("Unknown option --verbose"));
+}
+
 }  // namespace
 }  // namespace vorlix
