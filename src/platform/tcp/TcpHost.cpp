@@ -155,7 +155,6 @@ public:
     const auto found = _holders.find(&socket);
     if (found == _holders.end() || found->second.Waiting) return;
     found->second.Waiting = true;
-    found->second.ReadySince = _loop.Clock().RealTime();
     Machine& machine = *found->second.Of;
     machine.Ready.push_back(&socket);
     _ready.insert(&machine);
@@ -200,15 +199,22 @@ private:
   /// One peer address, and what it holds of each budget.
   struct Machine {
     std::string Name;
-    /// The order in which the host came to know the machines: at equal debt the one known longer is served first, so
-    /// that a machine new to the host has no head start over one that has used little.
+    /// The order in which the host came to know the machines.
     std::uint64_t Since = 0;
+    /// When it was last served a turn, or came to be known: at equal debt the turns go round, the machine served least
+    /// lately first, so that a machine new to the host waits for one round, no more, and takes no head start over a
+    /// seated player who has used little.
+    Seconds LastServed{};
     int Connections = 0;
     int Sockets = 0;
     std::int64_t Held = 0;
     /// Handler time that it has not yet paid back, as of `Settled`, at its share of each second.
     Seconds Debt{};
     Seconds Settled{};
+    /// The same debt, but credited down to a burst for the time that it used less than its share: the turns go first
+    /// to the machines that have used least of late, so that a seated player who uses a little each second keeps
+    /// coming before a crowd, new to the host or not, that asks all it may.
+    Seconds Standing{};
     Seconds LastWorked{-1e9};
     /// When a connection of its last had to be closed while it held a place without using it: a request that did not
     /// come whole in its time, or a connection that sent nothing. Its newcomers wait behind those of machines that
@@ -231,9 +237,8 @@ private:
     /// Set once the connection has become a WebSocket.
     HostedWebSocket* Socket = nullptr;
     Visit Http;
-    /// It is among its machine's `Ready`, since this moment.
+    /// It is among its machine's `Ready`.
     bool Waiting = false;
-    Seconds ReadySince{};
     /// Something has come from its client since it was accepted.
     bool HasSent = false;
     /// Its whole request is being served in its turn.
@@ -263,6 +268,8 @@ private:
     if (added) {
       found->second.Name = address;
       found->second.Since = _known++;
+      // It comes with neither a debt nor a credit.
+      found->second.LastServed = found->second.Settled = _loop.Clock().RealTime();
     }
     return found->second;
   }
@@ -306,6 +313,7 @@ private:
     Machine& machine = Named(address);
     Settle(machine);
     machine.Debt += std::chrono::duration_cast<Seconds>(time);
+    machine.Standing += std::chrono::duration_cast<Seconds>(time);
     machine.LastWorked = _loop.Clock().RealTime();
     Review(machine);
   }
@@ -327,31 +335,28 @@ private:
     if (!_ready.empty()) CallTurn();
   }
 
-  /// Serves one request or message: of the machines with work waiting and within their shares, the one that owes
-  /// least; at equal debt (to a grain) the one whose next item has waited a burst longer, so that a crowd known to the
-  /// host for long cannot keep a newcomer waiting at every tie; and within a burst the one known longest. False when
-  /// none may be served now.
+  /// Serves one request or message: of the machines with work waiting and within their shares, the one whose standing
+  /// is lowest; at equal standing (to a grain) the one served least lately, then the one known longest. False when none
+  /// may be served now.
   bool TakeOneTurn() {
     const double share = WorkShareNow();
     const Seconds now = _loop.Clock().RealTime();
     Machine* chosen = nullptr;
     double least = 0;
-    double longest = 0;
     for (Machine* const machine : _ready) {
       if (machine->Paused) continue;
-      const double owed = std::floor(Owed(*machine, share, now) / _limits.WorkGrain);
-      const double waited = std::floor((now - _holders.at(machine->Ready.front()).ReadySince) /
-                                       std::max(_limits.WorkBurst, Seconds{1e-3}));
+      const double owed = std::floor(StandingOf(*machine, share, now) / _limits.WorkGrain);
       if (!chosen || owed < least ||
-          (owed == least && (waited > longest || (waited == longest && machine->Since < chosen->Since)))) {
+          (owed == least &&
+           std::pair(machine->LastServed, machine->Since) < std::pair(chosen->LastServed, chosen->Since))) {
         chosen = machine;
         least = owed;
-        longest = waited;
       }
     }
     if (!chosen) return false;
     QTcpSocket& socket = *chosen->Ready.front();
     chosen->Ready.pop_front();
+    chosen->LastServed = now;
     if (chosen->Ready.empty()) _ready.erase(chosen);
     Holder& holder = _holders.at(&socket);
     holder.Waiting = false;
@@ -437,8 +442,8 @@ private:
     if (WasCut(one, now) != WasCut(other, now)) return !WasCut(one, now);
     if (one.Connections != other.Connections) return one.Connections < other.Connections;
     const double share = WorkShareNow();
-    const Seconds owed = Owed(one, share, now);
-    const Seconds otherOwed = Owed(other, share, now);
+    const Seconds owed = StandingOf(one, share, now);
+    const Seconds otherOwed = StandingOf(other, share, now);
     if (owed != otherOwed) return owed < otherOwed;
     return one.Queued.front().Arrival < other.Queued.front().Arrival;
   }
@@ -693,8 +698,15 @@ private:
 
   /// Brings a machine's debt of handler time up to now: it pays back its share of each second that has passed.
   void Settle(Machine& machine) {
-    machine.Debt = Owed(machine, WorkShareNow());
-    machine.Settled = _loop.Clock().RealTime();
+    const double share = WorkShareNow();
+    const Seconds now = _loop.Clock().RealTime();
+    machine.Debt = Owed(machine, share, now);
+    machine.Standing = StandingOf(machine, share, now);
+    machine.Settled = now;
+  }
+
+  Seconds StandingOf(const Machine& machine, double share, Seconds now) const {
+    return std::max(-_limits.WorkBurst, machine.Standing - (now - machine.Settled) * share);
   }
 
   Seconds Owed(const Machine& machine, double share) const { return Owed(machine, share, _loop.Clock().RealTime()); }

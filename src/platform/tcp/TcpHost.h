@@ -60,10 +60,11 @@ struct ConnectionLimits {
   /// The time that the host may spend on one machine, in its handlers and in its own work for that machine (accepting,
   /// reading, answering, closing, opening a socket), before the machine has to pay it back; it pays back at its share
   /// of a second per second. The machines with a request or message waiting are served one item at a time, the one
-  /// that owes least first and, at equal debt, the one that the host has known longest.
+  /// that has used least of late first (its debt, credited down to a burst for the time it used less than its share),
+  /// and at equal standing the one served least lately, a machine new to the host counting as served when it came.
   Seconds WorkBurst = 0.1s;
-  /// Debts within one grain count as equal when the machines take turns, so that a seated player who has used a
-  /// little still comes before a machine new to the host.
+  /// Standings within one grain count as equal when the machines take turns, so that the little that a seated player
+  /// uses does not put it behind a crowd that has waited as long.
   Seconds WorkGrain = 1ms;
   /// How long the host serves turns, one item after another, before it reads and accepts again.
   Seconds TurnSlice = 5ms;

@@ -72,8 +72,8 @@ protected:
   std::vector<std::unique_ptr<TcpHost>> hosts;
 };
 
-TEST_F(TcpTurnsTest, AtEqualDebtAnItemThatHasWaitedABurstLongerGoesBeforeAMachineKnownLonger) {
-  // Every debt within one grain, and one turn in each pass of the event loop, so that the order is the tie-break's.
+TEST_F(TcpTurnsTest, AtEqualStandingTheMachineServedLeastLatelyGoesBeforeAMachineKnownLonger) {
+  // Every standing within one grain, and one turn in each pass of the event loop, so that the order is the tie-break's.
   TcpHost& host = Host({.WorkBurst = 10ms, .WorkGrain = 1s, .TurnSlice = 2us});
   std::deque<RawClient> clients;
   RawClient& crowd = OpenSocket(clients, host.Port(), Crowd);
