@@ -446,12 +446,12 @@ private:
 
   /// The newcomer of a machine that was not cut of late comes in first, then that of the machine that holds the fewest
   /// connections, then that of the one that owes the least time: a machine new to the host, or one that has paid back,
-  /// before a crowd that comes back for more.
+  /// before a crowd that comes back for more. Its debt, not its standing: waiting to come in earns no credit.
   bool ComesInBefore(const Machine& one, const Machine& other, Seconds now, double share) const {
     if (WasCut(one, now) != WasCut(other, now)) return !WasCut(one, now);
     if (one.Connections != other.Connections) return one.Connections < other.Connections;
-    const Seconds owed = StandingOf(one, share, now);
-    const Seconds otherOwed = StandingOf(other, share, now);
+    const Seconds owed = Owed(one, share, now);
+    const Seconds otherOwed = Owed(other, share, now);
     if (owed != otherOwed) return owed < otherOwed;
     return one.Queued.front().Arrival < other.Queued.front().Arrival;
   }
