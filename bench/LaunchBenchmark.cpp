@@ -246,7 +246,7 @@ void LaunchInARealWindow(benchmark::State& state) {
     const ProcessRun empty = TimeUntilLine({OwnProgram(), std::string(EmptyWindowOption)}, FirstFrame);
     const TemporaryFolder round;
     CopyFiles(player, round.Path());
-    const ProcessRun launch = TimeUntilLine({game, "--data-dir", round.Path()}, DashboardShown);
+    const ProcessRun launch = TimeUntilLine({game, "--verbose", "--data-dir", round.Path()}, DashboardShown);
     state.SetIterationTime(launch.UntilLine.count());
     own.push_back(launch.UntilLine.count());
     yardstick.push_back(empty.UntilLine.count());
@@ -306,7 +306,7 @@ IdleUse MeasureIdleUse(const ReturningPlayer& player) {
   }
   {
     const TemporaryFolder fresh;
-    RunningProgram game({program, "--data-dir", fresh.Path()}, logs.Path() / "first-start.log");
+    RunningProgram game({program, "--verbose", "--data-dir", fresh.Path()}, logs.Path() / "first-start.log");
     game.WaitForLine(TermsShown);
     Focus(Application::ProductName);
     use.termsMoving = game.CoreShare(Stage::RestAfter);
@@ -314,7 +314,7 @@ IdleUse MeasureIdleUse(const ReturningPlayer& player) {
   }
   const TemporaryFolder round;
   CopyFiles(player, round.Path());
-  RunningProgram game({program, "--data-dir", round.Path()}, logs.Path() / "game.log");
+  RunningProgram game({program, "--verbose", "--data-dir", round.Path()}, logs.Path() / "game.log");
   game.WaitForLine(DashboardShown);
   Focus(Application::ProductName);
   use.moving = game.CoreShare(Stage::RestAfter);

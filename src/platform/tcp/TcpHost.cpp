@@ -418,11 +418,21 @@ private:
     });
   }
 
+  /// The order of the machines' newcomers as of now: a walk over many machines reads the clock once.
+  struct Order {
+    const Listener& host;
+    Seconds now;
+    double share;
+    bool operator()(const Machine* one, const Machine* other) const {
+      return host.ComesInBefore(*one, *other, now, share);
+    }
+  };
+  Order InOrder() { return {*this, _loop.Clock().RealTime(), WorkShareNow()}; }
+
   /// Past the budget of those that wait, once those that may have been let in, the one that would be let in last gives
   /// way: the newest of the machine that comes last.
   void TurnAwayLast() {
-    Machine& last = *std::ranges::max(
-        _queuing, [this](const Machine* one, const Machine* other) { return ComesInBefore(*one, *other); });
+    Machine& last = *std::ranges::max(_queuing, InOrder());
     QTcpSocket& newest = *last.Queued.back().Socket;
     Unqueue(last, false);
     Metered(last.Name, [&] { TurnAway(newest, "The server holds all the connections it can"); });
@@ -436,14 +446,12 @@ private:
 
   /// The newcomer of a machine that was not cut of late comes in first, then that of the machine that holds the fewest
   /// connections, then that of the one that owes the least time: a machine new to the host, or one that has paid back,
-  /// before a crowd that comes back for more.
-  bool ComesInBefore(const Machine& one, const Machine& other) {
-    const Seconds now = _loop.Clock().RealTime();
+  /// before a crowd that comes back for more. Its debt, not its standing: waiting to come in earns no credit.
+  bool ComesInBefore(const Machine& one, const Machine& other, Seconds now, double share) const {
     if (WasCut(one, now) != WasCut(other, now)) return !WasCut(one, now);
     if (one.Connections != other.Connections) return one.Connections < other.Connections;
-    const double share = WorkShareNow();
-    const Seconds owed = StandingOf(one, share, now);
-    const Seconds otherOwed = StandingOf(other, share, now);
+    const Seconds owed = Owed(one, share, now);
+    const Seconds otherOwed = Owed(other, share, now);
     if (owed != otherOwed) return owed < otherOwed;
     return one.Queued.front().Arrival < other.Queued.front().Arrival;
   }
@@ -451,8 +459,7 @@ private:
   /// Lets the newcomers in, in their order, while there is room or a holder gives way for them.
   void LetIn() {
     while (!_queuing.empty()) {
-      Machine& machine = **std::ranges::min_element(
-          _queuing, [this](const Machine* one, const Machine* other) { return ComesInBefore(*one, *other); });
+      Machine& machine = **std::ranges::min_element(_queuing, InOrder());
       QTcpSocket& next = *machine.Queued.front().Socket;
       if (next.state() != QAbstractSocket::ConnectedState) {
         Unqueue(machine);
@@ -512,6 +519,8 @@ private:
     holder.Http.Arrival = _arrivals++;
     holder.Http.Begun = _loop.Clock().RealTime();
     holder.Http.Head = HeadScanner(_limits.RequestHead, _limits.HeadLines);
+    // Fresh, as every connection comes.
+    ++_yielding;
     machine.Members.insert(&socket);
     ++machine.Connections;
     ++_connections;
@@ -557,6 +566,7 @@ private:
 
   /// Of the connections that may give way, the one that goes first; none when each has begun a request.
   QTcpSocket* FirstToGiveWay() {
+    if (_yielding == 0) return nullptr;
     return Verified([&] { return FirstOf(_holders | std::views::keys, true); });
   }
 
@@ -656,6 +666,7 @@ private:
       if (machine.Ready.empty()) _ready.erase(&machine);
     }
     const bool wasSocket = holder.Socket != nullptr;
+    if (!wasSocket && MayYield(holder.Http)) --_yielding;
     --(wasSocket ? machine.Sockets : machine.Connections);
     --(wasSocket ? _sockets : _connections);
     _holders.erase(found);
@@ -793,14 +804,24 @@ private:
                                     : now == visit.Now || (visit.Now == Phase::Fresh && now == Phase::Requesting);
     if (now == Phase::Requesting && visit.Now != Phase::Requesting) visit.Begun = _loop.Clock().RealTime();
     if (continues) {
-      visit.Now = now;
+      Enter(visit, now);
       return;
     }
     Arm(socket, visit, now);
   }
 
-  void Arm(QTcpSocket& socket, Visit& visit, Phase now) {
+  /// Whether a connection in this phase may give way, if it is old enough: the host counts them, so that it need not
+  /// look through every connection for one when none is.
+  static bool MayYield(const Visit& visit) { return visit.Now == Phase::Idle || visit.Now == Phase::Fresh; }
+
+  void Enter(Visit& visit, Phase now) {
+    _yielding -= MayYield(visit) ? 1 : 0;
     visit.Now = now;
+    _yielding += MayYield(visit) ? 1 : 0;
+  }
+
+  void Arm(QTcpSocket& socket, Visit& visit, Phase now) {
+    Enter(visit, now);
     // A connection kept alive may give way to a newcomer that waits.
     if (now == Phase::Idle && _blockedAt) LookAgain();
     const Seconds limit = now == Phase::Answering ? _limits.AnswerDeadline
@@ -932,6 +953,7 @@ private:
     // A player's socket lives as long as the player wants, and counts only among the sockets.
     socket.disconnect(this);
     holder.Http.Deadline = {};
+    if (MayYield(holder.Http)) --_yielding;
     --machine.Connections;
     --_connections;
     ++machine.Sockets;
@@ -992,6 +1014,8 @@ private:
   Seconds _shareCounted{};
   Subscription _lookAgain;
   int _connections = 0;
+  /// The connections that are fresh or kept alive.
+  int _yielding = 0;
   int _sockets = 0;
   std::int64_t _held = 0;
   BoundedTcpServer _tcp;

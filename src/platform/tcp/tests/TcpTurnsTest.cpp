@@ -163,5 +163,28 @@ TEST_F(TcpTurnsTest, AMachineThatOnlyOpensAndClosesConnectionsPaysForTheHostsWor
   }
 }
 
+TEST_F(TcpTurnsTest, AMachineThatHasUsedLittleOfLateComesBeforeACrowdServedLongAgo) {
+  TcpHost& host = Host({});
+  std::deque<RawClient> clients;
+  RawClient& player = OpenSocket(clients, host.Port(), Player);
+  Run(2s);
+  // A crowd of machines each with more to say than the thread can serve at once; none of them owes a grain.
+  constexpr int Machines = 100;
+  constexpr int Each = 20;
+  std::deque<RawClient> crowd;
+  for (int machine = 0; machine < Machines; ++machine) OpenSocket(crowd, host.Port(), Spread(machine));
+  for (RawClient& machine : crowd) {
+    for (int message = 0; message < Each; ++message) machine.SendFrame(1, "crowd");
+  }
+  ASSERT_TRUE(Until([&] { return std::ssize(server.served) > Machines; }));
+
+  // The player's second message comes just after its first was served: served least lately is the crowd, but the
+  // player has used less of late.
+  player.SendFrame(1, "first");
+  player.SendFrame(1, "second");
+  ASSERT_TRUE(Until([&] { return server.HasServed("second"); }));
+  EXPECT_LT(server.Place("second") - server.Place("first"), Machines / 4);
+}
+
 }  // namespace
 }  // namespace vorlix
