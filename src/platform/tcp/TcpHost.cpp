@@ -156,6 +156,7 @@ public:
     if (found == _holders.end() || found->second.Waiting) return;
     found->second.Waiting = true;
     Machine& machine = *found->second.Of;
+    Settle(machine);
     machine.Ready.push_back(&socket);
     _ready.insert(&machine);
     CallTurn();
@@ -201,10 +202,6 @@ private:
     std::string Name;
     /// The order in which the host came to know the machines.
     std::uint64_t Since = 0;
-    /// When it was last served a turn, or came to be known: at equal debt the turns go round, the machine served least
-    /// lately first, so that a machine new to the host waits for one round, no more, and takes no head start over a
-    /// seated player who has used little.
-    Seconds LastServed{};
     int Connections = 0;
     int Sockets = 0;
     std::int64_t Held = 0;
@@ -216,6 +213,10 @@ private:
     /// coming before a crowd, new to the host or not, that asks all it may.
     Seconds Standing{};
     Seconds LastWorked{-1e9};
+    /// The time it has used of late, each second of it counting less by a factor e for each `Lately` since, kept as
+    /// its logarithm plus the time over `Lately`, which stays the same while the machine uses nothing: machines
+    /// compare by it as they would by what they used of late, at any moment. None used is the lowest.
+    double UsedLately = -std::numeric_limits<double>::infinity();
     /// When a connection of its last had to be closed while it held a place without using it: a request that did not
     /// come whole in its time, or a connection that sent nothing. Its newcomers wait behind those of machines that
     /// have not, so that a crowd that comes back as soon as it is cut does not keep a newcomer waiting.
@@ -269,7 +270,7 @@ private:
       found->second.Name = address;
       found->second.Since = _known++;
       // It comes with neither a debt nor a credit.
-      found->second.LastServed = found->second.Settled = _loop.Clock().RealTime();
+      found->second.Settled = _loop.Clock().RealTime();
     }
     return found->second;
   }
@@ -315,6 +316,9 @@ private:
     machine.Debt += std::chrono::duration_cast<Seconds>(time);
     machine.Standing += std::chrono::duration_cast<Seconds>(time);
     machine.LastWorked = _loop.Clock().RealTime();
+    const double lately = machine.LastWorked / Lately;
+    machine.UsedLately =
+        std::log(std::exp(machine.UsedLately - lately) + std::chrono::duration<double>(time).count()) + lately;
     Review(machine);
   }
 
@@ -336,7 +340,8 @@ private:
   }
 
   /// Serves one request or message: of the machines with work waiting and within their shares, the one whose standing
-  /// is lowest; at equal standing (to a grain) the one served least lately, then the one known longest. False when none
+  /// is lowest; at equal standing (to a grain) the one that has used the least time of late, so that a newcomer comes
+  /// before a crowd whose debts have been paid back as fast as they grew, then the one known longest. False when none
   /// may be served now.
   bool TakeOneTurn() {
     const double share = WorkShareNow();
@@ -348,15 +353,15 @@ private:
       const double owed = std::floor(StandingOf(*machine, share, now) / _limits.WorkGrain);
       if (!chosen || owed < least ||
           (owed == least &&
-           std::pair(machine->LastServed, machine->Since) < std::pair(chosen->LastServed, chosen->Since))) {
+           std::pair(machine->UsedLately, machine->Since) < std::pair(chosen->UsedLately, chosen->Since))) {
         chosen = machine;
         least = owed;
       }
     }
     if (!chosen) return false;
     QTcpSocket& socket = *chosen->Ready.front();
+    Settle(*chosen);
     chosen->Ready.pop_front();
-    chosen->LastServed = now;
     if (chosen->Ready.empty()) _ready.erase(chosen);
     Holder& holder = _holders.at(&socket);
     holder.Waiting = false;
@@ -410,6 +415,7 @@ private:
       if (std::ssize(machine.Queued) >= _limits.Share(_limits.Unserved)) {
         return TurnAway(socket, "This machine holds all the connections it may");
       }
+      Settle(machine);
       machine.Queued.push_back({.Socket = &socket, .Arrival = _arrivals++});
       ++_unserved;
       _queuing.insert(&machine);
@@ -422,12 +428,9 @@ private:
   struct Order {
     const Listener& host;
     Seconds now;
-    double share;
-    bool operator()(const Machine* one, const Machine* other) const {
-      return host.ComesInBefore(*one, *other, now, share);
-    }
+    bool operator()(const Machine* one, const Machine* other) const { return host.ComesInBefore(*one, *other, now); }
   };
-  Order InOrder() { return {*this, _loop.Clock().RealTime(), WorkShareNow()}; }
+  Order InOrder() { return {*this, _loop.Clock().RealTime()}; }
 
   /// Past the budget of those that wait, once those that may have been let in, the one that would be let in last gives
   /// way: the newest of the machine that comes last.
@@ -439,20 +442,20 @@ private:
   }
 
   void Unqueue(Machine& machine, bool front = true) {
+    Settle(machine);
     front ? machine.Queued.pop_front() : machine.Queued.pop_back();
     --_unserved;
     if (machine.Queued.empty()) _queuing.erase(&machine);
   }
 
   /// The newcomer of a machine that was not cut of late comes in first, then that of the machine that holds the fewest
-  /// connections, then that of the one that owes the least time: a machine new to the host, or one that has paid back,
-  /// before a crowd that comes back for more. Its debt, not its standing: waiting to come in earns no credit.
-  bool ComesInBefore(const Machine& one, const Machine& other, Seconds now, double share) const {
+  /// connections, then that of the one that has used the least time of late: a machine new to the host, or one that
+  /// has used little, before a crowd that comes back for more. What it used, not what it owes: with a crowd of many
+  /// machines each pays back so little a second that a debt is soon gone, and waiting to come in earns nothing.
+  bool ComesInBefore(const Machine& one, const Machine& other, Seconds now) const {
     if (WasCut(one, now) != WasCut(other, now)) return !WasCut(one, now);
     if (one.Connections != other.Connections) return one.Connections < other.Connections;
-    const Seconds owed = Owed(one, share, now);
-    const Seconds otherOwed = Owed(other, share, now);
-    if (owed != otherOwed) return owed < otherOwed;
+    if (one.UsedLately != other.UsedLately) return one.UsedLately < other.UsedLately;
     return one.Queued.front().Arrival < other.Queued.front().Arrival;
   }
 
@@ -662,6 +665,7 @@ private:
     _held -= holder.Held;
     machine.Members.erase(&socket);
     if (holder.Waiting) {
+      Settle(machine);
       std::erase(machine.Ready, &socket);
       if (machine.Ready.empty()) _ready.erase(&machine);
     }
@@ -716,7 +720,12 @@ private:
     machine.Settled = now;
   }
 
+  /// A machine earns credit only while it has nothing waiting: one whose work waits for its turn, or whose newcomers
+  /// wait to come in, is not using less than its share by choice. So the books are settled whenever that changes.
+  static bool HasWaiting(const Machine& machine) { return !machine.Ready.empty() || !machine.Queued.empty(); }
+
   Seconds StandingOf(const Machine& machine, double share, Seconds now) const {
+    if (HasWaiting(machine)) return std::max(-_limits.WorkBurst, machine.Standing);
     return std::max(-_limits.WorkBurst, machine.Standing - (now - machine.Settled) * share);
   }
 
@@ -988,6 +997,9 @@ private:
     Metered(quietest->Of->Name, [&] { giver.GiveWay("The host gave way to another machine"); });
     return true;
   }
+
+  /// How long ago a second of use counts for about a third of what it did, when the machines are ordered by it.
+  static constexpr Seconds Lately = 10s;
 
   FrameLoop& _loop;
   ConnectionLimits _limits;

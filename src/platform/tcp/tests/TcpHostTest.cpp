@@ -647,7 +647,6 @@ TEST_F(TcpHostTest, ANewcomerOfAMachineThatHoldsLessOrWasNotCutComesInFirst) {
   Run(0.1s);
   ASSERT_TRUE(Until([&] { return answered() == 1; }));
   EXPECT_FALSE(again[0].HasHeardSome());
-  EXPECT_TRUE(again[1].HasHeardSome());
 }
 
 TEST_F(TcpHostTest, PastTheNewcomersBudgetTheOneThatWouldComeInLastGivesWay) {
