@@ -60,8 +60,8 @@ struct ConnectionLimits {
   /// The time that the host may spend on one machine, in its handlers and in its own work for that machine (accepting,
   /// reading, answering, closing, opening a socket), before the machine has to pay it back; it pays back at its share
   /// of a second per second. The machines with a request or message waiting are served one item at a time, the one
-  /// that has used least of late first (its debt, credited down to a burst for the time it used less than its share),
-  /// and at equal standing the one served least lately, a machine new to the host counting as served when it came.
+  /// that has used least of late first (its debt, credited down to a burst for the time it used less than its share
+  /// while it had nothing waiting), and at equal standing the one that has used the least time of late.
   Seconds WorkBurst = 0.1s;
   /// Standings within one grain count as equal when the machines take turns, so that the little that a seated player
   /// uses does not put it behind a crowd that has waited as long.

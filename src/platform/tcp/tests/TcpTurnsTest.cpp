@@ -72,7 +72,7 @@ protected:
   std::vector<std::unique_ptr<TcpHost>> hosts;
 };
 
-TEST_F(TcpTurnsTest, AtEqualStandingTheMachineServedLeastLatelyGoesBeforeAMachineKnownLonger) {
+TEST_F(TcpTurnsTest, AtEqualStandingTheMachineThatUsedLessOfLateGoesBeforeAMachineKnownLonger) {
   // Every standing within one grain, and one turn in each pass of the event loop, so that the order is the tie-break's.
   TcpHost& host = Host({.WorkBurst = 10ms, .WorkGrain = 1s, .TurnSlice = 2us});
   std::deque<RawClient> clients;
@@ -163,7 +163,7 @@ TEST_F(TcpTurnsTest, AMachineThatOnlyOpensAndClosesConnectionsPaysForTheHostsWor
   }
 }
 
-TEST_F(TcpTurnsTest, AMachineThatHasUsedLittleOfLateComesBeforeACrowdServedLongAgo) {
+TEST_F(TcpTurnsTest, AMachineThatHasUsedLittleOfLateComesBeforeACrowdThatPaysBackAsItGoes) {
   TcpHost& host = Host({});
   std::deque<RawClient> clients;
   RawClient& player = OpenSocket(clients, host.Port(), Player);
@@ -178,8 +178,8 @@ TEST_F(TcpTurnsTest, AMachineThatHasUsedLittleOfLateComesBeforeACrowdServedLongA
   }
   ASSERT_TRUE(Until([&] { return std::ssize(server.served) > Machines; }));
 
-  // The player's second message comes just after its first was served: served least lately is the crowd, but the
-  // player has used less of late.
+  // The player's second message comes just after its first was served, and each of the crowd has paid back its debt
+  // as fast as it grew; but the player, idle before, has used less than its share of late.
   player.SendFrame(1, "first");
   player.SendFrame(1, "second");
   ASSERT_TRUE(Until([&] { return server.HasServed("second"); }));
