@@ -8,6 +8,7 @@
 #include "ostrel/orchestration/KSTState.h"
 #include "ostrel/screens/IPopupService.h"
 #include "platform/runtime/SignalBus.h"
+#include "tests/harness/QuietPopups.h"
 #include "tests/harness/SceneTest.h"
 
 namespace vorlix {
@@ -15,7 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class RecordedPopups final : public IPopupService {
+class RecordedPopups final : public QuietPopups {
   using Text = const std::string&;
 
 public:
@@ -23,14 +24,6 @@ public:
     shown.push_back(title + ": " + message + " [" + button + "]");
   }
   void ShowModalScreen(Text name, bool, std::any, Action, bool) override { shown.push_back(name); }
-  void ShowYesNoDialog(Text, Text, Text, Text, Action, Action, Action, DialogOptions) override {}
-  void ShowThreeOptionsDialog(Text, Text, Text, Text, Text, Action, Action, Action, Action) override {}
-  void ShowContainerDialog(Text, Text, Text, QQuickItem*, Action, Action, bool, Action) override {}
-  void ShowInputDialog(Text, Text, Text, Text, Text, QQuickItem*, Action, Action, Callback<Text>, Action,
-                       Action) override {}
-  void ShowUnaskedModalScreen(Text, std::any, Action, bool) override {}
-  Subscription HoldUnasked() override { return {}; }
-  void CloseAllModalScreens() override {}
 
   std::vector<std::string> shown;
 };

@@ -10,6 +10,7 @@
 #include "ostrel/screens/IPopupService.h"
 #include "ostrel/screens/IScreenManager.h"
 #include "platform/runtime/SignalBus.h"
+#include "tests/harness/QuietPopups.h"
 #include "tests/harness/SceneTest.h"
 
 namespace vorlix {
@@ -21,7 +22,7 @@ struct Dialog {
   Action yes;
 };
 
-class Dialogs : public IPopupService {
+class Dialogs : public QuietPopups {
 public:
   std::vector<Dialog> shown;
 
@@ -33,20 +34,10 @@ public:
                        Action yes, Action, Action, DialogOptions) override {
     shown.push_back({title, message, std::move(yes)});
   }
-  void ShowThreeOptionsDialog(const std::string&, const std::string&, const std::string&, const std::string&,
-                              const std::string&, Action, Action, Action, Action) override {}
-  void ShowContainerDialog(const std::string&, const std::string&, const std::string&, QQuickItem*, Action, Action,
-                           bool, Action) override {}
-  void ShowModalScreen(const std::string&, bool, std::any, Action, bool) override {}
-  void ShowInputDialog(const std::string&, const std::string&, const std::string&, const std::string&,
-                       const std::string&, QQuickItem*, Action, Action, Callback<const std::string&>, Action,
-                       Action) override {}
-  void ShowUnaskedModalScreen(const std::string&, std::any, Action, bool) override {}
   Subscription HoldUnasked() override {
     ++holds;
     return Subscription([this] { --holds; });
   }
-  void CloseAllModalScreens() override {}
   int holds = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "ostrel/feature_config/FeatureConfigModel.h"
 #include "ostrel/screens/IPopupService.h"
 #include "ostrel/screens/IScreenManager.h"
+#include "tests/harness/QuietPopups.h"
 #include "tests/harness/TestPlatform.h"
 
 namespace vorlix {
@@ -75,7 +76,7 @@ private:
   Journal& _journal;
 };
 
-class FakePopups final : public IPopupService {
+class FakePopups final : public QuietPopups {
 public:
   explicit FakePopups(Journal& journal) : _journal(journal) {}
 
@@ -84,19 +85,6 @@ public:
     _journal.push_back(title + " " + message);
     closes.push_back(std::move(onClose));
   }
-  void ShowYesNoDialog(const std::string&, const std::string&, const std::string&, const std::string&, Action, Action,
-                       Action, DialogOptions) override {}
-  void ShowThreeOptionsDialog(const std::string&, const std::string&, const std::string&, const std::string&,
-                              const std::string&, Action, Action, Action, Action) override {}
-  void ShowContainerDialog(const std::string&, const std::string&, const std::string&, QQuickItem*, Action, Action,
-                           bool, Action) override {}
-  void ShowModalScreen(const std::string&, bool, std::any, Action, bool) override {}
-  void ShowInputDialog(const std::string&, const std::string&, const std::string&, const std::string&,
-                       const std::string&, QQuickItem*, Action, Action, Callback<const std::string&>, Action,
-                       Action) override {}
-  void ShowUnaskedModalScreen(const std::string&, std::any, Action, bool) override {}
-  Subscription HoldUnasked() override { return {}; }
-  void CloseAllModalScreens() override {}
 
   std::vector<Action> closes;
 

@@ -3,6 +3,7 @@
 #include "ostrel/screen_model/ScreenModelMock.h"
 #include "ostrel/screens/IPopupService.h"
 #include "ostrel/screens/InfoLoadingService.h"
+#include "tests/harness/QuietPopups.h"
 #include "tests/harness/TestPlatform.h"
 
 namespace vorlix {
@@ -12,25 +13,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// Records the titles of the messages it is asked to show.
-class Popups final : public IPopupService {
+class Popups final : public QuietPopups {
 public:
   void ShowMessageDialog(const std::string& title, const std::string&, const std::string&, Action, Action,
                          bool) override {
     shown.push_back(title);
   }
-  void ShowYesNoDialog(const std::string&, const std::string&, const std::string&, const std::string&, Action, Action,
-                       Action, DialogOptions) override {}
-  void ShowThreeOptionsDialog(const std::string&, const std::string&, const std::string&, const std::string&,
-                              const std::string&, Action, Action, Action, Action) override {}
-  void ShowContainerDialog(const std::string&, const std::string&, const std::string&, QQuickItem*, Action, Action,
-                           bool, Action) override {}
-  void ShowModalScreen(const std::string&, bool, std::any, Action, bool) override {}
-  void ShowUnaskedModalScreen(const std::string&, std::any, Action, bool) override {}
-  Subscription HoldUnasked() override { return {}; }
-  void ShowInputDialog(const std::string&, const std::string&, const std::string&, const std::string&,
-                       const std::string&, QQuickItem*, Action, Action, Callback<const std::string&>, Action,
-                       Action) override {}
-  void CloseAllModalScreens() override {}
 
   std::vector<std::string> shown;
 };

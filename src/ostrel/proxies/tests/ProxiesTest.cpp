@@ -3,12 +3,13 @@
 #include "ostrel/authentication/User.h"
 #include "ostrel/feature_config/FeatureConfigModel.h"
 #include "ostrel/proxies/view/OpenPopupProxy.h"
+#include "tests/harness/QuietPopups.h"
 #include "tests/harness/SceneTest.h"
 
 namespace vorlix {
 namespace {
 
-class RecordedPopups final : public IPopupService {
+class RecordedPopups final : public QuietPopups {
   using Text = const std::string&;
 
 public:
@@ -18,14 +19,6 @@ public:
   void ShowModalScreen(Text name, bool enqueue, std::any, Action, bool) override {
     shown.push_back(enqueue ? "queued " + name : name);
   }
-  void ShowYesNoDialog(Text, Text, Text, Text, Action, Action, Action, DialogOptions) override {}
-  void ShowThreeOptionsDialog(Text, Text, Text, Text, Text, Action, Action, Action, Action) override {}
-  void ShowContainerDialog(Text, Text, Text, QQuickItem*, Action, Action, bool, Action) override {}
-  void ShowInputDialog(Text, Text, Text, Text, Text, QQuickItem*, Action, Action, Callback<Text>, Action,
-                       Action) override {}
-  void ShowUnaskedModalScreen(Text, std::any, Action, bool) override {}
-  Subscription HoldUnasked() override { return {}; }
-  void CloseAllModalScreens() override {}
 
   std::vector<std::string> shown;
 };

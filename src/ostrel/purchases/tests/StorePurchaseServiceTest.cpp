@@ -3,6 +3,7 @@
 #include "ostrel/screens/IPopupService.h"
 #include "ostrel/signals/StartupSignals.h"
 #include "platform/runtime/SignalBus.h"
+#include "tests/harness/QuietPopups.h"
 #include "tests/harness/TestPlatform.h"
 
 namespace vorlix {
@@ -88,25 +89,12 @@ public:
 };
 
 /// Keeps the title and text of each message dialog.
-class FakePopups final : public IPopupService {
+class FakePopups final : public QuietPopups {
 public:
   void ShowMessageDialog(const std::string& title, const std::string& message, const std::string&, Action, Action,
                          bool) override {
     shown.push_back(title + ": " + message);
   }
-  void ShowYesNoDialog(const std::string&, const std::string&, const std::string&, const std::string&, Action, Action,
-                       Action, DialogOptions) override {}
-  void ShowThreeOptionsDialog(const std::string&, const std::string&, const std::string&, const std::string&,
-                              const std::string&, Action, Action, Action, Action) override {}
-  void ShowContainerDialog(const std::string&, const std::string&, const std::string&, QQuickItem*, Action, Action,
-                           bool, Action) override {}
-  void ShowModalScreen(const std::string&, bool, std::any, Action, bool) override {}
-  void ShowInputDialog(const std::string&, const std::string&, const std::string&, const std::string&,
-                       const std::string&, QQuickItem*, Action, Action, Callback<const std::string&>, Action,
-                       Action) override {}
-  void ShowUnaskedModalScreen(const std::string&, std::any, Action, bool) override {}
-  Subscription HoldUnasked() override { return {}; }
-  void CloseAllModalScreens() override {}
 
   std::vector<std::string> shown;
 };
